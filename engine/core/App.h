@@ -1,0 +1,276 @@
+// One running game. It owns the objects, the clocks, input, the scheduler, scene switching, the
+// saved progress store, the services and a seeded random generator. Several Apps may run side by
+// side in one process: nothing here is process-wide.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace eng {
+
+class PrefsStore;
+class ContentLibrary;
+
+// An engine module that takes part in the frame (physics, navigation, widgets ...). Made on first
+// use through App::system<T>(), visited in `order()` then creation order.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual int order() const { return 0; }
+  virtual void on_input() {}            // phase 1, after input is latched
+  virtual void fixed_step(float) {}     // phase 3, after the fixed updates of one step
+  virtual void update() {}              // phase 4, after the components' updates
+  virtual void late_update() {}         // phase 6, after the late updates, before the overlay
+  virtual void end_frame() {}           // phase 8, before removals
+  virtual void before_scene_unload() {}
+};
+
+struct AppOptions {
+  std::filesystem::path assets_dir = "assets";
+  // Where the saved progress lives; empty keeps it in memory only.
+  std::filesystem::path data_dir;
+  uint32_t seed = 1;
+  std::shared_ptr<const ClassRegistry> classes;
+  // Reads the build list from assets/build.json when present.
+  bool load_build_list = true;
+};
+
+class App {
+ public:
+  explicit App(AppOptions options = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // One frame of `real_dt` seconds of real time, in the documented phase order.
+  void step(double real_dt);
+  // Called in phase 7 (the window front end draws here).
+  void set_render_hook(std::function<void()> hook) { render_hook_ = std::move(hook); }
+
+  Clock& clock() { return clock_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  PrefsStore& prefs() { return *prefs_; }
+  Scheduler& scheduler() { return scheduler_; }
+  SceneManager& scenes() { return scenes_; }
+  ContentLibrary& content() { return *content_; }
+  ObjectTable& objects() { return objects_; }
+  const ClassRegistry& classes() const { return *classes_; }
+  const AppOptions& options() const { return options_; }
+  Scene& active_scene() { return *active_; }
+  Scene& persistent_scene() { return *persistent_; }
+
+  // ---- objects ----
+  // A new active object at the root of the active scene (or under `parent`).
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // Removal at the end of this frame, or `delay` seconds of game time from now.
+  void destroy(GameObject& obj, float delay = 0);
+  void destroy(Component& c, float delay = 0);
+  void dont_destroy_on_load(GameObject& obj);
+
+  // The first active object with this name, or with this path ("Root/A/B") from a scene root.
+  GameObject* find(std::string_view name_or_path) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // Every live object with this name, active or not, in scene order.
+  std::vector<GameObject*> find_all_named(std::string_view name) const;
+  template <class T>
+  T* find_object_of_type(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> find_objects_of_type(bool include_inactive = false) const;
+  // Depth-first walk of every live object of the loaded scenes, active or not, in scene order.
+  void for_each_object(const std::function<void(GameObject&)>& fn) const;
+
+  // Spawns a template (e.g. "templates/person"); the root is named "<template name>(Clone)".
+  GameObject* spawn(std::string_view template_path, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+
+  // ---- per-App blocks ----
+  // What the game calls the static fields of class S: one block per App, fresh in every new App.
+  template <class S>
+  S& statics();
+  template <class T>
+  T& system();
+  template <class T>
+  T* find_system() const;
+
+  // App focus notification from the platform, delivered between frames.
+  void set_focus(bool focused);
+  bool focused() const { return focused_; }
+  // Asks the front end to end the game.
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
+  // ---- used by the engine's own modules ----
+  void attach(GameObject& obj, Component* c, bool defer_create);
+  void on_active_changed(GameObject& obj, bool now_active);
+  void on_enabled_changed(Component& c);
+  void rename_indexed(GameObject& obj, std::string_view old_name, std::string_view old_tag);
+  // Runs a hook; a failure is logged once (with the object's path) and the frame goes on.
+  template <class F>
+  void guarded(Component& c, const char* hook, F&& fn);
+  // Wakes the components of a freshly built tree (after its references are set).
+  void awaken(GameObject& root);
+  // Building a scene or template: components are not woken until awaken().
+  void begin_build() { ++building_; }
+  void end_build() { --building_; }
+  void unload_active_scene();
+  Scene& replace_active_scene(std::string name, int build_index);
+  int64_t frame_count() const { return clock_.frame_count; }
+
+ private:
+  void report_failure(Component& c, const char* hook, const char* what);
+  void queue_start(Component& c);
+  void run_starts();
+  void run_hook_list(uint32_t hook);
+  void process_removals();
+  void mark_removing(GameObject& obj);
+  void remove_trees(const std::vector<GameObject*>& roots, const std::vector<Component*>& comps);
+  void run_removal_hooks(GameObject& obj, std::vector<Object*>& dead);
+  void run_removal_hooks(Component& c, std::vector<Object*>& dead);
+  void wake(Component& c);
+  void set_hierarchy_active(GameObject& obj, bool parent_active);
+  void unindex(GameObject& obj);
+  void index(GameObject& obj);
+  void walk(const GameObject& obj, const std::function<void(GameObject&)>& fn) const;
+  void collect_components(bool include_inactive, const std::function<void(Component&)>& fn) const;
+
+  AppOptions options_;
+  std::shared_ptr<const ClassRegistry> classes_;
+  Log log_;
+  Clock clock_;
+  Input input_;
+  Random random_;
+  ObjectTable objects_;
+  Scheduler scheduler_;
+  SceneManager scenes_;
+  std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<ContentLibrary> content_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+
+  std::vector<Component*> hook_lists_[5];
+  std::vector<Ref<Component>> pending_starts_;
+  struct PendingRemoval {
+    Ref<GameObject> obj;
+    Ref<Component> comp;
+    double due;
+  };
+  std::vector<PendingRemoval> removals_;
+  // Look-up indexes; each list keeps creation order, which is scene order for loaded content.
+  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
+  std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
+  std::unordered_set<uint64_t> reported_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+  std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
+  std::vector<System*> system_order_;
+  std::function<void()> render_hook_;
+  int building_ = 0;
+  double fixed_accumulator_ = 0;
+  bool focused_ = true;
+  bool quit_requested_ = false;
+  bool hook_lists_dirty_ = false;
+};
+
+// ---- templates ----
+
+template <class F>
+void App::guarded(Component& c, const char* hook, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    report_failure(c, hook, e.what());
+  } catch (...) {
+    report_failure(c, hook, "unknown failure");
+  }
+}
+
+template <class S>
+S& App::statics() {
+  auto& slot = statics_[typeid(S)];
+  if (!slot) slot = std::make_shared<S>();
+  return *static_cast<S*>(slot.get());
+}
+
+template <class T>
+T& App::system() {
+  auto it = systems_.find(typeid(T));
+  if (it != systems_.end()) return *static_cast<T*>(it->second.get());
+  auto sys = std::make_unique<T>(*this);
+  T* raw = sys.get();
+  systems_.emplace(typeid(T), std::move(sys));
+  auto pos = system_order_.begin();
+  while (pos != system_order_.end() && (*pos)->order() <= raw->order()) ++pos;
+  system_order_.insert(pos, raw);
+  return *raw;
+}
+
+template <class T>
+T* App::find_system() const {
+  auto it = systems_.find(typeid(T));
+  return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T* App::find_object_of_type(bool include_inactive) const {
+  T* found = nullptr;
+  collect_components(include_inactive, [&](Component& c) {
+    if (!found) found = dynamic_cast<T*>(&c);
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> App::find_objects_of_type(bool include_inactive) const {
+  std::vector<T*> out;
+  collect_components(include_inactive, [&](Component& c) {
+    if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+  });
+  return out;
+}
+
+template <class T>
+T& GameObject::add_component() {
+  T* c = new T();
+  c->hooks_ = hook_mask_of<T>();
+  app_->attach(*this, c, false);
+  return *c;
+}
+
+template <class T>
+T* Component::get_component() const {
+  return object_->get_component<T>();
+}
+
+template <class T>
+template <class S, class F>
+ClassBuilder<T>& ClassBuilder<T>::static_field(std::string name, F S::*member) {
+  StaticFieldInfo f;
+  f.name = std::move(name);
+  f.type = TraitsFor<F>::desc();
+  f.get = [member](App& app) { return TraitsFor<F>::to(app.statics<S>().*member); };
+  f.set = [member](App& app, const Value& v) { TraitsFor<F>::from(v, app.statics<S>().*member); };
+  info_.statics.push_back(std::move(f));
+  return *this;
+}
+
+}  // namespace eng

@@ -1,0 +1,781 @@
+#include "engine/data/ContentLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/App.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+std::string ContentIssue::line() const {
+  return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+}
+
+namespace {
+std::string join_lines(const std::vector<ContentIssue>& issues) {
+  std::string s;
+  for (const auto& i : issues) {
+    if (i.warning) continue;
+    if (!s.empty()) s += "\n";
+    s += i.line();
+  }
+  return s;
+}
+
+std::vector<std::string> split_path(std::string_view p) {
+  std::vector<std::string> out;
+  while (!p.empty()) {
+    size_t slash = p.find('/');
+    std::string_view part = p.substr(0, slash);
+    if (!part.empty() && part != ".") out.emplace_back(part);
+    if (slash == std::string_view::npos) break;
+    p = p.substr(slash + 1);
+  }
+  return out;
+}
+
+std::string json_kind(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a bool";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "an integer";
+    case json::value_t::number_float: return "a number";
+    case json::value_t::string: return "a string";
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "something else";
+  }
+}
+
+std::string escape_pointer(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~') out += "~0";
+    else if (c == '/') out += "~1";
+    else out += c;
+  }
+  return out;
+}
+
+// Does a component of class `cls` fit a reference typed `want`?
+bool class_fits(const ClassInfo& cls, const TypeDesc& want) {
+  if (!want.accepts) return true;
+  std::unique_ptr<Component> probe = cls.create();
+  return want.accepts(probe.get());
+}
+
+const ObjectDesc* find_desc(const std::vector<const ObjectDesc*>& level, const std::vector<std::string>& path) {
+  const ObjectDesc* cur = nullptr;
+  const std::vector<const ObjectDesc*>* options = &level;
+  std::vector<const ObjectDesc*> kids;
+  for (const auto& part : path) {
+    cur = nullptr;
+    for (const ObjectDesc* o : *options)
+      if (o->name == part) {
+        cur = o;
+        break;
+      }
+    if (!cur) return nullptr;
+    kids.clear();
+    for (const auto& c : cur->children) kids.push_back(&c);
+    options = &kids;
+  }
+  return cur;
+}
+
+ObjectDesc* find_desc_mut(ObjectDesc& root, const std::vector<std::string>& path) {
+  ObjectDesc* cur = &root;
+  for (const auto& part : path) {
+    ObjectDesc* next = nullptr;
+    for (auto& c : cur->children)
+      if (c.name == part) {
+        next = &c;
+        break;
+      }
+    if (!next) return nullptr;
+    cur = next;
+  }
+  return cur;
+}
+}  // namespace
+
+ContentError::ContentError(std::vector<ContentIssue> issues)
+    : std::runtime_error(join_lines(issues)), issues_(std::move(issues)) {}
+
+// ---- parsing one file ----
+
+class ContentLibrary::Parser {
+ public:
+  Parser(ContentLibrary& lib, std::string file, bool is_scene) : lib_(lib), file_(std::move(file)), scene_(is_scene) {}
+
+  std::vector<ContentIssue> issues;
+
+  void error(const std::string& ptr, const std::string& msg) { issues.push_back({file_, ptr, msg, false}); }
+  void warn(const std::string& ptr, const std::string& msg) { issues.push_back({file_, ptr, msg, true}); }
+  bool failed() const {
+    return std::any_of(issues.begin(), issues.end(), [](const ContentIssue& i) { return !i.warning; });
+  }
+
+  bool parse_object(const json& j, const std::string& ptr, ObjectDesc& out) {
+    if (!j.is_object()) {
+      error(ptr, "expected an object description, got " + json_kind(j));
+      return false;
+    }
+    out.pointer = ptr;
+    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "components",
+                                  "children", "instance", "override", "comment"};
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }) ==
+          std::end(kKeys))
+        error(ptr + "/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in an object description");
+    }
+    if (auto it = j.find("instance"); it != j.end()) {
+      if (!it->is_string()) {
+        error(ptr + "/instance", "expected a template path string, got " + json_kind(*it));
+      } else {
+        std::string path = it->get<std::string>();
+        try {
+          auto t = lib_.parse_template(path);
+          out = t->root;
+          out.pointer = ptr;
+        } catch (const ContentError& e) {
+          error(ptr + "/instance", "template \"" + path + "\" is refused: " + e.issues().front().line());
+        }
+      }
+    }
+    if (auto it = j.find("name"); it != j.end()) {
+      if (it->is_string() && !it->get<std::string>().empty() &&
+          it->get<std::string>().find('/') == std::string::npos)
+        out.name = it->get<std::string>();
+      else
+        error(ptr + "/name", "expected a non-empty name without '/', got " + json_kind(*it));
+    } else if (!j.contains("instance")) {
+      error(ptr, "expected a \"name\"");
+    }
+    if (auto it = j.find("tag"); it != j.end()) {
+      if (it->is_string()) out.tag = it->get<std::string>();
+      else error(ptr + "/tag", "expected a tag string, got " + json_kind(*it));
+    }
+    if (auto it = j.find("active"); it != j.end()) {
+      if (it->is_boolean()) out.active = it->get<bool>();
+      else error(ptr + "/active", "expected true or false, got " + json_kind(*it));
+    }
+    if (auto it = j.find("position"); it != j.end()) {
+      Value v = convert(*it, type_desc_of<Vec3>(), ptr + "/position");
+      if (v.is<Vec3>()) out.position = v.as<Vec3>();
+    }
+    if (auto it = j.find("rotation"); it != j.end()) {
+      Value v = convert(*it, type_desc_of<Quat>(), ptr + "/rotation");
+      if (v.is<Quat>()) out.rotation = v.as<Quat>();
+    }
+    if (auto it = j.find("scale"); it != j.end()) {
+      if (it->is_number()) {
+        float s = it->get<float>();
+        out.scale = {s, s, s};
+      } else {
+        Value v = convert(*it, type_desc_of<Vec3>(), ptr + "/scale");
+        if (v.is<Vec3>()) out.scale = v.as<Vec3>();
+      }
+    }
+    if (auto it = j.find("components"); it != j.end()) {
+      if (!it->is_array()) {
+        error(ptr + "/components", "expected a list of components, got " + json_kind(*it));
+      } else {
+        for (size_t i = 0; i < it->size(); ++i) {
+          ComponentDesc c;
+          if (parse_component((*it)[i], ptr + "/components/" + std::to_string(i), c))
+            out.components.push_back(std::move(c));
+        }
+      }
+    }
+    if (auto it = j.find("children"); it != j.end()) {
+      if (!it->is_array()) {
+        error(ptr + "/children", "expected a list of objects, got " + json_kind(*it));
+      } else {
+        for (size_t i = 0; i < it->size(); ++i) {
+          ObjectDesc child;
+          if (parse_object((*it)[i], ptr + "/children/" + std::to_string(i), child))
+            out.children.push_back(std::move(child));
+        }
+      }
+    }
+    if (auto it = j.find("override"); it != j.end()) {
+      if (!j.contains("instance")) {
+        error(ptr + "/override", "\"override\" needs an \"instance\"");
+      } else if (!it->is_object()) {
+        error(ptr + "/override", "expected an object of \"path>Class.field\": value, got " + json_kind(*it));
+      } else {
+        for (auto ov = it->begin(); ov != it->end(); ++ov)
+          apply_override(out, ov.key(), ov.value(), ptr + "/override/" + escape_pointer(ov.key()));
+      }
+    }
+    return true;
+  }
+
+  void apply_override(ObjectDesc& root, const std::string& key, const json& value, const std::string& ptr) {
+    size_t gt = key.find('>');
+    if (gt == std::string::npos) {
+      error(ptr, "expected a key \"path>Class.field\" or \"path>active\"");
+      return;
+    }
+    ObjectDesc* target = find_desc_mut(root, split_path(key.substr(0, gt)));
+    if (!target) {
+      error(ptr, "no object \"" + key.substr(0, gt) + "\" inside the instance");
+      return;
+    }
+    std::string rest = key.substr(gt + 1);
+    if (rest == "active") {
+      if (value.is_boolean()) target->active = value.get<bool>();
+      else error(ptr, "expected true or false, got " + json_kind(value));
+      return;
+    }
+    if (rest == "tag" || rest == "name") {
+      if (!value.is_string()) {
+        error(ptr, "expected a string, got " + json_kind(value));
+        return;
+      }
+      (rest == "tag" ? target->tag : target->name) = value.get<std::string>();
+      return;
+    }
+    if (rest == "position" || rest == "rotation" || rest == "scale") {
+      Value v = convert(value, rest == "rotation" ? type_desc_of<Quat>() : type_desc_of<Vec3>(), ptr);
+      if (v.is<Vec3>()) (rest == "position" ? target->position : target->scale) = v.as<Vec3>();
+      if (v.is<Quat>()) target->rotation = v.as<Quat>();
+      return;
+    }
+    size_t dot = rest.find('.');
+    if (dot == std::string::npos) {
+      error(ptr, "expected \"Class.field\" after '>'");
+      return;
+    }
+    std::string cls = rest.substr(0, dot), field = rest.substr(dot + 1);
+    for (auto& c : target->components) {
+      if (c.cls->name != cls) continue;
+      const FieldInfo* f = c.cls->field(field);
+      if (!f) {
+        error(ptr, cls + " has no field \"" + field + "\"");
+        return;
+      }
+      FieldDesc fd;
+      fd.field = f;
+      fd.pointer = ptr;
+      fd.value = convert(value, f->type, ptr, &fd.has_refs);
+      fd.has_refs = fd.has_refs && true;
+      absolute_.push_back({&c, f->name});
+      for (auto& existing : c.fields)
+        if (existing.field == f) {
+          existing = std::move(fd);
+          return;
+        }
+      c.fields.push_back(std::move(fd));
+      return;
+    }
+    error(ptr, "no " + cls + " on \"" + key.substr(0, gt) + "\" inside the instance");
+  }
+
+  bool parse_component(const json& j, const std::string& ptr, ComponentDesc& out) {
+    if (!j.is_object()) {
+      error(ptr, "expected a component description, got " + json_kind(j));
+      return false;
+    }
+    auto t = j.find("type");
+    if (t == j.end() || !t->is_string()) {
+      error(ptr + "/type", "expected the component's class name");
+      return false;
+    }
+    const ClassInfo* cls = lib_.app_.classes().find(t->get<std::string>());
+    if (!cls) {
+      error(ptr + "/type", "unknown component class \"" + t->get<std::string>() + "\"");
+      return false;
+    }
+    out.cls = cls;
+    out.pointer = ptr;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.key() == "type" || it.key() == "comment") continue;
+      std::string fptr = ptr + "/" + escape_pointer(it.key());
+      const FieldInfo* f = cls->field(it.key());
+      if (!f) {
+        error(fptr, cls->name + " has no field \"" + it.key() + "\"");
+        continue;
+      }
+      FieldDesc fd;
+      fd.field = f;
+      fd.pointer = fptr;
+      fd.value = convert(it.value(), f->type, fptr, &fd.has_refs);
+      out.fields.push_back(std::move(fd));
+    }
+    own_.push_back(&out);
+    return true;
+  }
+
+  Value convert(const json& j, const TypeDesc& t, const std::string& ptr, bool* has_refs = nullptr) {
+    auto numbers = [&](size_t n, float* dst) -> bool {
+      if (!j.is_array() || j.size() != n) return false;
+      for (size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return false;
+        dst[i] = j[i].get<float>();
+      }
+      return true;
+    };
+    auto bad = [&](const std::string& want) {
+      error(ptr, "expected " + want + ", got " + json_kind(j));
+      return Value{};
+    };
+    switch (t.kind) {
+      case FieldKind::Bool:
+        return j.is_boolean() ? Value(j.get<bool>()) : bad("true or false");
+      case FieldKind::Int:
+        if (j.is_number_integer()) return Value(j.get<int>());
+        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
+          return Value(static_cast<int>(j.get<double>()));
+        return bad("an integer");
+      case FieldKind::Float:
+        return j.is_number() ? Value(j.get<float>()) : bad("a number");
+      case FieldKind::String:
+        return j.is_string() ? Value(j.get<std::string>()) : bad("a string");
+      case FieldKind::Vec2: {
+        float v[2];
+        return numbers(2, v) ? Value(Vec2{v[0], v[1]}) : bad("[x, y]");
+      }
+      case FieldKind::Vec3: {
+        float v[3];
+        return numbers(3, v) ? Value(Vec3{v[0], v[1], v[2]}) : bad("[x, y, z]");
+      }
+      case FieldKind::Quat: {
+        float v[4];
+        if (numbers(3, v)) return Value(Quat::euler(v[0], v[1], v[2]));
+        if (j.is_object() && j.size() == 1 && j.contains("quat")) {
+          const json& q = j["quat"];
+          if (q.is_array() && q.size() == 4 && std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); }))
+            return Value(Quat{q[0].get<float>(), q[1].get<float>(), q[2].get<float>(), q[3].get<float>()}.normalized());
+        }
+        if (j.is_object() && j.size() == 1 && j.contains("euler")) {
+          const json& e = j["euler"];
+          if (e.is_array() && e.size() == 3 && std::all_of(e.begin(), e.end(), [](const json& x) { return x.is_number(); }))
+            return Value(Quat::euler(e[0].get<float>(), e[1].get<float>(), e[2].get<float>()));
+        }
+        return bad("Euler angles [x, y, z] in degrees or {\"quat\": [x, y, z, w]}");
+      }
+      case FieldKind::Color: {
+        float v[4] = {1, 1, 1, 1};
+        if (numbers(3, v) || numbers(4, v)) return Value(Color{v[0], v[1], v[2], v[3]});
+        if (j.is_string()) {
+          std::string s = j.get<std::string>();
+          if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+              std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+            auto hex = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+            return Value(Color{hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f});
+          }
+        }
+        return bad("a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
+      }
+      case FieldKind::Object:
+      case FieldKind::Component:
+        if (j.is_null()) return Value{};
+        if (j.is_string() && !j.get<std::string>().empty()) {
+          if (has_refs) *has_refs = true;
+          return Value(ObjPath{j.get<std::string>()});
+        }
+        return bad(scene_ ? "a path from the scene root or null" : "a path within the template (\".\" is its root) or null");
+      case FieldKind::Template:
+        if (j.is_null()) return Value{};
+        if (j.is_string()) {
+          std::string path = j.get<std::string>();
+          std::error_code ec;
+          if (!path.empty() && std::filesystem::is_regular_file(lib_.file_of(path), ec)) return Value(TemplateRef{path});
+          error(ptr, "expected a template; there is no file " + lib_.file_of(path).string());
+          return Value{};
+        }
+        return bad("a template path such as \"templates/person\"");
+      case FieldKind::List: {
+        if (!j.is_array()) return bad("a list");
+        ValueList out;
+        out.reserve(j.size());
+        for (size_t i = 0; i < j.size(); ++i) out.push_back(convert(j[i], *t.element, ptr + "/" + std::to_string(i), has_refs));
+        return Value(std::move(out));
+      }
+    }
+    return bad("a value");
+  }
+
+  // Turns the references written in this file (paths from its own root) into paths relative to
+  // the component's object, checking that each names an object with a fitting component.
+  void relativise(std::vector<ObjectDesc*> roots) {
+    std::vector<const ObjectDesc*> level(roots.begin(), roots.end());
+    std::vector<std::string> at;
+    std::function<void(ObjectDesc&, bool)> visit = [&](ObjectDesc& o, bool is_root) {
+      bool pushed = false;
+      if (!is_root || scene_) {
+        at.push_back(o.name);
+        pushed = true;
+      }
+      for (auto& c : o.components) {
+        for (auto& f : c.fields) {
+          if (!f.has_refs || !is_own(c, f)) continue;
+          f.value = rel_value(f.value, f.field->type, at, level, f.pointer);
+        }
+      }
+      for (auto& k : o.children) visit(k, false);
+      if (pushed) at.pop_back();
+    };
+    for (ObjectDesc* r : roots) visit(*r, true);
+  }
+
+ private:
+  bool is_own(const ComponentDesc& c, const FieldDesc& f) const {
+    if (std::find(own_.begin(), own_.end(), &c) != own_.end()) return true;
+    for (const auto& [comp, name] : absolute_)
+      if (comp == &c && name == f.field->name) return true;
+    return false;
+  }
+
+  Value rel_value(const Value& v, const TypeDesc& t, const std::vector<std::string>& at,
+                  const std::vector<const ObjectDesc*>& level, const std::string& ptr) {
+    if (v.is<ValueList>()) {
+      ValueList out;
+      const auto& in = v.as<ValueList>();
+      for (size_t i = 0; i < in.size(); ++i)
+        out.push_back(rel_value(in[i], t.element ? *t.element : t, at, level, ptr + "/" + std::to_string(i)));
+      return Value(std::move(out));
+    }
+    if (!v.is<ObjPath>()) return v;
+    const std::string& raw = v.as<ObjPath>().path;
+    std::vector<std::string> target = split_path(raw);
+    std::vector<const ObjectDesc*> search = level;
+    const ObjectDesc* found = nullptr;
+    if (scene_) {
+      found = find_desc(search, target);
+    } else {
+      found = target.empty() ? level.front() : find_desc({level.front()}, [&] {
+        std::vector<std::string> p{level.front()->name};
+        p.insert(p.end(), target.begin(), target.end());
+        return p;
+      }());
+    }
+    if (!found) {
+      error(ptr, "no object at \"" + raw + "\"" + (scene_ ? " from the scene root" : " within the template"));
+      return Value{};
+    }
+    if (t.kind == FieldKind::Component) {
+      bool fits = false;
+      for (const auto& c : found->components)
+        if (class_fits(*c.cls, t)) fits = true;
+      if (!fits) {
+        error(ptr, "the object at \"" + raw + "\" has no component of the referenced class");
+        return Value{};
+      }
+    }
+    size_t common = 0;
+    while (common < at.size() && common < target.size() && at[common] == target[common]) ++common;
+    std::string rel;
+    for (size_t i = common; i < at.size(); ++i) rel += rel.empty() ? ".." : "/..";
+    for (size_t i = common; i < target.size(); ++i) rel += (rel.empty() ? "" : "/") + target[i];
+    return Value(ObjPath{rel.empty() ? "." : rel});
+  }
+
+  ContentLibrary& lib_;
+  std::string file_;
+  bool scene_;
+  std::vector<const ComponentDesc*> own_;
+  std::vector<std::pair<const ComponentDesc*, std::string>> absolute_;
+};
+
+// ---- the library ----
+
+ContentLibrary::ContentLibrary(App& app) : app_(app) {}
+ContentLibrary::~ContentLibrary() = default;
+
+std::filesystem::path ContentLibrary::file_of(std::string_view asset_path) const {
+  return app_.options().assets_dir / (std::string(asset_path) + ".json");
+}
+
+namespace {
+json read_json(const std::filesystem::path& file, const std::string& shown, std::vector<ContentIssue>& issues) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    issues.push_back({shown, "", "cannot open the file", false});
+    return nullptr;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    return json::parse(ss.str());
+  } catch (const json::parse_error& e) {
+    issues.push_back({shown, "", std::string("not valid JSON: ") + e.what(), false});
+    return nullptr;
+  }
+}
+}  // namespace
+
+std::shared_ptr<const nlohmann::json> ContentLibrary::raw(std::string_view asset_path) {
+  if (auto it = raw_.find(asset_path); it != raw_.end()) return it->second;
+  std::vector<ContentIssue> issues;
+  json j = read_json(file_of(asset_path), file_of(asset_path).string(), issues);
+  if (!issues.empty()) return nullptr;
+  auto p = std::make_shared<const json>(std::move(j));
+  raw_.emplace(std::string(asset_path), p);
+  return p;
+}
+
+std::shared_ptr<const TemplateDesc> ContentLibrary::parse_template(const std::string& asset_path) {
+  if (auto it = templates_.find(asset_path); it != templates_.end()) return it->second;
+  std::string shown = file_of(asset_path).string();
+  if (std::find(parsing_.begin(), parsing_.end(), asset_path) != parsing_.end())
+    throw ContentError({{shown, "", "the template contains itself", false}});
+  parsing_.push_back(asset_path);
+  struct Pop {
+    std::vector<std::string>& v;
+    ~Pop() { v.pop_back(); }
+  } pop{parsing_};
+
+  Parser p(*this, shown, false);
+  json j = read_json(file_of(asset_path), shown, p.issues);
+  auto desc = std::make_shared<TemplateDesc>();
+  desc->path = asset_path;
+  if (p.issues.empty()) {
+    if (!j.is_object()) {
+      p.error("", "expected a template object with a \"root\"");
+    } else {
+      for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "template" && it.key() != "root" && it.key() != "placeholder" && it.key() != "solution" &&
+            it.key() != "comment")
+          p.error("/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in a template file");
+      if (auto it = j.find("placeholder"); it != j.end()) {
+        if (it->is_boolean()) desc->placeholder = it->get<bool>();
+        else p.error("/placeholder", "expected true or false");
+      }
+      if (auto it = j.find("root"); it == j.end()) {
+        p.error("", "expected a \"root\" object");
+      } else if (p.parse_object(*it, "/root", desc->root)) {
+        p.relativise({&desc->root});
+      }
+    }
+  }
+  if (p.failed()) throw ContentError(p.issues);
+  templates_.emplace(asset_path, desc);
+  return desc;
+}
+
+std::shared_ptr<const SceneDesc> ContentLibrary::parse_scene(const std::filesystem::path& file) {
+  std::string key = file.string();
+  if (auto it = scenes_.find(key); it != scenes_.end()) return it->second;
+  Parser p(*this, key, true);
+  json j = read_json(file, key, p.issues);
+  auto desc = std::make_shared<SceneDesc>();
+  if (p.issues.empty()) {
+    if (!j.is_object()) {
+      p.error("", "expected a scene object with \"scene\" and \"objects\"");
+    } else {
+      for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "scene" && it.key() != "objects" && it.key() != "comment")
+          p.error("/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in a scene file");
+      if (auto it = j.find("scene"); it != j.end() && it->is_string()) desc->name = it->get<std::string>();
+      else p.error("/scene", "expected the scene's name");
+      auto objs = j.find("objects");
+      if (objs == j.end() || !objs->is_array()) {
+        p.error("/objects", "expected a list of objects");
+      } else {
+        for (size_t i = 0; i < objs->size(); ++i) {
+          ObjectDesc o;
+          if (p.parse_object((*objs)[i], "/objects/" + std::to_string(i), o)) desc->roots.push_back(std::move(o));
+        }
+        std::vector<ObjectDesc*> roots;
+        for (auto& r : desc->roots) roots.push_back(&r);
+        p.relativise(roots);
+      }
+    }
+  }
+  if (p.failed()) throw ContentError(p.issues);
+  scenes_.emplace(key, desc);
+  return desc;
+}
+
+std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path& file) {
+  std::vector<ContentIssue> issues;
+  json j = read_json(file, file.string(), issues);
+  if (!issues.empty()) return issues;
+  try {
+    if (j.is_object() && j.contains("scene")) {
+      parse_scene(file);
+    } else {
+      std::filesystem::path rel = std::filesystem::relative(file, app_.options().assets_dir);
+      std::string asset = (rel.parent_path() / rel.stem()).generic_string();
+      auto t = parse_template(asset);
+      if (t->placeholder) issues.push_back({file.string(), "", "not built (placeholder template)", true});
+    }
+  } catch (const ContentError& e) {
+    return e.issues();
+  }
+  return issues;
+}
+
+std::shared_ptr<const TemplateDesc> ContentLibrary::load_template(std::string_view asset_path) {
+  try {
+    return parse_template(std::string(asset_path));
+  } catch (const ContentError& e) {
+    app_.log().error(e.issues().front().line());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<const SceneDesc> ContentLibrary::load_scene(const std::filesystem::path& file) {
+  try {
+    return parse_scene(file);
+  } catch (const ContentError& e) {
+    app_.log().error(e.issues().front().line());
+    return nullptr;
+  }
+}
+
+// ---- building ----
+
+namespace {
+struct PendingRef {
+  Ref<Component> comp;
+  const FieldDesc* field;
+};
+
+struct Builder {
+  App& app;
+  std::vector<PendingRef> refs;
+  std::vector<GameObject*> roots;
+
+  GameObject* make(const ObjectDesc& d, GameObject* parent) {
+    GameObject& o = app.create_object(d.name, parent);
+    if (d.tag != "Untagged") o.set_tag(d.tag);
+    o.set_local_position(d.position);
+    o.set_local_rotation(d.rotation);
+    o.set_local_scale(d.scale);
+    o.set_active(d.active);
+    for (const auto& cd : d.components) {
+      Component& c = o.add_component(*cd.cls);
+      for (const auto& f : cd.fields) {
+        if (f.has_refs) {
+          refs.push_back({Ref<Component>(&c), &f});
+          continue;
+        }
+        try {
+          f.field->set(c, f.value);
+        } catch (const std::exception& e) {
+          app.log().error(o.path() + ": " + cd.cls->name + "." + f.field->name + ": " + e.what());
+        }
+      }
+    }
+    for (const auto& k : d.children) make(k, &o);
+    return &o;
+  }
+
+  GameObject* resolve_path(GameObject& from, const std::string& rel) {
+    GameObject* cur = &from;
+    bool at_scene = false;
+    for (const auto& part : [&] {
+           std::vector<std::string> parts;
+           std::string_view p = rel;
+           while (!p.empty()) {
+             size_t s = p.find('/');
+             parts.emplace_back(p.substr(0, s));
+             if (s == std::string_view::npos) break;
+             p = p.substr(s + 1);
+           }
+           return parts;
+         }()) {
+      if (part == "." || part.empty()) continue;
+      if (part == "..") {
+        if (at_scene) return nullptr;
+        if (cur->parent()) {
+          cur = cur->parent();
+        } else {
+          at_scene = true;
+        }
+        continue;
+      }
+      if (at_scene) {
+        GameObject* next = nullptr;
+        for (GameObject* r : roots)
+          if (r->name() == part) {
+            next = r;
+            break;
+          }
+        if (!next) return nullptr;
+        cur = next;
+        at_scene = false;
+        continue;
+      }
+      cur = cur->find(part);
+      if (!cur) return nullptr;
+    }
+    return at_scene ? nullptr : cur;
+  }
+
+  Value resolve(GameObject& from, const Value& v, const TypeDesc& t) {
+    if (v.is<ValueList>()) {
+      ValueList out;
+      for (const auto& x : v.as<ValueList>()) out.push_back(resolve(from, x, t.element ? *t.element : t));
+      return Value(std::move(out));
+    }
+    if (!v.is<ObjPath>()) return v;
+    GameObject* target = resolve_path(from, v.as<ObjPath>().path);
+    if (!target) return Value{};
+    if (t.kind == FieldKind::Object) return Value(Ref<GameObject>(target));
+    for (Component* c : target->components())
+      if (!t.accepts || t.accepts(c)) return Value(Ref<Component>(c));
+    return Value{};
+  }
+
+  void finish() {
+    for (const auto& r : refs) {
+      Component* c = r.comp.get();
+      if (!c) continue;
+      try {
+        r.field->field->set(*c, resolve(c->game_object(), r.field->value, r.field->field->type));
+      } catch (const std::exception& e) {
+        app.log().error(c->game_object().path() + ": " + r.field->field->name + ": " + e.what());
+      }
+    }
+  }
+};
+}  // namespace
+
+GameObject* ContentLibrary::build(const ObjectDesc& desc, GameObject* parent, bool awaken) {
+  Builder b{app_, {}, {}};
+  app_.begin_build();
+  GameObject* root = b.make(desc, parent);
+  b.roots.push_back(root);
+  b.finish();
+  app_.end_build();
+  if (awaken) app_.awaken(*root);
+  return root;
+}
+
+void ContentLibrary::build_scene(const SceneDesc& scene) {
+  Builder b{app_, {}, {}};
+  app_.begin_build();
+  for (const auto& r : scene.roots) b.roots.push_back(b.make(r, nullptr));
+  b.finish();
+  app_.end_build();
+  for (GameObject* r : b.roots) app_.awaken(*r);
+}
+
+GameObject* ContentLibrary::spawn(std::string_view asset_path, Vec3 position, Quat rotation, GameObject* parent) {
+  auto t = load_template(asset_path);
+  if (!t) return nullptr;
+  Builder b{app_, {}, {}};
+  app_.begin_build();
+  GameObject* root = b.make(t->root, parent);
+  root->set_name(t->root.name + "(Clone)");
+  root->set_position_and_rotation(position, rotation);
+  b.roots.push_back(root);
+  b.finish();
+  app_.end_build();
+  app_.awaken(*root);
+  return root;
+}
+
+}  // namespace eng
