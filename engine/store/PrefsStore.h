@@ -1,0 +1,103 @@
+// The saved progress: a flat map from a case-sensitive key to an int, a float or a string, read
+// with a default and written at once for every later read. Reads and writes touch memory only; an
+// SQLite file holds the durable copy and is written behind, one transaction per commit, so a crash
+// loses at most the writes since the last commit and never leaves a damaged store.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+enum class PrefType { Int, Float, String };
+
+struct PrefEntry {
+  std::string key;
+  PrefType type = PrefType::Int;
+  int i = 0;
+  float f = 0.0f;
+  std::string s;
+};
+
+class PrefsStore {
+ public:
+  using Report = std::function<void(const std::string& line)>;
+
+  // Opens or creates the store file (parent folders too). A file that cannot be read as a store is
+  // renamed aside to "<file>.damaged-YYYYMMDD-HHMMSS[-N]" and the store starts empty; if no file
+  // can be used at all the store runs in memory only. Each such event is one line to `report`.
+  static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file, Report report);
+  static std::unique_ptr<PrefsStore> in_memory();
+
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+  ~PrefsStore();  // commits pending writes
+
+  // A key stored with another type reads as the default.
+  int get_int(std::string_view key, int def = 0) const;
+  float get_float(std::string_view key, float def = 0.0f) const;
+  std::string get_string(std::string_view key, const std::string& def = "") const;
+
+  // Writing a key with another type replaces it, type and all.
+  void set_int(std::string_view key, int v);
+  void set_float(std::string_view key, float v);
+  void set_string(std::string_view key, std::string_view v);
+
+  bool has(std::string_view key) const;
+  std::optional<PrefType> type_of(std::string_view key) const;
+  // True if the key existed.
+  bool remove(std::string_view key);
+  // Sorted by key, byte order.
+  std::vector<PrefEntry> entries() const;
+
+  // Commits every pending write now, in one transaction. A failed commit is reported and the
+  // writes stay pending for the next attempt.
+  void flush();
+  // Called once per frame with the real clock. Commits once there are pending writes and
+  // commit_delay seconds have passed since the first tick that saw them; after a failed commit the
+  // next attempt waits another commit_delay, so a full disk is not hammered every frame.
+  void tick(double real_seconds);
+  void set_commit_delay(double seconds);
+  bool dirty() const { return !pending_.empty(); }
+  // False for in-memory stores and for files that could not be used.
+  bool persistent() const { return persistent_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  struct Database;  // the SQLite connection and its prepared statements
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Value = std::variant<int, float, std::string>;
+  using ValueMap = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+  using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+  PrefsStore(std::filesystem::path file, Report report);
+  void say(const std::string& line) const;
+  void put(std::string_view key, Value v);
+  const Value* find(std::string_view key) const;
+  bool commit();
+  void fail_commit(const std::string& line);
+
+  std::filesystem::path file_;
+  Report report_;
+  std::unique_ptr<Database> db_;
+  bool persistent_ = false;
+  ValueMap values_;
+  // Keys changed since the last commit; a key missing from values_ is a pending delete.
+  KeySet pending_;
+  std::optional<double> pending_since_;
+  double commit_delay_ = 3.0;
+  bool failing_ = false;  // one report per run of failed commits
+};
+
+}  // namespace eng
