@@ -1,16 +1,228 @@
 #include "app/Cli.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <ostream>
+#include <sstream>
+
+#include "app/Paths.h"
+#include "app/Registry.h"
+#include "engine/core/App.h"
+#include "engine/data/ContentLibrary.h"
+#include "engine/store/PrefsStore.h"
 
 namespace app {
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
+    "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY] [lint [PATH...]]";
+
+struct Options {
+  std::filesystem::path data_dir;
+  std::filesystem::path assets_dir;
+  std::vector<std::string> rest;  // the subcommand and its arguments
+};
+
+// Splits the global flags from the subcommand; false (with the reason) on a bad flag.
+bool parse_globals(const std::vector<std::string>& args, Options& o, std::string& why, bool& help, bool& version) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!o.rest.empty()) {
+      o.rest.push_back(a);
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      help = true;
+    } else if (a == "--version") {
+      version = true;
+    } else if (a == "--data-dir" || a == "--assets") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        why = a + " needs a folder";
+        return false;
+      }
+      (a == "--data-dir" ? o.data_dir : o.assets_dir) = args[++i];
+    } else if (a.rfind("--data-dir=", 0) == 0) {
+      o.data_dir = a.substr(11);
+    } else if (a.rfind("--", 0) == 0 || (a.size() > 1 && a[0] == '-')) {
+      why = "unknown option " + a;
+      return false;
+    } else {
+      o.rest.push_back(a);
+    }
+  }
+  return true;
+}
+
+bool parse_int(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+bool parse_float(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtof(s.c_str(), &end);
+  return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+std::string format_float(float f) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
+  return buf;
+}
+
+std::string show(const eng::PrefEntry& e) {
+  switch (e.type) {
+    case eng::PrefType::Int: return std::to_string(e.i);
+    case eng::PrefType::Float: return format_float(e.f);
+    case eng::PrefType::String: return e.s;
+  }
+  return {};
+}
+
+const char* type_name(eng::PrefType t) {
+  switch (t) {
+    case eng::PrefType::Int: return "int";
+    case eng::PrefType::Float: return "float";
+    case eng::PrefType::String: return "string";
+  }
+  return "?";
+}
+
+int usage_error(std::ostream& err, const std::string& why) {
+  err << "sniper: " << why << "\n" << kUsage << "\n";
+  return 2;
+}
+
+std::unique_ptr<eng::PrefsStore> open_store(const Options& o, std::ostream& err) {
+  std::filesystem::path dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  if (dir.empty()) {
+    err << "sniper: no data folder (set HOME or XDG_DATA_HOME, or pass --data-dir)\n";
+    return nullptr;
+  }
+  return eng::PrefsStore::open(dir / "prefs.db", [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
+}
+
+int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
+  const auto& a = o.rest;
+  if (a.size() < 2) return usage_error(err, "prefs needs list, get, set or delete");
+  const std::string& verb = a[1];
+  if (verb == "list" && a.size() == 2) {
+    auto store = open_store(o, err);
+    if (!store) return 1;
+    for (const auto& e : store->entries()) out << e.key << " " << type_name(e.type) << " " << show(e) << "\n";
+    return 0;
+  }
+  if (verb == "get" && a.size() == 3) {
+    auto store = open_store(o, err);
+    if (!store) return 1;
+    for (const auto& e : store->entries())
+      if (e.key == a[2]) {
+        out << show(e) << "\n";
+        return 0;
+      }
+    err << "sniper: no key \"" << a[2] << "\" in the store\n";
+    return 1;
+  }
+  if (verb == "set" && a.size() == 5) {
+    const std::string& type = a[2];
+    const std::string& key = a[3];
+    const std::string& value = a[4];
+    if (key.empty()) return usage_error(err, "the key must not be empty");
+    int i = 0;
+    float f = 0;
+    if (type == "int" && !parse_int(value, i)) return usage_error(err, "\"" + value + "\" is not an int");
+    if (type == "float" && !parse_float(value, f)) return usage_error(err, "\"" + value + "\" is not a float");
+    if (type != "int" && type != "float" && type != "string")
+      return usage_error(err, "the type must be int, float or string, not \"" + type + "\"");
+    auto store = open_store(o, err);
+    if (!store) return 1;
+    if (type == "int") store->set_int(key, i);
+    if (type == "float") store->set_float(key, f);
+    if (type == "string") store->set_string(key, value);
+    store->flush();
+    if (store->dirty()) {
+      err << "sniper: the store could not be written\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (verb == "delete" && a.size() == 3) {
+    auto store = open_store(o, err);
+    if (!store) return 1;
+    if (!store->remove(a[2])) {
+      err << "sniper: no key \"" << a[2] << "\" in the store\n";
+      return 1;
+    }
+    store->flush();
+    return 0;
+  }
+  return usage_error(err, "bad prefs command");
+}
+
+int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
+  eng::AppOptions ao;
+  ao.assets_dir = o.assets_dir.empty() ? default_assets_dir() : o.assets_dir;
+  ao.classes = class_registry();
+  ao.load_build_list = false;
+  eng::App app(ao);
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  std::vector<std::filesystem::path> roots;
+  for (size_t i = 1; i < o.rest.size(); ++i) roots.emplace_back(o.rest[i]);
+  if (roots.empty()) roots.push_back(ao.assets_dir);
+  for (const auto& r : roots) {
+    if (std::filesystem::is_directory(r, ec)) {
+      for (auto it = std::filesystem::recursive_directory_iterator(r, ec); !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    } else if (std::filesystem::is_regular_file(r, ec)) {
+      files.push_back(r);
+    } else {
+      err << "sniper: " << r.string() << ": no such file or folder\n";
+      return 1;
+    }
+  }
+  std::sort(files.begin(), files.end());
+  int errors = 0, warnings = 0;
+  for (const auto& f : files) {
+    if (f.filename() == "build.json") continue;
+    for (const auto& issue : app.content().check_file(f)) {
+      (issue.warning ? out : err) << (issue.warning ? "warning: " : "error: ") << issue.line() << "\n";
+      (issue.warning ? warnings : errors)++;
+    }
+  }
+  out << files.size() << " files checked, " << errors << " errors, " << warnings << " warnings\n";
+  return errors ? 1 : 0;
+}
+
+}  // namespace
+
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && args[0] == "--version") {
+  Options o;
+  std::string why;
+  bool help = false, version = false;
+  if (!parse_globals(args, o, why, help, version)) return usage_error(err, why);
+  if (help) {
+    out << kUsage << "\n";
+    return 0;
+  }
+  if (version) {
     out << "sniper " << SNIPER_VERSION << "\n";
     return 0;
   }
-  err << "usage: sniper [--data-dir DIR] [--version] [--help] [prefs ...|lint [PATH...]]\n";
-  return 2;
+  if (o.rest.empty()) {
+    err << "sniper: this build has no window front end yet\n";
+    return 2;
+  }
+  const std::string& cmd = o.rest[0];
+  if (cmd == "prefs") return run_prefs(o, out, err);
+  if (cmd == "lint") return run_lint(o, out, err);
+  return usage_error(err, "unknown command \"" + cmd + "\"");
 }
 
 }  // namespace app

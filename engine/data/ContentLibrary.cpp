@@ -267,8 +267,7 @@ class ContentLibrary::Parser {
       fd.field = f;
       fd.pointer = ptr;
       fd.value = convert(value, f->type, ptr, &fd.has_refs);
-      fd.has_refs = fd.has_refs && true;
-      absolute_.push_back({&c, f->name});
+      fd.unresolved = fd.has_refs;
       for (auto& existing : c.fields)
         if (existing.field == f) {
           existing = std::move(fd);
@@ -309,9 +308,9 @@ class ContentLibrary::Parser {
       fd.field = f;
       fd.pointer = fptr;
       fd.value = convert(it.value(), f->type, fptr, &fd.has_refs);
+      fd.unresolved = fd.has_refs;
       out.fields.push_back(std::move(fd));
     }
-    own_.push_back(&out);
     return true;
   }
 
@@ -418,8 +417,9 @@ class ContentLibrary::Parser {
       }
       for (auto& c : o.components) {
         for (auto& f : c.fields) {
-          if (!f.has_refs || !is_own(c, f)) continue;
+          if (!f.unresolved) continue;
           f.value = rel_value(f.value, f.field->type, at, level, f.pointer);
+          f.unresolved = false;
         }
       }
       for (auto& k : o.children) visit(k, false);
@@ -429,12 +429,6 @@ class ContentLibrary::Parser {
   }
 
  private:
-  bool is_own(const ComponentDesc& c, const FieldDesc& f) const {
-    if (std::find(own_.begin(), own_.end(), &c) != own_.end()) return true;
-    for (const auto& [comp, name] : absolute_)
-      if (comp == &c && name == f.field->name) return true;
-    return false;
-  }
 
   Value rel_value(const Value& v, const TypeDesc& t, const std::vector<std::string>& at,
                   const std::vector<const ObjectDesc*>& level, const std::string& ptr) {
@@ -483,8 +477,6 @@ class ContentLibrary::Parser {
   ContentLibrary& lib_;
   std::string file_;
   bool scene_;
-  std::vector<const ComponentDesc*> own_;
-  std::vector<std::pair<const ComponentDesc*, std::string>> absolute_;
 };
 
 // ---- the library ----

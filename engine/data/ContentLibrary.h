@@ -43,6 +43,8 @@ struct FieldDesc {
   // References hold ObjPath values relative to the component's own object ("../Gun", ".").
   Value value;
   bool has_refs = false;
+  // Still a path from the root of the file being read (only while that file is parsed).
+  bool unresolved = false;
   std::string pointer;
 };
 

@@ -1,0 +1,13 @@
+#include "app/Registry.h"
+
+#include "engine/EngineClasses.h"
+
+namespace app {
+
+std::shared_ptr<const eng::ClassRegistry> class_registry() {
+  auto reg = std::make_shared<eng::ClassRegistry>();
+  eng::register_engine_classes(*reg);
+  return reg;
+}
+
+}  // namespace app

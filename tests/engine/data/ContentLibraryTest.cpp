@@ -1,0 +1,204 @@
+// Loading scenes and templates: what loads, how references resolve, and the refusals.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/App.h"
+#include "engine/data/ContentLibrary.h"
+
+using namespace eng;
+
+namespace {
+
+struct Holder : Component {
+  int count = 0;
+  float speed = 1;
+  bool flag = false;
+  std::string label;
+  Vec3 offset;
+  Quat turn;
+  Color tint;
+  Ref<GameObject> target;
+  Ref<Holder> partner;
+  std::vector<Ref<GameObject>> points;
+  std::vector<int> numbers;
+  TemplateRef spawnable;
+  static void describe(ClassBuilder<Holder>& c) {
+    c.field("count", &Holder::count).field("speed", &Holder::speed).field("flag", &Holder::flag);
+    c.field("label", &Holder::label).field("offset", &Holder::offset).field("turn", &Holder::turn);
+    c.field("tint", &Holder::tint).field("target", &Holder::target).field("partner", &Holder::partner);
+    c.field("points", &Holder::points).field("numbers", &Holder::numbers).field("spawnable", &Holder::spawnable);
+  }
+};
+
+struct Other : Component {};
+
+class ContentTest : public ::testing::Test {
+ protected:
+  ContentTest() {
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("content-" + std::to_string(::getpid()) + "-" +
+                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "templates");
+    std::filesystem::create_directories(dir_ / "scenes");
+    auto reg = std::make_shared<ClassRegistry>();
+    reg->add<Holder>("Holder");
+    reg->add<Other>("Other");
+    AppOptions o;
+    o.classes = reg;
+    o.assets_dir = dir_;
+    o.load_build_list = false;
+    app = std::make_unique<App>(o);
+    app->log().set_sink([this](LogLevel, std::string_view l) { logs.emplace_back(l); });
+  }
+  ~ContentTest() override {
+    app.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  void write(const std::string& rel, const std::string& text) {
+    std::ofstream(dir_ / rel) << text;
+  }
+  std::filesystem::path dir_;
+  std::unique_ptr<App> app;
+  std::vector<std::string> logs;
+};
+
+TEST_F(ContentTest, TemplateFieldsAndReferencesResolveInEachCopy) {
+  write("templates/thing.json", R"({"root": {"name": "Thing", "components": [
+      {"type": "Holder", "count": 3, "speed": 2.5, "flag": true, "label": "人质", "offset": [1, 2, 3],
+       "turn": [0, 90, 0], "tint": "#FF8000", "target": "Arm/Hand", "partner": "Arm",
+       "points": [".", "Arm"], "numbers": [4, 5], "spawnable": "templates/thing"}],
+    "children": [{"name": "Arm", "position": [0, 1, 0], "components": [{"type": "Holder"}],
+                  "children": [{"name": "Hand", "active": false}]}]}})");
+  GameObject* a = app->spawn("templates/thing", {10, 0, 0}, {}, nullptr);
+  GameObject* b = app->spawn("templates/thing", {20, 0, 0}, {}, nullptr);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->name(), "Thing(Clone)");
+  auto* h = a->get_component<Holder>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->count, 3);
+  EXPECT_FLOAT_EQ(h->speed, 2.5f);
+  EXPECT_TRUE(h->flag);
+  EXPECT_EQ(h->label, "人质");
+  EXPECT_EQ(h->offset, (Vec3{1, 2, 3}));
+  EXPECT_NEAR(h->turn.euler_angles().y, 90, 1e-3);
+  EXPECT_NEAR(h->tint.g, 128.0f / 255.0f, 1e-6);
+  EXPECT_EQ(h->target.get(), a->find("Arm/Hand")) << "references point into their own copy";
+  EXPECT_EQ(h->partner.get(), a->find("Arm")->get_component<Holder>());
+  ASSERT_EQ(h->points.size(), 2u);
+  EXPECT_EQ(h->points[0].get(), a);
+  EXPECT_EQ(h->numbers, (std::vector<int>{4, 5}));
+  EXPECT_EQ(h->spawnable.path, "templates/thing");
+  EXPECT_EQ(b->get_component<Holder>()->target.get(), b->find("Arm/Hand"));
+  EXPECT_NEAR(a->find("Arm")->position().x, 10, 1e-5);
+  EXPECT_FALSE(a->find("Arm/Hand")->active_self());
+}
+
+TEST_F(ContentTest, InstancesWithOverridesInAScene) {
+  write("templates/person.json", R"({"root": {"name": "Person", "components": [{"type": "Holder", "target": "Hat"}],
+      "children": [{"name": "Hat", "active": false, "components": [{"type": "Holder", "count": 1}]}]}})");
+  write("scenes/street.json", R"({"scene": "Street", "objects": [
+      {"name": "Boss", "instance": "templates/person", "position": [5, 0, 0],
+       "override": {"Hat>active": true, "Hat>Holder.count": 7, ".>Holder.partner": "Watcher"}},
+      {"name": "Watcher", "components": [{"type": "Holder", "target": "Boss/Hat", "points": ["Boss", "Watcher"]}]}]})");
+  app->scenes().add("Street", dir_ / "scenes/street.json");
+  ASSERT_TRUE(app->scenes().load_now("Street"));
+  GameObject* boss = app->find("Boss");
+  ASSERT_NE(boss, nullptr);
+  GameObject* hat = boss->find("Hat");
+  ASSERT_NE(hat, nullptr);
+  EXPECT_TRUE(hat->active_self());
+  EXPECT_EQ(hat->get_component<Holder>()->count, 7);
+  EXPECT_EQ(boss->get_component<Holder>()->target.get(), hat) << "the template's own reference";
+  GameObject* watcher = app->find("Watcher");
+  EXPECT_EQ(boss->get_component<Holder>()->partner.get(), watcher->get_component<Holder>());
+  EXPECT_EQ(watcher->get_component<Holder>()->target.get(), hat);
+  EXPECT_EQ(watcher->get_component<Holder>()->points[1].get(), watcher);
+}
+
+struct Broken {
+  const char* name;
+  const char* text;
+  const char* pointer;  // where the refusal must point
+  const char* words;    // part of the message
+};
+
+class RefusalTest : public ContentTest, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(RefusalTest, BrokenTemplateIsRefusedWholeWithFileAndPointer) {
+  const Broken& b = GetParam();
+  write("templates/other.json", R"({"root": {"name": "Other"}})");
+  write("templates/bad.json", b.text);
+  auto issues = app->content().check_file(dir_ / "templates/bad.json");
+  ASSERT_FALSE(issues.empty());
+  const ContentIssue& first = issues.front();
+  EXPECT_NE(first.file.find("bad.json"), std::string::npos);
+  EXPECT_EQ(first.pointer, b.pointer) << first.line();
+  EXPECT_NE(first.message.find(b.words), std::string::npos) << first.line();
+  size_t before = app->objects().live_count();
+  EXPECT_EQ(app->spawn("templates/bad", {}, {}, nullptr), nullptr);
+  EXPECT_EQ(app->objects().live_count(), before) << "nothing half-loaded";
+  ASSERT_FALSE(logs.empty());
+  EXPECT_NE(logs.back().find("bad.json"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusalTest,
+    ::testing::Values(
+        Broken{"NotJson", "{\"root\": ", "", "not valid JSON"},
+        Broken{"NoRoot", R"({"template": "x"})", "", "\"root\""},
+        Broken{"UnknownTopKey", R"({"root": {"name": "a"}, "extra": 1})", "/extra", "unknown key"},
+        Broken{"UnknownClass", R"({"root": {"name": "a", "components": [{"type": "Nope"}]}})",
+               "/root/components/0/type", "unknown component class"},
+        Broken{"UnknownField", R"({"root": {"name": "a", "components": [{"type": "Holder", "cuont": 1}]}})",
+               "/root/components/0/cuont", "no field"},
+        Broken{"WrongType", R"({"root": {"name": "a", "components": [{"type": "Holder", "count": "three"}]}})",
+               "/root/components/0/count", "expected an integer"},
+        Broken{"FractionForInt", R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 1.5}]}})",
+               "/root/components/0/count", "expected an integer"},
+        Broken{"ShortVector", R"({"root": {"name": "a", "position": [1, 2]}})", "/root/position", "[x, y, z]"},
+        Broken{"BadColour", R"({"root": {"name": "a", "components": [{"type": "Holder", "tint": "#12345"}]}})",
+               "/root/components/0/tint", "colour"},
+        Broken{"MissingTarget", R"({"root": {"name": "a", "components": [{"type": "Holder", "target": "Nope"}]}})",
+               "/root/components/0/target", "no object at \"Nope\""},
+        Broken{"WrongComponentClass",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "partner": "B"}],
+                   "children": [{"name": "B", "components": [{"type": "Other"}]}]}})",
+               "/root/components/0/partner", "no component"},
+        Broken{"BadListItem", R"({"root": {"name": "a", "components": [{"type": "Holder", "numbers": [1, "2"]}]}})",
+               "/root/components/0/numbers/1", "expected an integer"},
+        Broken{"MissingTemplateFile",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "spawnable": "templates/none"}]}})",
+               "/root/components/0/spawnable", "no file"},
+        Broken{"NameWithSlash", R"({"root": {"name": "a/b"}})", "/root/name", "without '/'"},
+        Broken{"SelfInstance", R"({"root": {"name": "a", "children": [{"instance": "templates/bad"}]}})",
+               "/root/children/0/instance", "contains itself"},
+        Broken{"OverrideMissingObject",
+               R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {"Hat>active": true}}]}})",
+               "/root/children/0/override/Hat>active", "no object"}),
+    [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
+
+TEST_F(ContentTest, PlaceholderTemplatesAreWarningsNotErrors) {
+  write("templates/later.json", R"({"placeholder": true, "root": {"name": "Later"}})");
+  auto issues = app->content().check_file(dir_ / "templates/later.json");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_TRUE(issues[0].warning);
+  EXPECT_NE(issues[0].message.find("not built"), std::string::npos);
+}
+
+TEST_F(ContentTest, BrokenSceneLeavesTheCurrentSceneRunning) {
+  write("scenes/good.json", R"({"scene": "Good", "objects": [{"name": "Alive"}]})");
+  write("scenes/bad.json", R"({"scene": "Bad", "objects": [{"name": "x", "components": [{"type": "Holder", "target": "y"}]}]})");
+  app->scenes().add("Good", dir_ / "scenes/good.json");
+  app->scenes().add("Bad", dir_ / "scenes/bad.json");
+  ASSERT_TRUE(app->scenes().load_now("Good"));
+  app->scenes().load("Bad");
+  app->step(1.0 / 60);
+  EXPECT_EQ(app->scenes().active_name(), "Good");
+  EXPECT_NE(app->find("Alive"), nullptr);
+  ASSERT_FALSE(logs.empty());
+  EXPECT_NE(logs.back().find("/objects/0/components/0/target"), std::string::npos);
+}
+
+}  // namespace
