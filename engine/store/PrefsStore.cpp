@@ -346,7 +346,7 @@ bool PrefsStore::Database::write(const ValueMap& values, const KeySet& keys, std
 
 PrefsStore::PrefsStore(fs::path file, Report report) : file_(std::move(file)), report_(std::move(report)) {}
 
-PrefsStore::~PrefsStore() { flush(); }
+PrefsStore::~PrefsStore() { commit(true); }
 
 std::unique_ptr<PrefsStore> PrefsStore::in_memory() {
   return std::unique_ptr<PrefsStore>(new PrefsStore({}, {}));
@@ -510,12 +510,18 @@ void PrefsStore::tick(double real_seconds) {
 
 void PrefsStore::set_commit_delay(double seconds) { commit_delay_ = std::max(0.0, seconds); }
 
-void PrefsStore::fail_commit(const std::string& line) {
-  if (!failing_) say(line);
+void PrefsStore::fail_commit(const std::string& line, bool closing) {
+  const std::string count = std::to_string(pending_.size());
+  // The last attempt is always reported: nothing will try again.
+  if (closing) {
+    say(line + "; " + count + " changes are lost");
+  } else if (!failing_) {
+    say(line + "; " + count + " changes kept in memory, will retry");
+  }
   failing_ = true;
 }
 
-bool PrefsStore::commit() {
+bool PrefsStore::commit(bool closing) {
   if (!persistent_ || pending_.empty()) return true;
   const std::string name = "saved progress store " + quoted(file_);
   std::string moved;
@@ -530,16 +536,16 @@ bool PrefsStore::commit() {
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
     Database::Opened opened = Database::connect(file_, Database::Access::ReadWrite);
     if (opened.status != Database::Status::Ok) {
-      fail_commit(name + (moved.empty() ? "" : moved + " and") + " could not be reopened (" + opened.reason +
-                  "); " + std::to_string(pending_.size()) + " changes kept in memory, will retry");
+      fail_commit(
+          name + (moved.empty() ? "" : moved + " and") + " could not be reopened (" + opened.reason + ")",
+          closing);
       return false;
     }
     db_ = std::move(opened.db);
   }
   std::string error;
   if (!db_->write(values_, pending_, error)) {
-    fail_commit("could not save to " + name + " (" + error + "); " + std::to_string(pending_.size()) +
-                " changes kept in memory, will retry");
+    fail_commit("could not save to " + name + " (" + error + ")", closing);
     return false;
   }
   if (!moved.empty())

@@ -27,13 +27,15 @@ struct PrefEntry {
   std::string s;
 };
 
+// Owned by one App and used from its thread; stores on separate files are independent.
 class PrefsStore {
  public:
   using Report = std::function<void(const std::string& line)>;
 
   // Opens or creates the store file (parent folders too). A file that cannot be read as a store is
-  // renamed aside to "<file>.damaged-YYYYMMDD-HHMMSS[-N]" and the store starts empty; if no file
-  // can be used at all the store runs in memory only. Each such event is one line to `report`.
+  // renamed aside to "<file>.damaged-YYYYMMDD-HHMMSS[-N]" and the store starts empty; a read-only
+  // file is loaded but never written; if no file can be used at all the store runs in memory only.
+  // Each such event is one line to `report`, as are failed commits later on.
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file, Report report);
   static std::unique_ptr<PrefsStore> in_memory();
 
@@ -66,6 +68,7 @@ class PrefsStore {
   // next attempt waits another commit_delay, so a full disk is not hammered every frame.
   void tick(double real_seconds);
   void set_commit_delay(double seconds);
+  // Writes not committed yet; never true for a store that is not persistent.
   bool dirty() const { return !pending_.empty(); }
   // False for in-memory stores and for files that could not be used.
   bool persistent() const { return persistent_; }
@@ -85,8 +88,8 @@ class PrefsStore {
   void say(const std::string& line) const;
   void put(std::string_view key, Value v);
   const Value* find(std::string_view key) const;
-  bool commit();
-  void fail_commit(const std::string& line);
+  bool commit(bool closing = false);
+  void fail_commit(const std::string& line, bool closing);
 
   std::filesystem::path file_;
   Report report_;

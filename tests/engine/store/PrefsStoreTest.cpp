@@ -644,6 +644,19 @@ TEST(PrefsStoreCommitFailure, AFullDiskKeepsTheWritesAndTheNextCommitSavesThem) 
     auto s = PrefsStore::open(file, reports.sink());
     c.expect(s->get_int("coins") == 2 && s->get_string("person") == big, "retried writes not in the file");
     c.expect(reports.lines.size() == 1, "reports after recovery: " + std::to_string(reports.lines.size()));
+    s.reset();
+
+    // A store closed while the disk is full says what it could not keep.
+    {
+      auto closing = PrefsStore::open(file, reports.sink());
+      rlimit low = original;
+      low.rlim_cur = 64 * 1024;
+      setrlimit(RLIMIT_FSIZE, &low);
+      closing->set_string("person", big + "!");
+    }
+    setrlimit(RLIMIT_FSIZE, &original);
+    c.expect(reports.lines.size() == 2 && reports.lines.back().find("lost") != std::string::npos,
+             "no report of the writes lost at close");
     return c.result();
   });
   EXPECT_EQ(result, "");
