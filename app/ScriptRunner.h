@@ -1,0 +1,23 @@
+// `sniper script FILE`: a scenario of inputs and expectations played against the real game.
+// One command per line, `#` comments, double quotes around arguments with spaces. Exit 0 when
+// every expectation held, 1 at the first that did not, 2 for a line that cannot be run.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScriptOptions {
+  std::filesystem::path assets_dir;
+  std::filesystem::path data_dir;  // empty: a fresh folder for this run, removed afterwards
+};
+
+int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out, std::ostream& err);
+
+// Splits one script line into words; double quotes keep spaces; false with a reason on bad quoting.
+bool split_script_line(const std::string& line, std::vector<std::string>& words, std::string& why);
+
+}  // namespace app
