@@ -1,0 +1,43 @@
+#include "engine/anim/AnimSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+
+namespace eng {
+
+namespace {
+
+template <class T>
+void add_once(std::vector<Ref<T>>& list, T& item) {
+  Ref<T> r(&item);
+  if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
+}
+
+}  // namespace
+
+void AnimSystem::add(Animator& a) { add_once(animators_, a); }
+void AnimSystem::remove(Animator& a) { std::erase(animators_, Ref<Animator>(&a)); }
+void AnimSystem::add(Animation& a) { add_once(animations_, a); }
+void AnimSystem::remove(Animation& a) { std::erase(animations_, Ref<Animation>(&a)); }
+
+void AnimSystem::update() {
+  const float dt = app_.clock().delta;
+  std::vector<Ref<Animator>> animators = animators_;
+  for (const auto& r : animators) {
+    Animator* a = r.get();
+    if (!a || !a->is_active_and_enabled()) continue;
+    app_.guarded(*a, "animator", [&] { a->evaluate(dt); });
+  }
+  std::vector<Ref<Animation>> animations = animations_;
+  for (const auto& r : animations) {
+    Animation* a = r.get();
+    if (!a || !a->is_active_and_enabled()) continue;
+    app_.guarded(*a, "animation", [&] { a->advance(dt); });
+  }
+  std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+  std::erase_if(animations_, [](const Ref<Animation>& r) { return !r; });
+}
+
+}  // namespace eng
