@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/HeadlessRun.h"
 #include "app/Paths.h"
 #include "app/Registry.h"
 #include "engine/core/App.h"
@@ -20,7 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
-    "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY] [lint [PATH...]]";
+    "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
+    "run --mission N [--frames F] [--new-player]]";
 
 struct Options {
   std::filesystem::path data_dir;
@@ -200,6 +202,34 @@ int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
   return errors ? 1 : 0;
 }
 
+int run_mission_cmd(const Options& o, std::ostream& out, std::ostream& err) {
+  RunOptions r;
+  r.assets_dir = o.assets_dir;
+  bool have_mission = false;
+  for (size_t i = 1; i < o.rest.size(); ++i) {
+    const std::string& a = o.rest[i];
+    if ((a == "--mission" || a == "--frames") && i + 1 < o.rest.size()) {
+      int v = 0;
+      if (!parse_int(o.rest[i + 1], v)) return usage_error(err, a + " needs a whole number");
+      if (a == "--mission") {
+        if (v < 0 || v > 48) return usage_error(err, "missions are 0 to 48");
+        r.mission = v;
+        have_mission = true;
+      } else {
+        if (v < 0) return usage_error(err, "--frames must not be negative");
+        r.frames = v;
+      }
+      ++i;
+    } else if (a == "--new-player") {
+      r.new_player = true;
+    } else {
+      return usage_error(err, "run: unexpected " + a);
+    }
+  }
+  if (!have_mission) return usage_error(err, "run needs --mission N");
+  return run_headless(r, out, err);
+}
+
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -222,6 +252,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const std::string& cmd = o.rest[0];
   if (cmd == "prefs") return run_prefs(o, out, err);
   if (cmd == "lint") return run_lint(o, out, err);
+  if (cmd == "run") return run_mission_cmd(o, out, err);
   return usage_error(err, "unknown command \"" + cmd + "\"");
 }
 
