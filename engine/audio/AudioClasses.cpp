@@ -1,0 +1,14 @@
+#include "engine/audio/AudioClasses.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/App.h"
+
+namespace eng {
+
+void register_audio_classes(ClassRegistry& reg) {
+  reg.add<AudioSource>("AudioSource");
+  reg.add<AudioListener>("AudioListener");
+}
+
+}  // namespace eng

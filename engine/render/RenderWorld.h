@@ -1,0 +1,45 @@
+// What the front end draws: the cameras, lights, visuals and effects of an App that are switched
+// on, in the order they were switched on.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/App.h"
+
+namespace eng {
+
+class Camera;
+class Light;
+class Visual;
+class Effect;
+
+class RenderWorld : public System {
+ public:
+  explicit RenderWorld(App&) {}
+
+  void end_frame() override;
+
+  // Cameras in drawing order: lowest depth first, then the order they were switched on.
+  std::vector<Camera*> cameras() const;
+  std::vector<Light*> lights() const;
+  // Every visual switched on, shown or not (see Visual::shown).
+  std::vector<Visual*> visuals() const;
+  std::vector<Effect*> effects() const;
+
+  void add(Camera& c);
+  void remove(Camera& c);
+  void add(Light& l);
+  void remove(Light& l);
+  void add(Visual& v);
+  void remove(Visual& v);
+  void add(Effect& e);
+  void remove(Effect& e);
+
+ private:
+  std::vector<Ref<Camera>> cameras_;
+  std::vector<Ref<Light>> lights_;
+  std::vector<Ref<Visual>> visuals_;
+  std::vector<Ref<Effect>> effects_;
+};
+
+}  // namespace eng
