@@ -4,6 +4,7 @@
 // shot ended.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 

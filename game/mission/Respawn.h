@@ -1,0 +1,17 @@
+// A trigger volume that sends whatever falls into it back to its respawn marker.
+#pragma once
+
+#include "engine/core/App.h"
+
+namespace game {
+
+class Respawn : public eng::Component {
+ public:
+  eng::Ref<eng::GameObject> RespawnNode;
+
+  void on_trigger_enter(eng::Collider& other) override;
+
+  static void describe(eng::ClassBuilder<Respawn>& c);
+};
+
+}  // namespace game
