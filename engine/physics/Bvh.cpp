@@ -169,12 +169,19 @@ void Bvh::remove_leaf(int leaf) {
   refit_upwards(grand);
 }
 
+// `node` is the lowest inner node whose children changed. Above it, once a node comes out with
+// the same box and height and needed no rotation, nothing higher can change either.
 void Bvh::refit_upwards(int node) {
+  bool first = true;
   while (node != kNull) {
-    node = balance(node);
-    Node& n = nodes_[node];
-    n.height = 1 + std::max(nodes_[n.child1].height, nodes_[n.child2].height);
-    n.box = nodes_[n.child1].box.merged(nodes_[n.child2].box);
+    int top = balance(node);
+    Node& n = nodes_[top];
+    int height = 1 + std::max(nodes_[n.child1].height, nodes_[n.child2].height);
+    Aabb box = nodes_[n.child1].box.merged(nodes_[n.child2].box);
+    if (!first && top == node && height == n.height && box.min == n.box.min && box.max == n.box.max) return;
+    first = false;
+    n.height = height;
+    n.box = box;
     node = n.parent;
   }
 }

@@ -16,7 +16,7 @@ class Bvh {
  public:
   // `margin` enlarges every leaf box on each side; `prediction` scales the displacement given to
   // move() to stretch the leaf box in the direction of travel.
-  explicit Bvh(float margin = 0.1f, float prediction = 2.0f);
+  explicit Bvh(float margin = 0.2f, float prediction = 4.0f);
 
   // Returns a proxy id that stays valid until remove(). Throws std::invalid_argument on an
   // inverted or non-finite box.
@@ -54,7 +54,8 @@ class Bvh {
 
  private:
   static constexpr int kNull = -1;
-  // Deeper trees are rebuilt, so a fixed traversal stack of this size always suffices.
+  // Deeper trees are rebuilt, so a fixed traversal stack of this size always suffices (a traversal
+  // holds at most height + 1 entries and writes one past them).
   static constexpr int kMaxHeight = 48;
   static constexpr int kStackSize = 64;
 
@@ -104,7 +105,7 @@ void Bvh::ray_query(const Ray& ray, float max_distance, F&& visit) const {
   Entry stack[kStackSize];
   int top = 0;
   float t_root = nodes_[root_].box.ray_entry(slab, max_t);
-  if (t_root < 0) return;
+  if (!(t_root <= max_t)) return;
   stack[top++] = {root_, t_root};
   while (top > 0) {
     Entry e = stack[--top];
@@ -118,20 +119,16 @@ void Bvh::ray_query(const Ray& ray, float max_distance, F&& visit) const {
     }
     float t1 = nodes_[n.child1].box.ray_entry(slab, max_t);
     float t2 = nodes_[n.child2].box.ray_entry(slab, max_t);
-    // Push the farther child first so the nearer one is visited first and clips the other.
-    if (t1 >= 0 && t2 >= 0) {
-      if (t1 <= t2) {
-        stack[top++] = {n.child2, t2};
-        stack[top++] = {n.child1, t1};
-      } else {
-        stack[top++] = {n.child1, t1};
-        stack[top++] = {n.child2, t2};
-      }
-    } else if (t1 >= 0) {
-      stack[top++] = {n.child1, t1};
-    } else if (t2 >= 0) {
-      stack[top++] = {n.child2, t2};
-    }
+    // The farther child goes below the nearer so the nearer is visited first and clips it. A miss
+    // (+inf) is written but not kept. Branch-free, as these outcomes are hard to predict.
+    bool second_nearer = t2 < t1;
+    int near_child = second_nearer ? n.child2 : n.child1;
+    int far_child = second_nearer ? n.child1 : n.child2;
+    float t_near = select_min(t2, t1), t_far = select_max(t1, t2);
+    stack[top] = {far_child, t_far};
+    top += t_far <= max_t;
+    stack[top] = {near_child, t_near};
+    top += t_near <= max_t;
   }
 }
 

@@ -25,7 +25,8 @@ std::string format_vec(Vec3 v) {
 
 [[noreturn]] void fail(const std::string& what) { throw std::invalid_argument(what); }
 
-void validate(const ShapeDesc& s, const Pose& pose, Vec3 scale) {
+// Names the first bad field; only reached once the quick check below has found a problem.
+[[noreturn]] void report_invalid(const ShapeDesc& s, const Pose& pose, Vec3 scale) {
   std::string kind = shape_kind_name(s.kind);
   if (!finite(s.center)) fail(kind + " collider: center " + format_vec(s.center) + " is not finite");
   if (!finite(pose.position))
@@ -36,24 +37,43 @@ void validate(const ShapeDesc& s, const Pose& pose, Vec3 scale) {
   if (!finite(scale)) fail(kind + " collider: scale " + format_vec(scale) + " is not finite");
   switch (s.kind) {
     case ShapeKind::Box:
-      if (!finite(s.size) || s.size.x < 0 || s.size.y < 0 || s.size.z < 0)
-        fail("box collider: size " + format_vec(s.size) + " must be finite and not negative");
-      break;
+      fail("box collider: size " + format_vec(s.size) + " must be finite and not negative");
     case ShapeKind::Sphere:
-      if (!std::isfinite(s.radius) || s.radius < 0)
-        fail("sphere collider: radius " + std::to_string(s.radius) + " must be finite and not negative");
-      break;
+      fail("sphere collider: radius " + std::to_string(s.radius) + " must be finite and not negative");
     case ShapeKind::Capsule:
       if (!std::isfinite(s.radius) || s.radius < 0)
         fail("capsule collider: radius " + std::to_string(s.radius) + " must be finite and not negative");
       if (!std::isfinite(s.height) || s.height < 0)
         fail("capsule collider: height " + std::to_string(s.height) + " must be finite and not negative");
-      if (s.axis < 0 || s.axis > 2)
-        fail("capsule collider: axis " + std::to_string(s.axis) + " is not 0 (X), 1 (Y) or 2 (Z)");
+      fail("capsule collider: axis " + std::to_string(s.axis) + " is not 0 (X), 1 (Y) or 2 (Z)");
+  }
+  fail("collider: unknown shape kind " + std::to_string(static_cast<int>(s.kind)));
+}
+
+// Runs for every moving collider every frame, so the common case is a few compares: a sum is
+// finite only if every term is (an overflowing sum just takes the slow path and passes there).
+void validate(const ShapeDesc& s, const Pose& pose, Vec3 scale) {
+  const Quat& q = pose.rotation;
+  float sum = s.center.x + s.center.y + s.center.z + pose.position.x + pose.position.y + pose.position.z +
+              q.x + q.y + q.z + q.w + scale.x + scale.y + scale.z;
+  bool ok = std::isfinite(sum) ||
+            (finite(s.center) && finite(pose.position) && finite(scale) && std::isfinite(q.x) &&
+             std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+  switch (s.kind) {
+    case ShapeKind::Box:
+      ok = ok && s.size.x >= 0 && s.size.y >= 0 && s.size.z >= 0 && finite(s.size);
+      break;
+    case ShapeKind::Sphere:
+      ok = ok && s.radius >= 0 && std::isfinite(s.radius);
+      break;
+    case ShapeKind::Capsule:
+      ok = ok && s.radius >= 0 && std::isfinite(s.radius) && s.height >= 0 && std::isfinite(s.height) &&
+           s.axis >= 0 && s.axis <= 2;
       break;
     default:
-      fail("collider: unknown shape kind " + std::to_string(static_cast<int>(s.kind)));
+      ok = false;
   }
+  if (!ok) report_invalid(s, pose, scale);
 }
 
 Vec3 to_local(const WorldShape& box, Vec3 p) {
@@ -281,7 +301,7 @@ std::optional<float> Aabb::ray_entry(const Ray& ray, float max_distance) const {
   if (!(len2 > 1e-24f) || !(max_distance >= 0)) return std::nullopt;
   Ray unit{ray.origin, ray.direction / std::sqrt(len2)};
   float t = ray_entry(RaySlab(unit), max_distance);
-  if (t < 0) return std::nullopt;
+  if (!(t <= max_distance)) return std::nullopt;
   return t;
 }
 
@@ -299,12 +319,21 @@ const char* shape_kind_name(ShapeKind kind) {
 
 WorldShape to_world(const ShapeDesc& s, const Pose& pose, Vec3 scale) {
   validate(s, pose, scale);
-  Quat q = pose.rotation.normalized();
-  Vec3 axes[3] = {q * Vec3::right(), q * Vec3::up(), q * Vec3::forward()};
+  Quat q = pose.rotation;
+  float n2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  if (std::fabs(n2 - 1.0f) > 1e-6f) q = q.normalized();
+  // Columns of the rotation matrix: the world directions of the local axes.
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  Vec3 axes[3] = {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
+                  {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+                  {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)}};
   Vec3 a = vabs(scale);
   WorldShape w;
   w.kind = s.kind;
-  w.center = pose.position + q * mul(s.center, scale);
+  Vec3 offset = mul(s.center, scale);
+  w.center = pose.position + axes[0] * offset.x + axes[1] * offset.y + axes[2] * offset.z;
   switch (s.kind) {
     case ShapeKind::Box:
       for (int i = 0; i < 3; ++i) w.axes[i] = axes[i];

@@ -12,18 +12,29 @@
 
 namespace eng {
 
+// a < b ? a : b and a > b ? a : b, giving b when either is NaN (the minss/maxss rule).
+inline float select_min(float a, float b) { return a < b ? a : b; }
+inline float select_max(float a, float b) { return a > b ? a : b; }
+
 // Distances closer than this (scaled by the shape's size when it is larger than one unit) count as
 // touching: grazing rays hit, touching shapes overlap, so float rounding never decides a shot.
 constexpr float kContactTolerance = 1e-5f;
 
-// A ray prepared for many box tests: the reciprocal direction is computed once per ray.
+// A ray prepared for many box tests: the reciprocal direction and which plane of each slab is met
+// first are worked out once per ray. A zero component counts as +0 (reciprocal +infinity, min
+// plane first) whatever its sign, which Aabb::ray_entry relies on.
 struct RaySlab {
   Vec3 origin;
   Vec3 inv_direction;
+  bool negative[3] = {false, false, false};
   RaySlab() = default;
   explicit RaySlab(const Ray& ray)
       : origin(ray.origin),
-        inv_direction{1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z} {}
+        inv_direction{reciprocal(ray.direction.x), reciprocal(ray.direction.y), reciprocal(ray.direction.z)},
+        negative{inv_direction.x < 0, inv_direction.y < 0, inv_direction.z < 0} {}
+
+ private:
+  static float reciprocal(float d) { return d == 0 ? std::numeric_limits<float>::infinity() : 1.0f / d; }
 };
 
 struct Aabb {
@@ -72,22 +83,27 @@ struct Aabb {
     return 2.0f * (d.x * d.y + d.y * d.z + d.z * d.x);
   }
 
-  // Distance along the ray at which it enters the box (0 when it starts inside), or a negative
-  // value when it misses within [0, max_t]. A ray parallel to a slab and lying in one of its
-  // planes gives 0 * inf = NaN there; it touches the box, so that slab sets no limit.
+  // Distance along the ray at which it enters the box (0 when it starts inside), or +infinity when
+  // it misses within [0, max_t]. Branch-free apart from the per-ray plane choice, for the broad phase.
   float ray_entry(const RaySlab& r, float max_t) const {
     float lo = 0.0f, hi = max_t;
-    for (int i = 0; i < 3; ++i) {
-      float t1 = (min[i] - r.origin[i]) * r.inv_direction[i];
-      float t2 = (max[i] - r.origin[i]) * r.inv_direction[i];
-      if (std::isnan(t1) || std::isnan(t2)) continue;
-      lo = std::max(lo, std::min(t1, t2));
-      hi = std::min(hi, std::max(t1, t2));
-    }
-    return lo <= hi ? lo : -1.0f;
+    clip_slab(r.negative[0] ? max.x : min.x, r.negative[0] ? min.x : max.x, r.origin.x, r.inv_direction.x, lo,
+              hi);
+    clip_slab(r.negative[1] ? max.y : min.y, r.negative[1] ? min.y : max.y, r.origin.y, r.inv_direction.y, lo,
+              hi);
+    clip_slab(r.negative[2] ? max.z : min.z, r.negative[2] ? min.z : max.z, r.origin.z, r.inv_direction.z, lo,
+              hi);
+    return lo <= hi ? lo : std::numeric_limits<float>::infinity();
   }
   // Same for a plain ray; a zero-length direction never enters.
   std::optional<float> ray_entry(const Ray& ray, float max_distance) const;
+
+  // A ray parallel to a slab and lying in one of its planes gives 0 * inf = NaN there; it touches the
+  // box, so that slab must set no limit: the selections keep lo and hi when t is NaN.
+  static void clip_slab(float near_plane, float far_plane, float origin, float inv, float& lo, float& hi) {
+    lo = select_max((near_plane - origin) * inv, lo);
+    hi = select_min((far_plane - origin) * inv, hi);
+  }
 };
 
 struct Pose {

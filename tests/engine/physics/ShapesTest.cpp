@@ -381,7 +381,9 @@ TEST(ShapesTestAabb, SlabEntryAndWorldBoxes) {
   EXPECT_EQ(box.ray_entry(Ray{{0, 0, 0}, {0, 0, 1}}, 10), 0.0f);   // inside enters at once
   EXPECT_EQ(box.ray_entry(Ray{{-5, 1, 0}, {1, 0, 0}}, 10), 4.0f);  // in the face plane
   EXPECT_EQ(box.ray_entry(Ray{{-5, -1, 0}, {1, 0, 0}}, 10), 4.0f);
-  EXPECT_EQ(box.ray_entry(Ray{{5, 1, -1}, {-1, 0, 0}}, 10), 4.0f);                          // along an edge
+  EXPECT_EQ(box.ray_entry(Ray{{5, 1, -1}, {-1, 0, 0}}, 10), 4.0f);  // along an edge
+  EXPECT_EQ(box.ray_entry(Ray{{5, 1, -1}, {-1, -0.0f, -0.0f}}, 10), 4.0f);
+  EXPECT_FALSE(box.ray_entry(Ray{{5, 1, -1.001f}, {-1, 0, 0}}, 10));
   EXPECT_EQ((Aabb{{0, 0, 0}, {2, 0, 2}}).ray_entry(Ray{{-1, 0, 1}, {1, 0, 0}}, 10), 1.0f);  // flat box
   EXPECT_FALSE(box.ray_entry(Ray{{-5, 1.01f, 0}, {1, 0, 0}}, 10));
   EXPECT_FALSE(box.ray_entry(Ray{{0, 0, -5}, {0, 0, 1}}, 3.9f));
