@@ -1,0 +1,39 @@
+#include "engine/touch/LookPad.h"
+
+#include "engine/core/App.h"
+
+namespace eng {
+
+void LookPad::on_pointer_down(const PointerEvent& e) {
+  if (!block_direct_touches) fingers_.insert(e.pointer_id);
+}
+
+void LookPad::on_drag(const PointerEvent& e) {
+  if (block_direct_touches || !fingers_.count(e.pointer_id)) return;
+  int64_t frame = app().frame_count();
+  if (frame != motion_frame_) {
+    motion_frame_ = frame;
+    frame_motion_ = {};
+  }
+  float scale = e.scale > 0 ? e.scale : 1.0f;
+  frame_motion_ = frame_motion_ + e.delta / scale;
+  input().set_virtual_axis(horizontal_axis, frame_motion_.x * x_sensitivity);
+  input().set_virtual_axis(vertical_axis, frame_motion_.y * y_sensitivity);
+}
+
+void LookPad::on_pointer_up(const PointerEvent& e, bool) { fingers_.erase(e.pointer_id); }
+
+void LookPad::on_pointer_cancel(int pointer_id) { fingers_.erase(pointer_id); }
+
+void LookPad::on_disable() { fingers_.clear(); }
+
+void LookPad::describe(ClassBuilder<LookPad>& c) {
+  c.base<Widget>();
+  c.field("horizontal_axis", &LookPad::horizontal_axis)
+      .field("vertical_axis", &LookPad::vertical_axis)
+      .field("x_sensitivity", &LookPad::x_sensitivity)
+      .field("y_sensitivity", &LookPad::y_sensitivity)
+      .field("block_direct_touches", &LookPad::block_direct_touches);
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/ui/ScrollBar.h"
+
+#include <cmath>
+
+#include "engine/core/App.h"
+#include "engine/ui/Bindings.h"
+
+namespace eng {
+
+void ScrollBar::set_value(float v) {
+  v = std::isnan(v) ? 0.0f : clamp01(v);
+  if (v == value_) return;
+  value_ = v;
+  fire_bindings(*this, "on_value_changed", on_value_changed_targets, on_value_changed_calls, Value(v));
+  std::vector<std::function<void(float)>> callbacks = on_value_changed;
+  for (auto& fn : callbacks)
+    if (fn) app().guarded(*this, "on_value_changed", [&] { fn(v); });
+}
+
+void ScrollBar::set_size(float s) { size_ = std::isnan(s) ? 0.0f : clamp01(s); }
+
+void ScrollBar::set_value_field(float v) {
+  if (awake_) set_value(v);
+  else value_ = std::isnan(v) ? 0.0f : clamp01(v);
+}
+
+float ScrollBar::value_at(Vec2 p, Rect r) const {
+  float t = 0;
+  switch (direction) {
+    case SliderDirection::LeftToRight: t = r.w > 0 ? (p.x - r.x) / r.w : 0; break;
+    case SliderDirection::RightToLeft: t = r.w > 0 ? (r.x + r.w - p.x) / r.w : 0; break;
+    case SliderDirection::BottomToTop: t = r.h > 0 ? (p.y - r.y) / r.h : 0; break;
+    case SliderDirection::TopToBottom: t = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0; break;
+  }
+  // The handle's middle travels from size/2 to 1 - size/2 of the bar.
+  float travel = 1 - size_;
+  if (travel <= 0) return 0;
+  return clamp01((t - size_ * 0.5f) / travel);
+}
+
+void ScrollBar::on_pointer_down(const PointerEvent& e) {
+  if (!interactable) return;
+  drags_.insert(e.pointer_id);
+  set_value(value_at(e.position, e.rect));
+}
+
+void ScrollBar::on_drag(const PointerEvent& e) {
+  if (!interactable || !drags_.count(e.pointer_id)) return;
+  set_value(value_at(e.position, e.rect));
+}
+
+void ScrollBar::on_pointer_up(const PointerEvent& e, bool) { drags_.erase(e.pointer_id); }
+
+void ScrollBar::on_pointer_cancel(int pointer_id) { drags_.erase(pointer_id); }
+
+void ScrollBar::on_create() {
+  awake_ = true;
+  check_bindings(*this, "on_value_changed", on_value_changed_targets, on_value_changed_calls);
+}
+
+void ScrollBar::describe(ClassBuilder<ScrollBar>& c) {
+  c.base<Widget>();
+  c.field("interactable", &ScrollBar::interactable)
+      .field("direction", &ScrollBar::direction)
+      .property("size", &ScrollBar::size, &ScrollBar::set_size)
+      .property("value", &ScrollBar::value, &ScrollBar::set_value_field)
+      .field("on_value_changed_targets", &ScrollBar::on_value_changed_targets)
+      .field("on_value_changed_calls", &ScrollBar::on_value_changed_calls);
+}
+
+}  // namespace eng
