@@ -1,0 +1,153 @@
+// The scripted services as tests and the scenario runner use them: an exact record of the game's
+// calls, answers from a table, and a clock set by text.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/services/ScriptedAdService.h"
+#include "engine/services/ScriptedAnalytics.h"
+#include "engine/services/ScriptedPlatform.h"
+#include "engine/services/ScriptedVideoAdService.h"
+
+namespace eng {
+namespace {
+
+TEST(ScriptedServices, EveryCallIsRecordedWithItsArgumentsInOrder) {
+  auto calls = std::make_shared<CallLog>();
+  ScriptedAdService ads(calls);
+  ScriptedVideoAdService video(calls);
+  ads.set_feature_state("902", {"1", "more"});
+  ads.set_function_result("400", {"0"});
+  ads.set_copyright_line("© Publisher");
+
+  ads.initialise();
+  ads.configure_app("app-1", "key-2", 100, 100, 0, 0);
+  ads.show_interstitial(120, 1.0f, {});
+  ads.show_interstitial(7, 0.5f, [] {});
+  ads.show_banner(BannerPosition::Bottom);
+  EXPECT_TRUE(ads.banner_shown());
+  ads.close_banner();
+  ads.open_privacy_page();
+  ads.report_page("开始界面");
+  EXPECT_EQ(ads.query_feature_state("902"), (std::vector<std::string>{"1", "more"}));
+  EXPECT_EQ(ads.query_feature_state("999"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(ads.call_function_with_result("400"), (std::vector<std::string>{"0"}));
+  ads.call_function("907");
+  EXPECT_EQ(ads.get_copyright_line(0), "© Publisher");
+  ads.report_game_progress("GS_1_TimerStep0_定时上报_0", "", "", "", "");
+  ads.show_dialog("好评成功，奖励已下发");
+  ads.start_advert_cycle();
+  video.initialise("game-9");
+  video.load_banner("Banner_Sniper");
+  video.show_banner("Banner_Sniper", BannerPosition::TopCentre);
+  video.set_ready(false);
+  EXPECT_FALSE(video.is_ready());
+  video.show_default_ad();
+  video.hide_banner("Banner_Sniper");
+
+  EXPECT_EQ(calls->texts(), (std::vector<std::string>{
+                                "initialise()",
+                                "configure_app(app-1, key-2, 100, 100, 0, 0)",
+                                "show_interstitial(120, 1, none)",
+                                "show_interstitial(7, 0.5, callback)",
+                                "show_banner(bottom)",
+                                "close_banner()",
+                                "open_privacy_page()",
+                                "report_page(开始界面)",
+                                "query_feature_state(902)",
+                                "query_feature_state(999)",
+                                "call_function_with_result(400)",
+                                "call_function(907)",
+                                "get_copyright_line(0)",
+                                "report_game_progress(GS_1_TimerStep0_定时上报_0, , , , )",
+                                "show_dialog(好评成功，奖励已下发)",
+                                "start_advert_cycle()",
+                                "video.initialise(game-9)",
+                                "video.load_banner(Banner_Sniper)",
+                                "video.show_banner(Banner_Sniper, top centre)",
+                                "video.is_ready()",
+                                "video.show_default_ad()",
+                                "video.hide_banner(Banner_Sniper)",
+                            }));
+  EXPECT_EQ(calls->count("show_interstitial"), 2u);
+  EXPECT_EQ(calls->texts_of("call_function"), (std::vector<std::string>{"call_function(907)"}));
+}
+
+TEST(ScriptedServices, OutcomesAndHooksWaitForPoll) {
+  ScriptedAdService ads;
+  int init = 0, done = 0;
+  std::vector<std::string> messages;
+  ads.set_handlers({[&] { ++init; }, [&](const std::string& m) { messages.push_back(m); }, {}});
+  ads.set_auto_initialise(false);
+  ads.initialise();
+  ads.show_interstitial(120, 1, [&] { ++done; });
+  ads.set_next_outcome(AdOutcome::Close);
+  ads.show_interstitial(161, 1, [&] { done += 10; });  // an interstitial's callback runs either way
+  ads.set_next_outcome(AdOutcome::Close);
+  ads.show_rewarded_video(53, [&] { done += 100; });
+  ads.post_message("151|ok");
+  EXPECT_EQ(done, 0);
+  ads.poll();
+  EXPECT_EQ(init, 0);
+  EXPECT_EQ(done, 11);
+  EXPECT_EQ(messages, (std::vector<std::string>{"151|ok"}));
+  ads.poll();
+  EXPECT_EQ(done, 11);
+}
+
+TEST(ScriptedServices, AnalyticsKeepsEventsAndCalls) {
+  ScriptedAnalytics analytics;
+  analytics.send("Level_1_aim_v42", {{"aim", 1}});
+  analytics.send("Level_Complete_2_v42", {{"level_index", 2}});
+  EXPECT_EQ(analytics.events()[1], (AnalyticsEvent{"Level_Complete_2_v42", {{"level_index", 2}}}));
+  EXPECT_EQ(analytics.count("Level_1_aim_v42"), 1u);
+  EXPECT_EQ(analytics.calls().texts()[0], "send(Level_1_aim_v42, aim=1)");
+}
+
+TEST(ScriptedServices, ClockIsSetByTextAndRunsWithTheAppsRealTime) {
+  AppOptions o;
+  o.load_build_list = false;
+  App app(o);
+  ScriptedPlatform platform(&app);
+  EXPECT_EQ(platform.local_time_of_day().text(), "12:00:00");
+  platform.set_time_of_day("23:59:30");
+  for (int i = 0; i < 90; ++i) app.step(0.5);
+  EXPECT_EQ(platform.local_time_of_day().text(), "00:00:15") << "the clock runs past midnight";
+  app.clock().time_scale = 0;
+  app.step(1.0);
+  EXPECT_EQ(platform.local_time_of_day().text(), "00:00:16") << "it is the real clock, not the game's";
+
+  try {
+    platform.set_time_of_day("25:00:00");
+    FAIL() << "accepted 25:00:00";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("\"25:00:00\""), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(platform.local_time_of_day().text(), "00:00:16") << "a bad time leaves the clock alone";
+}
+
+TEST(ScriptedServices, PlatformRecordsAndOpensNothing) {
+  AppOptions o;
+  o.load_build_list = false;
+  App app(o);
+  ScriptedPlatform platform(&app);
+  EXPECT_TRUE(platform.open_url("https://example.com/about"));
+  EXPECT_FALSE(platform.open_url("file:///etc/passwd"));
+  EXPECT_TRUE(platform.open_mail("help@example.com", "Code", "a b"));
+  platform.set_fullscreen(true);
+  EXPECT_TRUE(platform.is_fullscreen());
+  platform.quit();
+  EXPECT_TRUE(app.quit_requested());
+  EXPECT_EQ(platform.opened(), (std::vector<std::string>{"https://example.com/about",
+                                                         "mailto:help@example.com?subject=Code&body=a%20b"}));
+  EXPECT_EQ(platform.calls().texts(),
+            (std::vector<std::string>{"open_url(https://example.com/about)", "open_url(file:///etc/passwd)",
+                                      "open_mail(help@example.com, Code, a b)", "set_fullscreen(true)",
+                                      "is_fullscreen()", "quit()"}));
+}
+
+}  // namespace
+}  // namespace eng
