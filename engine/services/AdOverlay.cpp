@@ -7,27 +7,36 @@ namespace eng {
 
 const char* ad_kind_name(AdKind kind) {
   switch (kind) {
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::RewardedVideo: return "rewarded video";
-    case AdKind::ServiceVideo: return "video";
+    case AdKind::Interstitial:
+      return "interstitial";
+    case AdKind::RewardedVideo:
+      return "rewarded video";
+    case AdKind::ServiceVideo:
+      return "video";
   }
   return "?";
 }
 
 const char* ad_page_name(AdPage page) {
   switch (page) {
-    case AdPage::Privacy: return "privacy";
-    case AdPage::MoreGames: return "more games";
-    case AdPage::Review: return "review";
+    case AdPage::Privacy:
+      return "privacy";
+    case AdPage::MoreGames:
+      return "more games";
+    case AdPage::Review:
+      return "review";
   }
   return "?";
 }
 
 double AdOverlay::length_of(AdKind kind) const {
   switch (kind) {
-    case AdKind::Interstitial: return config_.interstitial_seconds;
-    case AdKind::RewardedVideo: return config_.rewarded_seconds;
-    case AdKind::ServiceVideo: return config_.service_video_seconds;
+    case AdKind::Interstitial:
+      return config_.interstitial_seconds;
+    case AdKind::RewardedVideo:
+      return config_.rewarded_seconds;
+    case AdKind::ServiceVideo:
+      return config_.service_video_seconds;
   }
   return 0;
 }
@@ -79,7 +88,8 @@ void AdOverlay::show_banner(BannerSource source, const std::string& placement, B
 }
 
 void AdOverlay::hide_banner(BannerSource source, const std::string& placement) {
-  std::erase_if(banners_, [&](const BannerSlot& b) { return b.source == source && b.placement == placement; });
+  std::erase_if(banners_,
+                [&](const BannerSlot& b) { return b.source == source && b.placement == placement; });
 }
 
 void AdOverlay::open_page(AdPage page, std::function<void()> on_closed) {

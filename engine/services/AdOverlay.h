@@ -27,10 +27,10 @@ const char* ad_page_name(AdPage page);
 struct Advert {
   uint64_t serial = 0;  // grows with every advert, so a front end can tell a new one
   AdKind kind = AdKind::Interstitial;
-  std::string id;         // the SDK advert id ("51", "120") or "default" for the video service
-  double delay = 0;       // real seconds before it appears
-  double duration = 0;    // its simulated length in real seconds
-  double elapsed = 0;     // real seconds on screen so far
+  std::string id;       // the SDK advert id ("51", "120") or "default" for the video service
+  double delay = 0;     // real seconds before it appears
+  double duration = 0;  // its simulated length in real seconds
+  double elapsed = 0;   // real seconds on screen so far
   double remaining() const { return duration > elapsed ? duration - elapsed : 0; }
 };
 

@@ -32,7 +32,8 @@ std::vector<std::string> CallLog::texts_of(std::string_view name) const {
 }
 
 size_t CallLog::count(std::string_view name) const {
-  return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const ServiceCall& c) { return c.name == name; }));
+  return static_cast<size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [&](const ServiceCall& c) { return c.name == name; }));
 }
 
 }  // namespace eng

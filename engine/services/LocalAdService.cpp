@@ -19,7 +19,8 @@ void LocalAdService::initialise() {
   pending_.post([this] { notify_initialised(); });
 }
 
-void LocalAdService::configure_app(const std::string& app_id, const std::string& app_key, int, int, int, int) {
+void LocalAdService::configure_app(const std::string& app_id, const std::string& app_key, int, int, int,
+                                   int) {
   app_id_ = app_id;
   app_key_ = app_key;
 }
@@ -33,7 +34,9 @@ void LocalAdService::show_rewarded_video(int advert_id, std::function<void()> on
   overlay_.show_advert(AdKind::RewardedVideo, std::to_string(advert_id), 0, std::move(on_complete), {});
 }
 
-void LocalAdService::show_banner(BannerPosition position) { overlay_.show_banner(BannerSource::Sdk, "", position); }
+void LocalAdService::show_banner(BannerPosition position) {
+  overlay_.show_banner(BannerSource::Sdk, "", position);
+}
 
 void LocalAdService::close_banner() { overlay_.hide_banner(BannerSource::Sdk, ""); }
 
@@ -71,10 +74,12 @@ std::vector<std::string> LocalAdService::call_function_with_result(const std::st
   return kOff;
 }
 
-std::string LocalAdService::get_copyright_line(int which) { return which == 0 ? options_.copyright_line : ""; }
+std::string LocalAdService::get_copyright_line(int which) {
+  return which == 0 ? options_.copyright_line : "";
+}
 
-void LocalAdService::report_game_progress(const std::string& marker, const std::string& a, const std::string& b,
-                                          const std::string& c, const std::string& d) {
+void LocalAdService::report_game_progress(const std::string& marker, const std::string& a,
+                                          const std::string& b, const std::string& c, const std::string& d) {
   add_report("progress " + marker + "|" + a + "|" + b + "|" + c + "|" + d);
 }
 

@@ -36,7 +36,8 @@ class LocalAdService : public AdService {
   void post_message(std::string message);
 
   void initialise() override;
-  void configure_app(const std::string& app_id, const std::string& app_key, int a, int b, int c, int d) override;
+  void configure_app(const std::string& app_id, const std::string& app_key, int a, int b, int c,
+                     int d) override;
   void show_interstitial(int advert_id, float time_value, std::function<void()> on_done) override;
   void show_rewarded_video(int advert_id, std::function<void()> on_complete) override;
   void show_banner(BannerPosition position) override;

@@ -23,7 +23,8 @@ class LocalAnalytics : public Analytics {
   static std::filesystem::path log_file(const std::filesystem::path& data_dir);
   // One log line without its newline. Spaces, '=', '%' and control characters in names are written
   // as %XX so every line splits the same way.
-  static std::string format_line(std::string_view timestamp, std::string_view name, const AnalyticsFields& fields);
+  static std::string format_line(std::string_view timestamp, std::string_view name,
+                                 const AnalyticsFields& fields);
   static constexpr const char* kUnnamed = "(unnamed)";
   // The local time as 2025-03-01T12:00:00.
   static std::string local_timestamp();

@@ -33,7 +33,8 @@ bool LocalPlatform::open_url(const std::string& url) {
   return true;
 }
 
-bool LocalPlatform::open_mail(const std::string& address, const std::string& subject, const std::string& body) {
+bool LocalPlatform::open_mail(const std::string& address, const std::string& subject,
+                              const std::string& body) {
   return open_url(Platform::mailto_url(address, subject, body));
 }
 

@@ -17,7 +17,7 @@ struct TimeOfDay {
   // "HH:MM:SS", 00:00:00 to 23:59:59; empty on anything else.
   static std::optional<TimeOfDay> parse(std::string_view text);
   static TimeOfDay from_seconds(long long seconds_since_midnight);  // wraps at midnight
-  std::string text() const;  // "HH:MM:SS"
+  std::string text() const;                                         // "HH:MM:SS"
   bool operator==(const TimeOfDay&) const = default;
 };
 

@@ -21,9 +21,15 @@ void ScriptedAdService::end_advert(std::function<void()> on_complete, std::funct
   AdOutcome outcome = next_.value_or(default_);
   next_.reset();
   switch (outcome) {
-    case AdOutcome::Complete: pending_.post(std::move(on_complete)); break;
-    case AdOutcome::Close: pending_.post(std::move(on_close)); break;
-    case AdOutcome::Hold: held_.push_back(Held{std::move(on_complete), std::move(on_close)}); break;
+    case AdOutcome::Complete:
+      pending_.post(std::move(on_complete));
+      break;
+    case AdOutcome::Close:
+      pending_.post(std::move(on_close));
+      break;
+    case AdOutcome::Hold:
+      held_.push_back(Held{std::move(on_complete), std::move(on_close)});
+      break;
   }
 }
 
@@ -60,14 +66,15 @@ void ScriptedAdService::initialise() {
   if (auto_initialise_) post_initialised();
 }
 
-void ScriptedAdService::configure_app(const std::string& app_id, const std::string& app_key, int a, int b, int c,
-                                      int d) {
+void ScriptedAdService::configure_app(const std::string& app_id, const std::string& app_key, int a, int b,
+                                      int c, int d) {
   calls_->add("configure_app",
               {app_id, app_key, std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
 }
 
 void ScriptedAdService::show_interstitial(int advert_id, float time_value, std::function<void()> on_done) {
-  calls_->add("show_interstitial", {std::to_string(advert_id), call_arg(time_value), on_done ? "callback" : "none"});
+  calls_->add("show_interstitial",
+              {std::to_string(advert_id), call_arg(time_value), on_done ? "callback" : "none"});
   end_advert(on_done, on_done);
 }
 
@@ -109,8 +116,9 @@ std::string ScriptedAdService::get_copyright_line(int which) {
   return copyright_line_;
 }
 
-void ScriptedAdService::report_game_progress(const std::string& marker, const std::string& a, const std::string& b,
-                                             const std::string& c, const std::string& d) {
+void ScriptedAdService::report_game_progress(const std::string& marker, const std::string& a,
+                                             const std::string& b, const std::string& c,
+                                             const std::string& d) {
   calls_->add("report_game_progress", {marker, a, b, c, d});
 }
 

@@ -38,7 +38,8 @@ bool ScriptedPlatform::open_url(const std::string& url) {
   return accept(url);
 }
 
-bool ScriptedPlatform::open_mail(const std::string& address, const std::string& subject, const std::string& body) {
+bool ScriptedPlatform::open_mail(const std::string& address, const std::string& subject,
+                                 const std::string& body) {
   calls_->add("open_mail", {address, subject, body});
   return accept(Platform::mailto_url(address, subject, body));
 }

@@ -5,7 +5,9 @@ namespace eng {
 ScriptedVideoAdService::ScriptedVideoAdService(std::shared_ptr<CallLog> calls)
     : calls_(calls ? std::move(calls) : std::make_shared<CallLog>()) {}
 
-void ScriptedVideoAdService::initialise(const std::string& game_id) { calls_->add("video.initialise", {game_id}); }
+void ScriptedVideoAdService::initialise(const std::string& game_id) {
+  calls_->add("video.initialise", {game_id});
+}
 
 void ScriptedVideoAdService::load_banner(const std::string& placement) {
   calls_->add("video.load_banner", {placement});

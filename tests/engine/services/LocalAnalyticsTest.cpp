@@ -1,7 +1,5 @@
 // The local events log: one line per event appended under the data folder and printed back by
 // `sniper analytics`; in memory without a data folder or while the file refuses lines.
-#include "engine/services/LocalAnalytics.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include "app/AnalyticsCommand.h"
 #include "engine/core/App.h"
+#include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "tests/engine/services/TempFolder.h"
 

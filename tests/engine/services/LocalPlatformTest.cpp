@@ -1,7 +1,5 @@
 // Links reach the desktop's opener as one argument, never through a shell; refused links and a
 // missing opener are one log line each.
-#include "engine/services/LocalPlatform.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/services/LocalPlatform.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace eng {
@@ -65,7 +64,8 @@ TEST(LocalPlatform, MailLinkGoesToTheOpenerEncoded) {
   ASSERT_TRUE(platform.open_mail("help@example.com", "Promo code", "Hello,\nmy code:"));
   platform.wait_for_openers();
   EXPECT_EQ(read_lines(dir / "args.txt"),
-            (std::vector<std::string>{"1", "mailto:help@example.com?subject=Promo%20code&body=Hello%2C%0Amy%20code%3A"}));
+            (std::vector<std::string>{
+                "1", "mailto:help@example.com?subject=Promo%20code&body=Hello%2C%0Amy%20code%3A"}));
 }
 
 TEST(LocalPlatform, RefusedLinkStartsNothingAndSaysWhyOnce) {

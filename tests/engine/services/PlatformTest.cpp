@@ -1,9 +1,9 @@
 // Which links the game may hand to the device, how a mail link is built, and the time-of-day text.
-#include "engine/services/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/services/Platform.h"
 
 namespace eng {
 namespace {
@@ -24,23 +24,20 @@ TEST_P(UrlCheck, OnlyWebAndMailLinksFreeOfControlCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, UrlCheck,
-    testing::Values(UrlCase{"https store page", "https://play.example.com/store/apps/details?id=a.b", true},
-                    UrlCase{"plain http", "http://example.com", true},
-                    UrlCase{"scheme in capitals", "HTTPS://EXAMPLE.COM/", true},
-                    UrlCase{"mail link", "mailto:support@example.com?subject=Hi", true},
-                    UrlCase{"Chinese path", "https://example.com/好评", true},
-                    UrlCase{"empty", "", false},
-                    UrlCase{"scheme only", "https://", false},
-                    UrlCase{"newline", "https://example.com/\nrm -rf", false},
-                    UrlCase{"tab", "https://example.com/\tx", false},
-                    UrlCase{"NUL inside", std::string("https://example.com/\0x", 22), false},
-                    UrlCase{"DEL", "https://example.com/\x7f", false},
-                    UrlCase{"C1 control in UTF-8", "https://example.com/\xc2\x85", false},
-                    UrlCase{"javascript", "javascript:alert(1)", false},
-                    UrlCase{"file", "file:///etc/passwd", false},
-                    UrlCase{"option to the opener", "--help", false},
-                    UrlCase{"no scheme", "www.example.com", false},
-                    UrlCase{"scheme not at the start", " https://example.com", false}));
+    testing::Values(
+        UrlCase{"https store page", "https://play.example.com/store/apps/details?id=a.b", true},
+        UrlCase{"plain http", "http://example.com", true},
+        UrlCase{"scheme in capitals", "HTTPS://EXAMPLE.COM/", true},
+        UrlCase{"mail link", "mailto:support@example.com?subject=Hi", true},
+        UrlCase{"Chinese path", "https://example.com/好评", true}, UrlCase{"empty", "", false},
+        UrlCase{"scheme only", "https://", false}, UrlCase{"newline", "https://example.com/\nrm -rf", false},
+        UrlCase{"tab", "https://example.com/\tx", false},
+        UrlCase{"NUL inside", std::string("https://example.com/\0x", 22), false},
+        UrlCase{"DEL", "https://example.com/\x7f", false},
+        UrlCase{"C1 control in UTF-8", "https://example.com/\xc2\x85", false},
+        UrlCase{"javascript", "javascript:alert(1)", false}, UrlCase{"file", "file:///etc/passwd", false},
+        UrlCase{"option to the opener", "--help", false}, UrlCase{"no scheme", "www.example.com", false},
+        UrlCase{"scheme not at the start", " https://example.com", false}));
 
 TEST(Platform, MailLinkEncodesEveryPart) {
   EXPECT_EQ(Platform::mailto_url("support+sniper@example.com", "Promo code", "Code: A&B=1?\n好"),

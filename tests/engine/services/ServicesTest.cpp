@@ -1,8 +1,6 @@
 // The services as the game meets them through app.system<Services>(): adverts end by the player's
 // choice, the game's callbacks arrive at the start of the next frame, rewards only for adverts
 // watched to the end and never twice, and headless runs can let adverts finish by themselves.
-#include "engine/services/Services.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,6 +11,7 @@
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/ScriptedPlatform.h"
 #include "engine/services/ScriptedVideoAdService.h"
+#include "engine/services/Services.h"
 
 namespace eng {
 namespace {
@@ -66,7 +65,8 @@ TEST_P(RewardedVideo, RewardRunsOnceOnlyWhenWatchedToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, RewardedVideo,
-                         testing::Values(RewardCase{Player::WatchesToTheEnd, 1}, RewardCase{Player::ClosesEarly, 0}));
+                         testing::Values(RewardCase{Player::WatchesToTheEnd, 1},
+                                         RewardCase{Player::ClosesEarly, 0}));
 
 TEST(Services, AdvertsQueueAndEachEndsOnItsOwn) {
   Game g;
@@ -158,7 +158,9 @@ TEST(Services, SdkHooksReachTheGameAtTheNextFrame) {
   int initialised = 0;
   std::vector<std::string> messages;
   ads.set_handlers({[&] { ++initialised; }, [&](const std::string& m) { messages.push_back(m); },
-                    [] { return std::optional<PixelRect>(PixelRect{10, 20, 300, 150}); }});
+                    [] {
+                      return std::optional<PixelRect>(PixelRect{10, 20, 300, 150});
+                    }});
   ads.initialise();
   ads.initialise();
   EXPECT_EQ(initialised, 0);
@@ -250,10 +252,10 @@ TEST(Services, ScriptedSetRecordsInOrderAndEndsAdvertsAsTold) {
   g.frame();
   EXPECT_EQ(initialised, 1) << "the game's handlers moved to the scripted SDK";
   EXPECT_EQ(rewards, 11) << "the closed one pays nothing; the next is watched again by default";
-  EXPECT_EQ(s.calls->texts(), (std::vector<std::string>{"initialise()", "show_rewarded_video(51)",
-                                                        "show_rewarded_video(53)", "show_rewarded_video(55)",
-                                                        "send(Level_1_start_v42, start=1)",
-                                                        "open_url(https://example.org/privacy)"}));
+  EXPECT_EQ(s.calls->texts(),
+            (std::vector<std::string>{"initialise()", "show_rewarded_video(51)", "show_rewarded_video(53)",
+                                      "show_rewarded_video(55)", "send(Level_1_start_v42, start=1)",
+                                      "open_url(https://example.org/privacy)"}));
 }
 
 TEST(Services, HeldScriptedAdvertEndsWhenTheTestSays) {

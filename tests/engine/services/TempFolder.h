@@ -12,7 +12,8 @@ namespace eng::testing_support {
 class TempFolder {
  public:
   explicit TempFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::path(testing::TempDir()) / (std::string(prefix) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
     path_ = pattern;
   }
