@@ -31,6 +31,7 @@ AnimatorCondition parse_condition(std::string_view line, std::string_view text) 
   AnimatorCondition c;
   text = trim(text);
   if (text.empty()) fail(line, "empty condition");
+  if (text == "trigger") fail(line, "\"trigger\" needs a parameter name");
   if (text.starts_with("trigger ")) {
     c.kind = AnimatorCondition::Kind::Trigger;
     c.parameter = std::string(trim(text.substr(8)));
@@ -106,6 +107,7 @@ AnimatorTransition AnimatorTransition::parse(std::string_view line) {
   }
   if (when != std::string_view::npos) {
     std::string_view conds = part(when, 6, after);
+    if (conds == "and" || conds.starts_with("and ") || conds.ends_with(" and")) fail(line, "empty condition");
     size_t pos = 0;
     while (true) {
       size_t next = conds.find(" and ", pos);
