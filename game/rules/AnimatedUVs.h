@@ -9,6 +9,8 @@ namespace game {
 class AnimatedUVs : public eng::Component {
  public:
   float scrollSpeed = 0.5f;
+  // The offset of the material's "_MainTex" texture, for the front ends that draw textures.
+  eng::Vec2 main_tex_offset;
 
   void update() override;
 

@@ -23,6 +23,9 @@ class DecreaseCounter : public eng::Component {
   void update() override;
 
   static void describe(eng::ClassBuilder<DecreaseCounter>& c);
+
+ private:
+  bool reported_ = false;  // a scene error is logged once, and the death is counted when it can be
 };
 
 }  // namespace game

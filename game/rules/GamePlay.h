@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 
 namespace eng {
+class Light;
 class Text;
 }  // namespace eng
 
@@ -36,7 +37,7 @@ class GamePlay : public eng::Component {
   int LevelToPlay = 0;
   int NextInstruction = 0;
   int LevelTime = 20;  // seconds left
-  eng::Ref<eng::GameObject> Directlght;  // the stage's light
+  eng::Ref<eng::Light> Directlght;
   float PlayerHealth = 0;
   int LevelCheck = 0;
   int EOn = 0;  // first guard index of the stage's group

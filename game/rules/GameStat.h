@@ -128,7 +128,8 @@ class GameStat : public eng::Component {
   static void describe(eng::ClassBuilder<GameStat>& c);
 
  private:
-  void leave_play(const char* entry);
+  // What every failure entry but FailFun does first.
+  void leave_play();
   void home_button_step();
   void fail_panel(std::string reason, bool controls_first);
   void set_panel_sorting(int order);
@@ -138,6 +139,8 @@ class GameStat : public eng::Component {
   // The completion panel's TotalReward; false (one log line) when no completion panel is up.
   bool total_reward(int& out, const char* op) const;
   eng::Component* ads_manager() const;
+
+  bool reward_collected_ = false;
 };
 
 }  // namespace game

@@ -15,8 +15,8 @@ class mission_initial_work;
 
 // The game's static fields of the rule set.
 struct mission_initial_workStatics {
-  // The rule set of the mission that came up last; it outlives its scene until the next mission
-  // replaces it, so readers must test the handle.
+  // The rule set of the mission that came up last, set when it is created; readers test the handle,
+  // which reads empty once that mission's scene is gone.
   eng::Ref<mission_initial_work> instance;
 };
 
@@ -61,7 +61,7 @@ class mission_initial_work : public eng::Component {
   // The running mission's rule set, or null when none is up.
   static mission_initial_work* instance(eng::App& app);
 
-  void start() override;
+  void on_create() override;
 
   // ---- freeze around the briefing and target indicators ----
   void disableNewGameObject();
