@@ -23,6 +23,13 @@ class BulletPathTrigger : public eng::Component {
   void on_trigger_enter(eng::Collider& other) override;
 
  protected:
+  // Describes the first `count` bystanders of a derived class (its .cpp includes the animator).
+  template <class T>
+  static void describe_bystanders(eng::ClassBuilder<T>& c, int count) {
+    using Member = eng::Ref<eng::Animator> T::*;
+    c.field("anim1", static_cast<Member>(&T::anim1)).field("anim2", static_cast<Member>(&T::anim2));
+    if (count > 2) c.field("anim3", static_cast<Member>(&T::anim3));
+  }
   // The bullet camera's bullet has entered the volume.
   virtual void bullet_passed() = 0;
   static void talk(const eng::Ref<eng::Animator>& anim);

@@ -2,8 +2,8 @@
 // hurt it.
 #pragma once
 
-#include "game/mission/damage_manager_2.h"
 #include "game/mission/HitPartReceiver.h"
+#include "game/mission/damage_manager_2.h"
 
 namespace game {
 

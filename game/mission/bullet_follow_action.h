@@ -73,8 +73,6 @@ class bullet_follow_action : public eng::Component {
   void end_flight();
   void hide_bullet_model();
   void show_head_shot_badge();
-  eng::Component* rule_set() const;
-  void call_rule_set(std::string_view op) const;
 };
 
 }  // namespace game

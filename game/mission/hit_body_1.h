@@ -1,8 +1,8 @@
 // A body collider of a character with the other twin damage receiver; only kit bullets hurt it.
 #pragma once
 
-#include "game/mission/damage_manager_1.h"
 #include "game/mission/HitPartReceiver.h"
+#include "game/mission/damage_manager_1.h"
 
 namespace game {
 
