@@ -86,12 +86,8 @@ bool Bvh::move(int proxy, const Aabb& tight, Vec3 displacement) {
                                 " is not finite");
   Aabb fat = tight.expanded(margin_);
   Vec3 d = displacement * prediction_;
-  for (int i = 0; i < 3; ++i) {
-    if (d[i] < 0)
-      fat.min[i] += d[i];
-    else
-      fat.max[i] += d[i];
-  }
+  fat.min += vmin(d, Vec3::zero());
+  fat.max += vmax(d, Vec3::zero());
   const Aabb& current = nodes_[proxy].box;
   // Still covered and not grown stale (an object that stopped keeps a long predicted box).
   if (current.contains(tight) && fat.expanded(4.0f * margin_).contains(current)) return false;

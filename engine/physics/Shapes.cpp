@@ -100,34 +100,38 @@ float shape_size(const WorldShape& s) {
   return 1.0f;
 }
 
+// One slab of a box in its own frame. False when the ray runs parallel outside it and so can
+// never enter; otherwise narrows [tmin, tmax] and records the axis the ray enters through last.
+bool clip_box_slab(float o, float d, float h, float tol, int axis, float& tmin, float& tmax,
+                   int& entry_axis) {
+  if (std::fabs(d) < 1e-12f) return std::fabs(o) <= h + tol;
+  float inv = 1.0f / d;
+  float t1 = (-h - o) * inv, t2 = (h - o) * inv;
+  float t_in = select_min(t1, t2), t_out = select_max(t1, t2);
+  if (t_in > tmin) {
+    tmin = t_in;
+    entry_axis = axis;
+  }
+  tmax = select_min(t_out, tmax);
+  return true;
+}
+
 std::optional<RayHit> ray_box(const WorldShape& b, Vec3 o, Vec3 d, float max_t) {
   Vec3 lo = to_local(b, o);
   Vec3 ld = to_local_dir(b, d);
   float tol = size_tolerance(max_component(b.half));
   float tmin = -kInf, tmax = kInf;
   int entry_axis = -1;
-  for (int i = 0; i < 3; ++i) {
-    float h = b.half[i];
-    if (std::fabs(ld[i]) < 1e-12f) {
-      // Parallel to this slab: inside it (within tolerance) or never.
-      if (std::fabs(lo[i]) > h + tol) return std::nullopt;
-      continue;
-    }
-    float inv = 1.0f / ld[i];
-    float t1 = (-h - lo[i]) * inv;
-    float t2 = (h - lo[i]) * inv;
-    if (t1 > t2) std::swap(t1, t2);
-    if (t1 > tmin) {
-      tmin = t1;
-      entry_axis = i;
-    }
-    tmax = std::min(tmax, t2);
-  }
+  if (!clip_box_slab(lo.x, ld.x, b.half.x, tol, 0, tmin, tmax, entry_axis) ||
+      !clip_box_slab(lo.y, ld.y, b.half.y, tol, 1, tmin, tmax, entry_axis) ||
+      !clip_box_slab(lo.z, ld.z, b.half.z, tol, 2, tmin, tmax, entry_axis))
+    return std::nullopt;
   // A unit direction always has a component of at least 1/sqrt(3), so entry_axis is set.
   if (entry_axis < 0 || tmax < tmin - tol || tmin < -tol) return std::nullopt;
   float t = std::max(tmin, 0.0f);
   if (t > max_t) return std::nullopt;
-  Vec3 n = ld[entry_axis] > 0 ? -b.axes[entry_axis] : b.axes[entry_axis];
+  float along = entry_axis == 0 ? ld.x : (entry_axis == 1 ? ld.y : ld.z);
+  Vec3 n = along > 0 ? -b.axes[entry_axis] : b.axes[entry_axis];
   return RayHit{t, o + d * t, n};
 }
 
@@ -358,10 +362,7 @@ WorldShape to_world(const ShapeDesc& s, const Pose& pose, Vec3 scale) {
 Aabb world_aabb(const WorldShape& s) {
   switch (s.kind) {
     case ShapeKind::Box: {
-      Vec3 e;
-      for (int i = 0; i < 3; ++i)
-        e[i] = std::fabs(s.axes[0][i]) * s.half.x + std::fabs(s.axes[1][i]) * s.half.y +
-               std::fabs(s.axes[2][i]) * s.half.z;
+      Vec3 e = vabs(s.axes[0]) * s.half.x + vabs(s.axes[1]) * s.half.y + vabs(s.axes[2]) * s.half.z;
       return Aabb::from_center_extents(s.center, e);
     }
     case ShapeKind::Sphere:

@@ -51,10 +51,13 @@ struct Aabb {
 
   Vec3 center() const { return (min + max) * 0.5f; }
   Vec3 half_extents() const { return (max - min) * 0.5f; }
+  // Ordered and finite. The ordering fails on NaN; a finite sum means no infinity (a sum that
+  // overflows falls back to checking each value).
   bool is_valid() const {
-    return min.x <= max.x && min.y <= max.y && min.z <= max.z && std::isfinite(min.x) &&
-           std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) && std::isfinite(max.y) &&
-           std::isfinite(max.z);
+    if (!(min.x <= max.x && min.y <= max.y && min.z <= max.z)) return false;
+    if (std::isfinite(min.x + min.y + min.z + max.x + max.y + max.z)) return true;
+    return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) &&
+           std::isfinite(max.y) && std::isfinite(max.z);
   }
 
   Aabb merged(const Aabb& o) const { return {vmin(min, o.min), vmax(max, o.max)}; }

@@ -319,7 +319,7 @@ TEST(ShapesTestRay, CapsuleAlongEachAxis) {
   run_ray_cases(cases);
 }
 
-TEST(ShapesTestRay, ClosestOfSeveralMatchesDenseMarching) {
+TEST(ShapesTestRay, RandomShapesMatchDenseMarching) {
   // Walk each ray in tiny steps and find where it first enters the shape; the exact cast must agree.
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> u(-1, 1);
