@@ -70,6 +70,9 @@ class FPSController : public eng::Component {
   float motor_speed() const;
   float noise_x() const { return noisedeltaX_; }
   float noise_y() const { return noisedeltaY_; }
+  // How far the camera moved since the last frame.
+  eng::Vec3 camera_move() const { return camera_move_; }
+  bool jumping() const { return jump_; }
   // Wraps into -360..360, then clamps.
   static float clamp_angle(float angle, float min, float max);
 

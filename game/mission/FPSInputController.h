@@ -16,7 +16,6 @@ class GunHanddle;
 class FPSInputController : public eng::Component {
  public:
   static constexpr float kShootLock = 0.75f;
-  static constexpr int kTargetFrameRate = 60;
 
   eng::Ref<GunHanddle> gunHanddle;
   eng::Ref<FPSController> FPSmotor;
