@@ -10,7 +10,6 @@
 #include "engine/render/Visual.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/tween/RotationTween.h"
-#include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
@@ -154,7 +153,7 @@ void bullet_follow_action::hide_bullet_model() {
 }
 
 void bullet_follow_action::show_head_shot_badge() {
-  if (Gun* gun = app().statics<GunStatics>().instance.get()) call(gun, "head_shot_responsive");
+  if (Gun* gun = app().statics<GunStatics>().instance.get()) gun->head_shot_responsive();
 }
 
 void bullet_follow_action::GunParentNull() { invoke_repeating("CameraGlide", kGlideDelay, kGlideRate); }
