@@ -37,7 +37,8 @@ class Camera : public Component {
   float aspect() const;
   // A ray from the near plane through a screen point (pixels, origin bottom-left).
   Ray screen_point_to_ray(Vec2 pixel) const;
-  // Screen pixels (origin bottom-left) of a world point; z is its distance in front of the camera.
+  // Screen pixels (origin bottom-left) of a world point; z is its distance in front of the camera
+  // (negative behind it, where x and y come out mirrored).
   Vec3 world_to_screen_point(Vec3 world) const;
   // The world point at screen pixels (x, y) and distance z in front of the camera.
   Vec3 screen_to_world_point(Vec3 screen) const;
