@@ -473,7 +473,11 @@ void App::collect_components(bool include_inactive, const std::function<void(Com
 }
 
 GameObject* App::spawn(std::string_view template_path, Vec3 position, Quat rotation, GameObject* parent) {
-  return content_->spawn(template_path, position, rotation, parent);
+  return content_->spawn(template_path, std::pair{position, rotation}, parent);
+}
+
+GameObject* App::spawn_template(std::string_view template_path, GameObject* parent) {
+  return content_->spawn(template_path, std::nullopt, parent);
 }
 
 void App::set_focus(bool focused) {

@@ -103,6 +103,8 @@ class App {
 
   // Spawns a template (e.g. "templates/person"); the root is named "<template name>(Clone)".
   GameObject* spawn(std::string_view template_path, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  // The same, keeping the pose the template itself gives its root (local to `parent`).
+  GameObject* spawn_template(std::string_view template_path, GameObject* parent = nullptr);
 
   // ---- per-App blocks ----
   // What the game calls the static fields of class S: one block per App, fresh in every new App.

@@ -755,14 +755,15 @@ void ContentLibrary::build_scene(const SceneDesc& scene) {
   for (GameObject* r : b.roots) app_.awaken(*r);
 }
 
-GameObject* ContentLibrary::spawn(std::string_view asset_path, Vec3 position, Quat rotation, GameObject* parent) {
+GameObject* ContentLibrary::spawn(std::string_view asset_path, std::optional<std::pair<Vec3, Quat>> pose,
+                                  GameObject* parent) {
   auto t = load_template(asset_path);
   if (!t) return nullptr;
   Builder b{app_, {}, {}};
   app_.begin_build();
   GameObject* root = b.make(t->root, parent);
   root->set_name(t->root.name + "(Clone)");
-  root->set_position_and_rotation(position, rotation);
+  if (pose) root->set_position_and_rotation(pose->first, pose->second);
   b.roots.push_back(root);
   b.finish();
   app_.end_build();

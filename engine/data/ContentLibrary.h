@@ -96,7 +96,8 @@ class ContentLibrary {
   // Builds a scene into the (fresh) active scene and wakes it.
   void build_scene(const SceneDesc& scene);
   // Spawns a template; the root is named "<name>(Clone)". Null (and a log line) when refused.
-  GameObject* spawn(std::string_view asset_path, Vec3 position, Quat rotation, GameObject* parent);
+  // The world pose given replaces the template's own (kept when there is none).
+  GameObject* spawn(std::string_view asset_path, std::optional<std::pair<Vec3, Quat>> pose, GameObject* parent);
   // Builds a description (not woken): for tools that want the objects without the game starting.
   GameObject* build(const ObjectDesc& desc, GameObject* parent, bool awaken);
 
