@@ -8,13 +8,7 @@
 
 namespace eng {
 
-IndicatorSystem::IndicatorSystem(App& app) : app_(app) {
-  projector_ = [&app](Vec3 world) -> std::optional<Vec3> {
-    Camera* cam = Camera::main(app);
-    if (!cam) return std::nullopt;
-    return cam->world_to_screen_point(world);
-  };
-}
+IndicatorSystem::IndicatorSystem(App& app) : app_(app) {}
 
 void IndicatorSystem::start_tracking() {
   tracking_ = true;
@@ -65,8 +59,13 @@ IndicatorState IndicatorSystem::place(Vec3 p, Vec2 screen, float margin) {
 
 void IndicatorSystem::refresh() {
   Vec2 screen = app_.input().screen_size();
-  for (IndicatorMarker* m : markers()) {
-    std::optional<Vec3> p = tracking_ && projector_ ? projector_(m->target_position()) : std::nullopt;
+  Camera* cam = tracking_ && !projector_ ? Camera::main(app_) : nullptr;
+  for (const Ref<IndicatorMarker>& r : markers_) {
+    IndicatorMarker* m = r.get();
+    if (!m) continue;
+    std::optional<Vec3> p;
+    if (tracking_ && projector_) p = projector_(m->target_position());
+    else if (cam) p = cam->world_to_screen_point(m->target_position());
     if (!p) {
       m->state_ = {};
       continue;

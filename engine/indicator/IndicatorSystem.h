@@ -25,7 +25,8 @@ class IndicatorSystem : public System {
 
   // Edge arrows stay this many pixels inside the screen's border.
   float edge_margin = 32;
-  // Replaces the main camera as the view the marks are placed for (tests, a second view).
+  // Replaces the main camera as the view the marks are placed for (tests, a second view); an
+  // empty one goes back to the main camera.
   void set_projector(Projector projector) { projector_ = std::move(projector); }
 
   void enrol(IndicatorMarker& marker);
