@@ -27,7 +27,7 @@ class IndicatorMarker : public Component {
   std::string arrow_icon;  // sprite of the edge arrow
   bool show_on_screen = true;
   bool show_off_screen = true;
-  Vec3 offset;             // world offset of the marked point from the object (above a head)
+  Vec3 offset;  // world offset of the marked point from the object (above a head)
 
   Vec3 target_position() const;
   const IndicatorState& state() const { return state_; }

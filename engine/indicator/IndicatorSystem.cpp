@@ -64,8 +64,10 @@ void IndicatorSystem::refresh() {
     IndicatorMarker* m = r.get();
     if (!m) continue;
     std::optional<Vec3> p;
-    if (tracking_ && projector_) p = projector_(m->target_position());
-    else if (cam) p = cam->world_to_screen_point(m->target_position());
+    if (tracking_ && projector_)
+      p = projector_(m->target_position());
+    else if (cam)
+      p = cam->world_to_screen_point(m->target_position());
     if (!p) {
       m->state_ = {};
       continue;

@@ -47,7 +47,8 @@ void TouchButton::on_disable() {
 
 void TouchButton::describe(ClassBuilder<TouchButton>& c) {
   c.base<Widget>();
-  c.field("button_name", &TouchButton::button_name).field("block_direct_touches", &TouchButton::block_direct_touches);
+  c.field("button_name", &TouchButton::button_name)
+      .field("block_direct_touches", &TouchButton::block_direct_touches);
 }
 
 }  // namespace eng

@@ -25,7 +25,8 @@ std::string_view trim(std::string_view s) {
 std::optional<Value> parse_argument(std::string_view a) {
   if (a == "true") return Value(true);
   if (a == "false") return Value(false);
-  if (a.size() >= 2 && a.front() == '"' && a.back() == '"') return Value(std::string(a.substr(1, a.size() - 2)));
+  if (a.size() >= 2 && a.front() == '"' && a.back() == '"')
+    return Value(std::string(a.substr(1, a.size() - 2)));
   int i = 0;
   auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), i);
   if (ec == std::errc() && p == a.data() + a.size()) return Value(i);
@@ -87,7 +88,8 @@ bool check_bindings(const Component& owner, const char* list, const std::vector<
   const Log& log = owner.app().log();
   if (targets.size() != calls.size()) {
     log.error(owner.game_object().path() + ": " + std::string(owner.class_name()) + " " + std::string(list) +
-              ": " + std::to_string(targets.size()) + " targets but " + std::to_string(calls.size()) + " calls");
+              ": " + std::to_string(targets.size()) + " targets but " + std::to_string(calls.size()) +
+              " calls");
     ok = false;
   }
   for (size_t i = 0; i < calls.size(); ++i) {
@@ -135,7 +137,7 @@ void fire_bindings(Component& owner, const char* list, const std::vector<Ref<Gam
     Component* comp = cls ? target->get_component(*cls) : nullptr;
     if (!comp || !op) {
       app.log().error(where(owner, list, i) + " \"" + c[i] + "\": " +
-                      (!cls ? "no component class " + call->component
+                      (!cls  ? "no component class " + call->component
                        : !op ? call->component + " has no operation " + call->operation
                              : "no " + call->component + " on " + target->path()));
       continue;

@@ -20,7 +20,7 @@ class GameObject;
 struct BindingCall {
   std::string component;  // class name
   std::string operation;
-  Value argument;         // empty: none written
+  Value argument;  // empty: none written
 };
 
 // Null with `error` set (what is wrong, in a few words) when the text is not a call.

@@ -37,7 +37,8 @@ void Canvas::on_disable() {
 }
 
 void Canvas::describe(ClassBuilder<Canvas>& c) {
-  c.field("sorting_order", &Canvas::sorting_order).field("reference_resolution", &Canvas::reference_resolution);
+  c.field("sorting_order", &Canvas::sorting_order)
+      .field("reference_resolution", &Canvas::reference_resolution);
 }
 
 }  // namespace eng

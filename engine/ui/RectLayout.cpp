@@ -37,7 +37,8 @@ UiSpace RectLayout::place_in(const UiSpace& parent, Vec2 local_scale) const {
 }
 
 UiSpace RectLayout::child_space(const GameObject& obj, const UiSpace& parent) {
-  if (const RectLayout* layout = obj.get_component<RectLayout>()) return layout->place_in(parent, scale_of(obj));
+  if (const RectLayout* layout = obj.get_component<RectLayout>())
+    return layout->place_in(parent, scale_of(obj));
   return place(parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, scale_of(obj));
 }
 

@@ -12,9 +12,9 @@ class GameObject;
 
 // A rectangle's own space and where it sits on screen: screen point = origin + scale * local point.
 struct UiSpace {
-  Vec2 origin;         // screen position of the local origin (the pivot)
-  Vec2 scale{1, 1};    // pixels per local unit
-  Vec2 min;            // the rectangle in local units
+  Vec2 origin;       // screen position of the local origin (the pivot)
+  Vec2 scale{1, 1};  // pixels per local unit
+  Vec2 min;          // the rectangle in local units
   Vec2 size;
   Rect screen() const;
 };

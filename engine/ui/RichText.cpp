@@ -96,10 +96,18 @@ void walk(std::string_view text, Color base, int base_size, Emit&& emit) {
       continue;
     flush(i);
     switch (tag->kind) {
-      case TagKind::OpenColor: colors.push_back(tag->color); break;
-      case TagKind::CloseColor: colors.pop_back(); break;
-      case TagKind::OpenSize: sizes.push_back(tag->size); break;
-      case TagKind::CloseSize: sizes.pop_back(); break;
+      case TagKind::OpenColor:
+        colors.push_back(tag->color);
+        break;
+      case TagKind::CloseColor:
+        colors.pop_back();
+        break;
+      case TagKind::OpenSize:
+        sizes.push_back(tag->size);
+        break;
+      case TagKind::CloseSize:
+        sizes.pop_back();
+        break;
     }
     i += tag->length - 1;
     plain_from = i + 1;
@@ -134,13 +142,19 @@ std::u32string utf8_decode(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     auto b0 = static_cast<unsigned char>(text[i]);
-    int extra = b0 < 0x80 ? 0 : (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = b0 < 0x80             ? 0
+                : (b0 & 0xE0) == 0xC0 ? 1
+                : (b0 & 0xF0) == 0xE0 ? 2
+                : (b0 & 0xF8) == 0xF0 ? 3
+                                      : -1;
     char32_t cp = extra == 0 ? b0 : extra == 1 ? (b0 & 0x1F) : extra == 2 ? (b0 & 0x0F) : (b0 & 0x07);
     bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
     for (int k = 1; ok && k <= extra; ++k) {
       auto b = static_cast<unsigned char>(text[i + k]);
-      if ((b & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (b & 0x3F);
+      if ((b & 0xC0) != 0x80)
+        ok = false;
+      else
+        cp = (cp << 6) | (b & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are not characters.
     static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};

@@ -48,29 +48,45 @@ void Slider::changed() {
 }
 
 void Slider::set_value_field(float v) {
-  if (awake_) set_value(v);
-  else value_ = v;
+  if (awake_)
+    set_value(v);
+  else
+    value_ = v;
 }
 void Slider::set_min_field(float v) {
-  if (awake_) set_min_value(v);
-  else min_ = v;
+  if (awake_)
+    set_min_value(v);
+  else
+    min_ = v;
 }
 void Slider::set_max_field(float v) {
-  if (awake_) set_max_value(v);
-  else max_ = v;
+  if (awake_)
+    set_max_value(v);
+  else
+    max_ = v;
 }
 void Slider::set_whole_field(bool on) {
-  if (awake_) set_whole_numbers(on);
-  else whole_ = on;
+  if (awake_)
+    set_whole_numbers(on);
+  else
+    whole_ = on;
 }
 
 float Slider::value_at(Vec2 p, Rect r) const {
   float t = 0;
   switch (direction) {
-    case SliderDirection::LeftToRight: t = r.w > 0 ? (p.x - r.x) / r.w : 0; break;
-    case SliderDirection::RightToLeft: t = r.w > 0 ? (r.x + r.w - p.x) / r.w : 0; break;
-    case SliderDirection::BottomToTop: t = r.h > 0 ? (p.y - r.y) / r.h : 0; break;
-    case SliderDirection::TopToBottom: t = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0; break;
+    case SliderDirection::LeftToRight:
+      t = r.w > 0 ? (p.x - r.x) / r.w : 0;
+      break;
+    case SliderDirection::RightToLeft:
+      t = r.w > 0 ? (r.x + r.w - p.x) / r.w : 0;
+      break;
+    case SliderDirection::BottomToTop:
+      t = r.h > 0 ? (p.y - r.y) / r.h : 0;
+      break;
+    case SliderDirection::TopToBottom:
+      t = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0;
+      break;
   }
   return fit(lerp(min_, max_, clamp01(t)));
 }
@@ -79,10 +95,14 @@ Vec2 Slider::point_for(float v, Rect r) const {
   float t = max_ == min_ ? 0 : clamp01((v - min_) / (max_ - min_));
   Vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
   switch (direction) {
-    case SliderDirection::LeftToRight: return {r.x + r.w * t, mid.y};
-    case SliderDirection::RightToLeft: return {r.x + r.w * (1 - t), mid.y};
-    case SliderDirection::BottomToTop: return {mid.x, r.y + r.h * t};
-    case SliderDirection::TopToBottom: return {mid.x, r.y + r.h * (1 - t)};
+    case SliderDirection::LeftToRight:
+      return {r.x + r.w * t, mid.y};
+    case SliderDirection::RightToLeft:
+      return {r.x + r.w * (1 - t), mid.y};
+    case SliderDirection::BottomToTop:
+      return {mid.x, r.y + r.h * t};
+    case SliderDirection::TopToBottom:
+      return {mid.x, r.y + r.h * (1 - t)};
   }
   return mid;
 }

@@ -15,8 +15,10 @@ void Toggle::set_is_on(bool on) {
 }
 
 void Toggle::set_is_on_field(bool on) {
-  if (awake_) set_is_on(on);
-  else is_on_ = on;
+  if (awake_)
+    set_is_on(on);
+  else
+    is_on_ = on;
 }
 
 void Toggle::on_pointer_down(const PointerEvent& e) {

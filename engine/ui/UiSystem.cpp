@@ -26,12 +26,14 @@ std::vector<UiSystem::Item> UiSystem::draw_list(Vec2 screen) const {
   for (const Ref<Canvas>& r : canvases_)
     if (Canvas* c = r.get(); c && c->live()) live.push_back(c);
   // Equal sorting orders keep enrolment order: the canvas switched on last is drawn on top.
-  std::stable_sort(live.begin(), live.end(), [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
+  std::stable_sort(live.begin(), live.end(),
+                   [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
 
   std::vector<Item> items;
   for (Canvas* canvas : live) {
     float scale = canvas->scale_factor(screen);
-    std::function<void(const GameObject&, const UiSpace&)> visit = [&](const GameObject& obj, const UiSpace& space) {
+    std::function<void(const GameObject&, const UiSpace&)> visit = [&](const GameObject& obj,
+                                                                       const UiSpace& space) {
       Rect rect = space.screen();
       for (Component* c : obj.components())
         if (auto* w = dynamic_cast<Widget*>(c); w && w->enabled() && !w->removing())
@@ -154,7 +156,8 @@ void UiSystem::drop_ineligible() {
       if (h) lost.emplace_back(id, h);
     }
   }
-  for (auto& [id, h] : lost) app_.guarded(*h, "on_pointer_cancel", [&, id = id, h = h] { h->on_pointer_cancel(id); });
+  for (auto& [id, h] : lost)
+    app_.guarded(*h, "on_pointer_cancel", [&, id = id, h = h] { h->on_pointer_cancel(id); });
 }
 
 void UiSystem::read_mouse() {

@@ -29,9 +29,9 @@ class UiSystem : public System {
 
   struct Item {
     Widget* widget = nullptr;
-    Rect rect;               // screen pixels
+    Rect rect;  // screen pixels
     Canvas* canvas = nullptr;
-    float scale = 1;         // the canvas's pixels per reference unit
+    float scale = 1;  // the canvas's pixels per reference unit
   };
   // Every shown widget, back to front (the order to draw them in).
   std::vector<Item> draw_list() const { return draw_list(screen_size()); }

@@ -29,7 +29,11 @@ TEST(Indicator, MarkGoesOverTheTargetOrToTheEdge) {
       {"on the border", {1280, 0, 10}, true, {}, 0},
       {"off to the right", {2000, 360, 10}, false, {1280 - kMargin, 360}, 0},
       {"off above", {640, 5000, 10}, false, {640, 720 - kMargin}, 90},
-      {"off below left, along the diagonal", {640 - 1000, 360 - 1000, 10}, false, {640 - 328, 360 - 328}, -135},
+      {"off below left, along the diagonal",
+       {640 - 1000, 360 - 1000, 10},
+       false,
+       {640 - 328, 360 - 328},
+       -135},
       // Behind the camera the projection is mirrored: a point "left" on screen is really right.
       {"behind the camera", {100, 360, -5}, false, {1280 - kMargin, 360}, 0},
       {"behind, inside the screen", {640, 300, -5}, false, {640, 720 - kMargin}, 90},

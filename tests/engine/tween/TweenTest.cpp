@@ -138,8 +138,8 @@ TEST(Tween, LoopAndPingPongKeepGoing) {
     bool forward;
   };
   const Row rows[] = {
-      {TweenStyle::Loop, 0.3, 0.3f, true},    {TweenStyle::Loop, 1.2, 0.2f, true},
-      {TweenStyle::Loop, 2.5, 0.5f, true},    {TweenStyle::PingPong, 0.3, 0.3f, true},
+      {TweenStyle::Loop, 0.3, 0.3f, true},      {TweenStyle::Loop, 1.2, 0.2f, true},
+      {TweenStyle::Loop, 2.5, 0.5f, true},      {TweenStyle::PingPong, 0.3, 0.3f, true},
       {TweenStyle::PingPong, 1.2, 0.8f, false}, {TweenStyle::PingPong, 2.4, 0.4f, true},
   };
   for (const Row& r : rows) {

@@ -38,7 +38,8 @@ TEST(UiButton, BindingWithIntArgumentCallsTheOperation) {
 TEST(UiButton, ArgumentsOfEveryKind) {
   ButtonScene s;
   s.button.on_click_targets = {&s.target, &s.target, &s.target};
-  s.button.on_click_calls = {"Counter.SetRatio(0.25)", "Counter.SetFlag(true)", "Counter.SetName(\"Level 3\")"};
+  s.button.on_click_calls = {"Counter.SetRatio(0.25)", "Counter.SetFlag(true)",
+                             "Counter.SetName(\"Level 3\")"};
   ASSERT_TRUE(s.button.click());
   EXPECT_FLOAT_EQ(s.counter.ratio, 0.25f);
   EXPECT_TRUE(s.counter.flag);

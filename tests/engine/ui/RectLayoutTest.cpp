@@ -49,7 +49,8 @@ TEST(UiRectLayout, PlacesWidgetsOnTwoScreens) {
     float k = screen.scale;
     float w = screen.size.x / k;  // canvas width in reference units
     EXPECT_FLOAT_EQ(canvas.get_component<Canvas>()->scale_factor(screen.size), k);
-    expect_rect(corner.get_component<RectLayout>()->screen_rect(screen.size), {(w - 120) * k, 20 * k, 100 * k, 50 * k});
+    expect_rect(corner.get_component<RectLayout>()->screen_rect(screen.size),
+                {(w - 120) * k, 20 * k, 100 * k, 50 * k});
     expect_rect(RectLayout::rect_of(bar, screen.size), {20 * k, 650 * k, (w - 40) * k, 60 * k});
     Rect p{(w / 2 - 200) * k, 260 * k, 400 * k, 200 * k};
     expect_rect(RectLayout::rect_of(panel, screen.size), p);
