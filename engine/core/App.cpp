@@ -64,6 +64,18 @@ App::~App() {
   prefs_->flush();
 }
 
+// Visits a copy: a system made while the systems are being visited (the list may grow and
+// reorder under the loop) joins from the next phase on.
+template <class F>
+void App::for_each_system(F&& fn) {
+  System* visit[32];
+  size_t n = std::min(system_order_.size(), std::size(visit));
+  std::copy_n(system_order_.begin(), n, visit);
+  std::vector<System*> more(system_order_.begin() + static_cast<std::ptrdiff_t>(n), system_order_.end());
+  for (size_t i = 0; i < n; ++i) fn(*visit[i]);
+  for (System* s : more) fn(*s);
+}
+
 // ---- the frame ----
 
 void App::step(double real_dt) {
@@ -77,7 +89,7 @@ void App::step(double real_dt) {
 
   // 1. input for this frame
   input_.latch();
-  for (System* s : system_order_) s->on_input();
+  for_each_system([&](System& s) { s.on_input(); });
 
   // 2. pending starts
   run_starts();
@@ -91,28 +103,28 @@ void App::step(double real_dt) {
     clock_.in_fixed_step = true;
     clock_.delta = static_cast<float>(step);
     run_hook_list(kHookFixedUpdate);
-    for (System* s : system_order_) s->fixed_step(static_cast<float>(step));
+    for_each_system([&](System& s) { s.fixed_step(static_cast<float>(step)); });
     clock_.in_fixed_step = false;
   }
   clock_.delta = static_cast<float>(game_dt);
 
   // 4. updates
   run_hook_list(kHookUpdate);
-  for (System* s : system_order_) s->update();
+  for_each_system([&](System& s) { s.update(); });
 
   // 5. scheduled operations, then timed sequences
   scheduler_.run_due();
 
   // 6. late updates, then the overlay pass
   run_hook_list(kHookLateUpdate);
-  for (System* s : system_order_) s->late_update();
+  for_each_system([&](System& s) { s.late_update(); });
   run_hook_list(kHookOverlay);
 
   // 7. rendering
   if (render_hook_) render_hook_();
 
   // 8. removals and scene switches asked for during the frame
-  for (System* s : system_order_) s->end_frame();
+  for_each_system([&](System& s) { s.end_frame(); });
   process_removals();
   scenes_.end_of_frame();
   prefs_->tick(clock_.real_time);
@@ -392,7 +404,7 @@ void App::dont_destroy_on_load(GameObject& obj) {
 }
 
 void App::unload_active_scene() {
-  for (System* s : system_order_) s->before_scene_unload();
+  for_each_system([&](System& s) { s.before_scene_unload(); });
   std::vector<GameObject*> roots = active_->roots_;
   remove_trees(roots, {});
 }

@@ -140,6 +140,8 @@ class App {
   int64_t frame_count() const { return clock_.frame_count; }
 
  private:
+  template <class F>
+  void for_each_system(F&& fn);
   void report_failure(Component& c, const char* hook, const char* what);
   void queue_start(Component& c);
   void run_starts();

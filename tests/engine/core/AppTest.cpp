@@ -395,3 +395,37 @@ TEST(InputTest, TouchesBeginMoveAndEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LateSystem : System {
+  explicit LateSystem(App&) {}
+  int order() const override { return -1000; }
+  int inputs = 0;
+  void on_input() override { ++inputs; }
+};
+
+// A system that makes another one the first time it runs: the new one sorts in front of it.
+struct MakingSystem : System {
+  explicit MakingSystem(App& app) : app_(app) {}
+  App& app_;
+  int inputs = 0;
+  void on_input() override {
+    ++inputs;
+    app_.system<LateSystem>();
+  }
+};
+
+TEST(AppSystems, SystemMadeDuringAPhaseJoinsSafelyAndNothingRunsTwice) {
+  AppOptions o;
+  o.load_build_list = false;
+  App app(o);
+  auto& maker = app.system<MakingSystem>();
+  app.step(1.0 / 60);
+  EXPECT_EQ(maker.inputs, 1);
+  app.step(1.0 / 60);
+  EXPECT_EQ(maker.inputs, 2);
+  EXPECT_EQ(app.system<LateSystem>().inputs, 1);
+}
+
+}  // namespace
