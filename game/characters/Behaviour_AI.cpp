@@ -4,32 +4,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "game/rules/mission_briefing_script.h"  // holds the player rig shooters turn to
 
 namespace game {
 
 using namespace eng;
-
-namespace {
-
-// The player rig held by the running mission's briefing, reached by name because the briefing
-// lives in another part of the game and may be absent from a scene (the menu, a test).
-GameObject* briefing_player(App& app) {
-  const ClassInfo* cls = app.classes().find("mission_briefing_script");
-  if (!cls) return nullptr;
-  const StaticFieldInfo* inst = cls->static_field("instance");
-  if (!inst) return nullptr;
-  Value v = inst->get(app);
-  if (!v.is<Ref<Component>>()) return nullptr;
-  Component* briefing = v.as<Ref<Component>>().get();
-  if (!briefing || !briefing->class_info()) return nullptr;
-  const FieldInfo* field = briefing->class_info()->field("player");
-  if (!field) return nullptr;
-  Value p = field->get(*briefing);
-  if (!p.is<Ref<GameObject>>()) return nullptr;
-  return p.as<Ref<GameObject>>().get();
-}
-
-}  // namespace
 
 NavAgent* Behaviour_AI::nav() const { return agent.get(); }
 Animator* Behaviour_AI::animator() const { return anim.get(); }
@@ -148,7 +127,8 @@ void Behaviour_AI::goback_fun() {
 
 // The whole object turns, so a character below a high vantage point leans back toward it.
 void Behaviour_AI::face_player() {
-  GameObject* player = briefing_player(app());
+  mission_briefing_script* briefing = mission_briefing_script::instance(app());
+  GameObject* player = briefing ? briefing->player.get() : nullptr;
   if (!player) {
     report_missing("the briefing's player object", "turning to the player");
     return;

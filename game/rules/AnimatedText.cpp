@@ -8,6 +8,7 @@
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/rules/MissionTable.h"
+#include "game/rules/StaticLookup.h"
 #include "game/rules/Typewriter.h"
 
 namespace game {
@@ -19,16 +20,6 @@ namespace {
 // The last mission a returning player is shown when every mission is cleared.
 constexpr int kAllClearedStored = 49;
 constexpr int kAllClearedShown = 46;
-
-// The mission list lives in another part of the menu and is reached through its singleton.
-Component* level_selection(App& app) {
-  const ClassInfo* cls = app.classes().find("MyLevelSelection");
-  if (!cls) return nullptr;
-  const StaticFieldInfo* inst = cls->static_field("instance");
-  if (!inst) return nullptr;
-  Value v = inst->get(app);
-  return v.is<Ref<Component>>() ? v.as<Ref<Component>>().get() : nullptr;
-}
 
 Text* text_of(GameObject* obj) { return obj ? obj->get_component<Text>() : nullptr; }
 
@@ -87,7 +78,8 @@ void AnimatedText::on_enable() {
 
 void AnimatedText::start() {
   const int number = app().prefs().get_int(keys::level_complete) + 1;
-  call(level_selection(app()), "set_level_number", Value(number));
+  // The mission list belongs to another part of the menu and may not be built in.
+  call(static_component(app(), "MyLevelSelection", "instance"), "set_level_number", Value(number));
 }
 
 void AnimatedText::start_typing() {

@@ -13,22 +13,12 @@
 #include "engine/nav/NavSystem.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/CharactersBehaviourClasses.h"
+#include "game/rules/mission_briefing_script.h"
 
 using namespace eng;
 using game::Behaviour_AI;
 
 namespace {
-
-// Stands in for the mission briefing, which holds the player rig the shooters turn to.
-struct BriefingStatics {
-  Ref<Component> instance;
-};
-struct BriefingDouble : Component {
-  Ref<GameObject> player;
-  static void describe(ClassBuilder<BriefingDouble>& c) {
-    c.field("player", &BriefingDouble::player).static_field("instance", &BriefingStatics::instance);
-  }
-};
 
 struct Character {
   GameObject* obj = nullptr;
@@ -50,7 +40,6 @@ class Behaviour_AITest : public ::testing::Test {
     game::register_characters_classes_behaviour(*reg);
     reg->add<NavAgent>("NavAgent");
     reg->add<Animator>("Animator");
-    reg->add<BriefingDouble>("mission_briefing_script");
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -282,10 +271,12 @@ TEST_F(Behaviour_AITest, DelayedPassiveDeathComesAfterOneAndAHalfSeconds) {
 TEST_F(Behaviour_AITest, ShooterTurnsToThePlayerHoldsItsGunAtTheGunPointAndFlashesOnALoop) {
   GameObject& player = app_.create_object("Player");
   player.set_position({0, 0, 10});
-  GameObject& briefing = app_.create_object("Briefing");
-  auto& b = briefing.add_component<BriefingDouble>();
+  // Only the briefing's player is wanted here: kept inactive, it never opens a mission.
+  GameObject& briefing = app_.create_object("Veltor Script");
+  briefing.set_active(false);
+  auto& b = briefing.add_component<game::mission_briefing_script>();
   b.player = &player;
-  app_.statics<BriefingStatics>().instance = &b;
+  app_.statics<game::mission_briefing_scriptStatics>().instance = &b;
 
   Character c = make();
   c.obj->set_position({10, 0, 10});
