@@ -31,9 +31,11 @@ void AnimatedText::report(const std::string& what) const {
 
 void AnimatedText::on_enable() {
   PrefsStore& prefs = app().prefs();
-  if (prefs.get_int(keys::level_complete) == kAllClearedStored) prefs.set_int(keys::level_complete, kAllClearedShown);
+  if (prefs.get_int(keys::level_complete) == kAllClearedStored)
+    prefs.set_int(keys::level_complete, kAllClearedShown);
 
-  if (MissionStateMent.size() < static_cast<size_t>(missions::kCount)) MissionStateMent.resize(missions::kCount);
+  if (MissionStateMent.size() < static_cast<size_t>(missions::kCount))
+    MissionStateMent.resize(missions::kCount);
   for (int i = 0; i < missions::kCount; ++i)
     MissionStateMent[static_cast<size_t>(i)] = std::string(missions::statement(i));
   app().statics<AnimatedTextStatics>().ani = this;

@@ -13,14 +13,16 @@ namespace game {
 using namespace eng;
 
 void AnimatedText3::on_enable() {
-  if (MissionStateMent.size() < static_cast<size_t>(missions::kCount)) MissionStateMent.resize(missions::kCount);
+  if (MissionStateMent.size() < static_cast<size_t>(missions::kCount))
+    MissionStateMent.resize(missions::kCount);
   for (int i = 0; i < missions::kCount; ++i)
     MissionStateMent[static_cast<size_t>(i)] = std::string(missions::statement(i));
 
   const int index = app().prefs().get_int(keys::level_num);
   const std::string where = "AnimatedText3 on \"" + game_object().path() + "\": ";
   if (index < 0 || index >= static_cast<int>(MissionStateMent.size())) {
-    log().warning(where + "no mission statement " + std::to_string(index) + "; the briefing text is left as it is");
+    log().warning(where + "no mission statement " + std::to_string(index) +
+                  "; the briefing text is left as it is");
     return;
   }
   Text* briefing = mission_briefing ? mission_briefing->get_component<Text>() : nullptr;

@@ -130,24 +130,34 @@ TEST_F(Behaviour_AITest, EachOrderSetsTheAgentTheControllerAndTheFlags) {
   };
   // Before: speed 1.5, walk, idle, scared, "Walk" set, controller enabled.
   const Case cases[] = {
-      {"idle_fun", {1.5f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
-      {"run_fun", {3.0f, true, false, false, false, false, false, true, false, true, false, false, false, false}},
-      {"walk_fun", {1.5f, false, true, false, false, false, false, true, true, false, false, false, false, false}},
-      {"death_fun", {1.5f, false, false, false, true, false, false, true, true, false, false, false, false, false}},
-      {"panic_fun", {0.0f, false, false, true, false, false, false, true, false, false, true, false, false, true}},
-      {"goback_fun", {3.0f, true, true, true, false, true, false, true, true, true, false, false, false, false}},
+      {"idle_fun",
+       {1.5f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
+      {"run_fun",
+       {3.0f, true, false, false, false, false, false, true, false, true, false, false, false, false}},
+      {"walk_fun",
+       {1.5f, false, true, false, false, false, false, true, true, false, false, false, false, false}},
+      {"death_fun",
+       {1.5f, false, false, false, true, false, false, true, true, false, false, false, false, false}},
+      {"panic_fun",
+       {0.0f, false, false, true, false, false, false, true, false, false, true, false, false, true}},
+      {"goback_fun",
+       {3.0f, true, true, true, false, true, false, true, true, true, false, false, false, false}},
       {"wait_for_bullet_fun",
        {0.0f, false, true, true, false, false, true, false, true, false, false, false, false, false}},
       {"passive_enemy_death_fun",
        {0.0f, false, true, true, true, false, false, true, true, false, false, true, false, false}},
       {"death_target_with_passive_fun_invoke",
        {0.0f, false, true, true, true, false, false, true, true, false, false, true, false, false}},
-      {"halt_invoke", {0.0f, false, false, false, false, false, false, false, true, false, false, false, false, false}},
-      {"halt_car", {0.0f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
-      {"halt_not_car", {9.0f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
+      {"halt_invoke",
+       {0.0f, false, false, false, false, false, false, false, true, false, false, false, false, false}},
+      {"halt_car",
+       {0.0f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
+      {"halt_not_car",
+       {9.0f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
       {"halt_position_only",
        {0.0f, false, true, true, false, false, false, true, true, false, false, false, false, false}},
-      {"shoot_at_player", {1.5f, false, true, true, false, false, false, true, true, false, false, false, true, false}},
+      {"shoot_at_player",
+       {1.5f, false, true, true, false, false, false, true, true, false, false, false, true, false}},
       {"shoot_at_player_fun2",
        {0.0f, false, false, true, false, false, false, true, false, false, false, false, true, false}},
   };
@@ -300,9 +310,8 @@ TEST_F(Behaviour_AITest, ShooterTurnsToThePlayerHoldsItsGunAtTheGunPointAndFlash
     double at;
     bool shown;
   };
-  const Sample samples[] = {{0.98, false}, {1.02, true},  {1.13, true},  {1.17, false},
-                            {2.13, false}, {2.17, true},  {2.28, true},  {2.32, false},
-                            {3.28, false}, {3.32, true}};
+  const Sample samples[] = {{0.98, false}, {1.02, true}, {1.13, true},  {1.17, false}, {2.13, false},
+                            {2.17, true},  {2.28, true}, {2.32, false}, {3.28, false}, {3.32, true}};
   double now = 0;
   for (const Sample& s : samples) {
     run_for(s.at - now, 0.01);

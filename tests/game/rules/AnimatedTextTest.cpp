@@ -30,7 +30,8 @@ struct LevelListDouble : Component {
   std::vector<int> numbers;
   void set_level_number(int n) { numbers.push_back(n); }
   static void describe(ClassBuilder<LevelListDouble>& c) {
-    c.op("set_level_number", &LevelListDouble::set_level_number).static_field("instance", &ListStatics::instance);
+    c.op("set_level_number", &LevelListDouble::set_level_number)
+        .static_field("instance", &ListStatics::instance);
   }
 };
 
@@ -108,11 +109,33 @@ TEST_F(AnimatedTextTest, ActivationPicksTheStatementAndTheHeadingForThePlayer) {
   };
   const Case cases[] = {
       {"returning player sees the mission to play next", {1, 1, 7, 12}, 3, 7, 7, 7, 12, "关卡8", "unchanged"},
-      {"every mission cleared shows mission 46 and stores it", {1, 1, 49, 12}, 0, 46, 46, 46, 12, "关卡47",
+      {"every mission cleared shows mission 46 and stores it",
+       {1, 1, 49, 12},
+       0,
+       46,
+       46,
+       46,
+       12,
+       "关卡47",
        "unchanged"},
-      {"first-time player past the tutorial keeps the mission last shown", {0, 1, 5, 9}, 4, 4, 4, 5, 9, "unchanged",
+      {"first-time player past the tutorial keeps the mission last shown",
+       {0, 1, 5, 9},
+       4,
+       4,
+       4,
+       5,
+       9,
+       "unchanged",
        "unchanged"},
-      {"first-time player before the tutorial sees mission 0", {0, 0, 5, 9}, 4, 0, 0, 5, 0, "unchanged", "关卡  1"},
+      {"first-time player before the tutorial sees mission 0",
+       {0, 0, 5, 9},
+       4,
+       0,
+       0,
+       5,
+       0,
+       "unchanged",
+       "关卡  1"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
