@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,12 @@ namespace eng {
 
 class Rigidbody;
 class PhysicsWorld;
+class CharacterController;
+class WheelCollider;
 
+// Contact messages (on_trigger_enter/exit, on_collision_enter) go to every component of the
+// collider's object and, when its rigid body sits on a parent, of the body's object too; disabled
+// components get them as well, as a switched-off script still hears what touches its object.
 class Collider : public Component {
  public:
   Vec3 center;
@@ -26,6 +32,8 @@ class Collider : public Component {
   Aabb bounds() const;
   // The rigid body on this object or the nearest parent, if any.
   Rigidbody* attached_rigidbody() const;
+  // Taking part in ray casts and contacts (enabled on an active object).
+  bool in_world() const { return entry_ >= 0; }
 
   void on_enable() override;
   void on_disable() override;
@@ -34,9 +42,9 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  int proxy_ = -1;
-  uint64_t seen_version_ = 0;
-  bool moved_ = false;  // has ever moved, or rides on something that moves
+  friend class CharacterController;
+  int entry_ = -1;      // slot in the world's collider table while registered
+  bool moved_ = false;  // has moved since it was registered: tracked as a moving collider from then on
 };
 
 class BoxCollider : public Collider {
@@ -73,12 +81,13 @@ struct RaycastHit {
   GameObject& object() const { return collider->game_object(); }
 };
 
+// What a component hears in on_collision_enter, seen from its own object.
 struct Collision {
-  Collider* collider = nullptr;  // the other collider
-  Rigidbody* rigidbody = nullptr;
+  Collider* collider = nullptr;    // the other collider
+  Rigidbody* rigidbody = nullptr;  // the other collider's body, if any
   Vec3 point;
-  Vec3 normal;
-  Vec3 relative_velocity;
+  Vec3 normal;             // out of the other collider, toward this object
+  Vec3 relative_velocity;  // this side's velocity minus the other's, at first touch
 };
 
 enum class ForceMode { Force, Impulse, Acceleration, VelocityChange };
@@ -93,10 +102,20 @@ class Rigidbody : public Component {
   bool freeze_rotation = false;
   Vec3 velocity;
   Vec3 angular_velocity;  // radians per second, world axes
+  // Spin is capped here (radians per second) so a hard flick of torque cannot make the step unstable.
+  float max_angular_velocity = 7;
+  // Coulomb friction against static colliders and the ground, and how much of an impact speed
+  // bounces back (0 none, 1 all).
+  float friction = 0.6f;
+  float bounciness = 0;
 
+  // Force and Acceleration act over the next fixed step; Impulse and VelocityChange change the
+  // velocity at once (a torque impulse at the next step, where the body's inertia is known). Each
+  // wakes a sleeping body.
   void add_force(Vec3 force, ForceMode mode = ForceMode::Force);
   void add_torque(Vec3 torque, ForceMode mode = ForceMode::Force);
   bool sleeping() const { return sleeping_; }
+  void wake_up();
 
   void on_enable() override;
   void on_disable() override;
@@ -104,16 +123,30 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class RigidbodySolver;
+  // World axes, summed until the next fixed step: forces and torques, their mass-free parts, and
+  // torque impulses (which need the body's inertia, known at the step).
   Vec3 force_, torque_;
+  Vec3 accel_, angular_accel_;
+  Vec3 torque_impulse_;
   bool sleeping_ = false;
+  bool in_world_ = false;
+  bool bad_reported_ = false;
+  float still_time_ = 0;          // seconds spent slow while touching something
+  uint64_t written_version_ = 0;  // the transform version this body last wrote
 };
 
-class CharacterController : public Component {
+// An upright capsule moved by the game's code rather than by forces. It is a collider of its own
+// (ray casts hit it, triggers see it) and it slides along boxes and the ground.
+class CharacterController : public Collider {
  public:
   float radius = 0.5f;
   float height = 2.0f;
-  Vec3 center;
   float step_offset = 0.3f;
+  float slope_limit = 45;  // degrees; steeper surfaces are walls, not ground
+
+  ShapeKind kind() const override { return ShapeKind::Capsule; }
+  ShapeDesc shape() const override;
 
   // Moves by `motion`, sliding along the ground and static boxes; returns true when it touched below.
   bool move(Vec3 motion);
@@ -130,6 +163,10 @@ class CharacterController : public Component {
   float fall_speed_ = 0;
 };
 
+// A wheel of a car body: each fixed step it looks for the ground below it along the body's down
+// axis; touching, it holds the body up on its spring, drives it with motor torque / radius along
+// its heading (the body's forward turned by steer_angle), brakes, and grips sideways so the car
+// goes where its wheels point.
 class WheelCollider : public Component {
  public:
   float radius = 0.4f;
@@ -137,15 +174,31 @@ class WheelCollider : public Component {
   float motor_torque = 0;
   float brake_torque = 0;
   float steer_angle = 0;  // degrees about the car's up axis
+  // The spring is tuned by its natural frequency (Hz) on the wheel's share of the body's mass, and
+  // by its damping ratio, so one set-up suits a light prop and a heavy truck alike.
+  float spring_frequency = 2;
+  float damping_ratio = 0.8f;
+  // Friction coefficients of the tyre along and across its heading.
+  float forward_grip = 1;
+  float sideways_grip = 1;
+
   float rpm() const { return rpm_; }
   bool is_grounded() const { return grounded_; }
+  // Where the tyre touched the ground at the last fixed step (when grounded).
+  Vec3 contact_point() const { return contact_point_; }
 
+  void on_enable() override;
+  void on_disable() override;
   static void describe(ClassBuilder<WheelCollider>& c);
 
  private:
   friend class PhysicsWorld;
+  friend class RigidbodySolver;
   float rpm_ = 0;
   bool grounded_ = false;
+  bool bad_reported_ = false;
+  Vec3 contact_point_;
+  Vec3 heading_;
 };
 
 class PhysicsWorld : public System {
@@ -155,10 +208,12 @@ class PhysicsWorld : public System {
   int order() const override { return -100; }
 
   // Closest hit along the ray within max_distance, skipping trigger volumes.
-  std::optional<RaycastHit> raycast(const Ray& ray, float max_distance = std::numeric_limits<float>::infinity()) const;
+  std::optional<RaycastHit> raycast(const Ray& ray,
+                                    float max_distance = std::numeric_limits<float>::infinity()) const;
   // Every hit along the ray (triggers skipped), nearest first.
-  std::vector<RaycastHit> raycast_all(const Ray& ray, float max_distance = std::numeric_limits<float>::infinity()) const;
-  // Colliders overlapping a sphere (triggers included when asked).
+  std::vector<RaycastHit> raycast_all(const Ray& ray,
+                                      float max_distance = std::numeric_limits<float>::infinity()) const;
+  // Colliders overlapping a sphere (triggers included when asked), in the order they were enabled.
   std::vector<Collider*> overlap_sphere(Vec3 centre, float radius, bool include_triggers = true) const;
 
   Vec3 gravity{0, -9.81f, 0};
@@ -166,16 +221,33 @@ class PhysicsWorld : public System {
   float ground_height = 0;
   bool ground_enabled = true;
 
+  // Moving colliders (under a rigid body, character controller or navigation agent, or moved once
+  // already) are brought up to date before every query. Others are looked at once a frame and
+  // every fixed step; a script that moves one for the first time and casts at it in the same
+  // frame calls this first.
+  void sync_transforms();
+
+  void on_input() override;
   void fixed_step(float dt) override;
 
-  // Used by the colliders and bodies.
+  // Colliders taking part; for tools and tests.
+  int collider_count() const;
+  // Trigger pairs currently inside each other.
+  int trigger_pair_count() const;
+
+  // Used by the colliders, bodies and wheels.
   void add(Collider& c);
   void remove(Collider& c);
   void add(Rigidbody& b);
   void remove(Rigidbody& b);
+  void add(WheelCollider& w);
+  void remove(WheelCollider& w);
+
+  struct Impl;
 
  private:
-  struct Impl;
+  friend class CharacterController;
+  App& app_;
   std::unique_ptr<Impl> impl_;
 };
 
