@@ -11,6 +11,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/rules/StaticLookup.h"
+#include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game {
@@ -21,7 +22,6 @@ namespace {
 
 // Components of later parts of the game, reached by class name.
 constexpr std::string_view kSplash = "NewSplashScript";
-constexpr std::string_view kBriefing = "mission_briefing_script";
 constexpr std::string_view kCompletePanel = "CompleteMissionAnimatedScore";
 constexpr std::string_view kAdsManager = "_ads_manager";
 
@@ -262,7 +262,10 @@ void GameStat::NextButton() {
   app().statics<GameStatStatics>().DummyStats = 1;
   if (mission_index() == kLastMission) {
     // The picture loads the menu when it is closed.
-    if (game::call(static_component(app(), kBriefing, "instance"), "promo_init_fun_show_last_level_next")) return;
+    if (mission_briefing_script* briefing = mission_briefing_script::instance(app())) {
+      briefing->promo_init_fun_show_last_level_next();
+      return;
+    }
     log().error("GameStat.NextButton: no mission_briefing_script to show the cross-promotion picture; "
                 "going straight to the menu");
   }

@@ -21,7 +21,9 @@
 #include "game/common/Keys.h"
 #include "game/mission/DamageManager.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/RulesBriefingClasses.h"
 #include "game/rules/RulesOutcomeClasses.h"
+#include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 
 using namespace eng;
@@ -51,19 +53,6 @@ struct CompletePanelDouble : Component {
   void on_create() override { app().statics<PanelStatics>().instance = this; }
   static void describe(ClassBuilder<CompletePanelDouble>& c) {
     c.field("TotalReward", &CompletePanelDouble::TotalReward).static_field("instance", &PanelStatics::instance);
-  }
-};
-
-struct BriefingStatics {
-  Ref<Component> instance;
-};
-struct BriefingDouble : Component {
-  int promo_next = 0;
-  void on_create() override { app().statics<BriefingStatics>().instance = this; }
-  void promo_init_fun_show_last_level_next() { ++promo_next; }
-  static void describe(ClassBuilder<BriefingDouble>& c) {
-    c.static_field("instance", &BriefingStatics::instance)
-        .op("promo_init_fun_show_last_level_next", &BriefingDouble::promo_init_fun_show_last_level_next);
   }
 };
 
@@ -119,7 +108,7 @@ class GameStatTest : public ::testing::Test {
     reg->add<Text>("Text");
     reg->add<SplashDouble>("NewSplashScript");
     reg->add<CompletePanelDouble>("CompleteMissionAnimatedScore");
-    reg->add<BriefingDouble>("mission_briefing_script");
+    game::register_rules_classes_briefing(*reg);
     reg->add<AdsManagerDouble>("_ads_manager");
     AppOptions o;
     o.classes = reg;
@@ -160,7 +149,7 @@ class GameStatTest : public ::testing::Test {
     s.ComplpeteNativeObj = &object(app, "Native", true);
     s.fail_reason_statements = statements_;
     object(app, "Level(Clone)", true).add_component<mission_initial_work>();
-    if (with_briefing_) object(app, "Briefing", true).add_component<BriefingDouble>();
+    if (with_briefing_) object(app, "Briefing", true).add_component<game::mission_briefing_script>();
     if (with_panel_) object(app, "Complete Reward", true).add_component<CompletePanelDouble>().TotalReward = reward_;
     if (with_ads_) object(app, "Ads", true).add_component<AdsManagerDouble>().rewarded_comp_ad_check = true;
   }
@@ -542,12 +531,12 @@ TEST_F(GameStatTest, NextButtonAsksForTheInterstitialOnOddMissionsUnlessTheRewar
     ASSERT_FALSE(ads()->rewarded_comp_ad_check) << "cleared before GameStat's first frame";
     ads()->rewarded_comp_ad_check = k.doubled;
     app_.clock().time_scale = 0.5f;
-    auto* briefing = static_cast<BriefingDouble*>(app_.statics<BriefingStatics>().instance.get());
+    auto* briefing = game::mission_briefing_script::instance(app_);
     s.stat->NextButton();
     EXPECT_EQ(app_.clock().time_scale, 1.0f);
     EXPECT_EQ(app_.statics<GameStatStatics>().DummyStats, 1);
     EXPECT_EQ(ads()->comp_ads, k.comp_ads);
-    EXPECT_EQ(briefing->promo_next, k.promo ? 1 : 0);
+    EXPECT_EQ(briefing->next_promo_pressed, k.promo);
     app_.step(0.01);
     EXPECT_EQ(app_.scenes().active_name(), k.loads_menu ? "Menu Scene" : "MyLevels");
   }
