@@ -41,7 +41,7 @@ void FPSController::on_create() {
 
 void FPSController::camera_values() {
   // The briefing holds the horizontal view limits of every mission.
-  Component* briefing = links::static_instance(app(), "mission_briefing_script");
+  Component* briefing = links::static_instance(app(), links::kBriefing);
   std::vector<float> min_x = links::number_list(briefing, "minX");
   std::vector<float> max_x = links::number_list(briefing, "maxX");
   int level = app().prefs().get_int(keys::level_num);

@@ -31,7 +31,7 @@ void FPSInputController::update() {
   Input& in = input();
   float zoom = s ? s->value() : 0.0f;
   // The fire control only works through the scope, and not while a level script holds it.
-  bool fire_allowed = zoom > 0 && !links::static_bool(app(), "LevelAIScript", "FireButtonOnFlag");
+  bool fire_allowed = zoom > 0 && !links::static_bool(app(), links::kLevelAI, "FireButtonOnFlag");
 
   if (FPSmotor) {
     FPSmotor->Aim({in.axis("Mouse X"), in.axis("Mouse Y")});

@@ -288,9 +288,9 @@ void Gun::on_overlay() {
   set_active(StealthButton, false);
   ScopeFlag = true;
   if (CrosshairImg.empty()) return;
-  Component* briefing = links::static_instance(app(), "mission_briefing_script");
+  Component* briefing = links::static_instance(app(), links::kBriefing);
   if (!links::bool_field(briefing, "gun_cross_hair_bool")) return;
-  if (links::bool_field(links::static_instance(app(), "pause_game"), "PauseFlag")) return;
+  if (links::bool_field(links::static_instance(app(), links::kPause), "PauseFlag")) return;
   crosshair_ = CrosshairRequest{CrosshairImg, Color(1, 1, 1, 0.8f)};
 }
 
@@ -368,7 +368,7 @@ void Gun::hide_controls() {
 void Gun::MyFun() {
   mission_initial_work* rules = rules_of(app());
   mission_initial_work* level_rules = nullptr;
-  if (Component* briefing = links::static_instance(app(), "mission_briefing_script"))
+  if (Component* briefing = links::static_instance(app(), links::kBriefing))
     if (GameObject* level = links::object_field(briefing, "mylevel")) level_rules = level->get_component<mission_initial_work>();
   if (!level_rules) level_rules = rules;
   if (level_rules) level_rules->turn_off_indicator_for_alllevels();

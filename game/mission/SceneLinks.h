@@ -12,6 +12,12 @@
 
 namespace game::links {
 
+// The classes reached this way.
+inline constexpr const char* kBriefing = "mission_briefing_script";
+inline constexpr const char* kPause = "pause_game";
+inline constexpr const char* kLevelAI = "LevelAIScript";
+inline constexpr const char* kLevel17 = "Level17";
+
 // The component that the static field `instance` of class `cls` names, or null.
 eng::Component* static_instance(eng::App& app, std::string_view cls);
 std::optional<eng::Value> static_value(eng::App& app, std::string_view cls, std::string_view field);

@@ -31,8 +31,6 @@ namespace {
 // Colliders a miss on which alerts nobody: a head collider and the getaway car's tyre.
 constexpr const char* kHeadName = "Head";
 constexpr const char* kTyreName = "RTyre";
-constexpr const char* kLevelAI = "LevelAIScript";
-constexpr const char* kLevel17 = "Level17";
 constexpr const char* kDrunkFlag = "Drunk";
 constexpr const char* kShootFlag = "Shoot";
 // The mission whose innocent hit stops the running paths, and the one whose innocent hit makes
@@ -169,7 +167,7 @@ void ShotResolution::resolve(const RaycastHit& hit) {
   }
 
   if (name == names::Real_Car) {
-    game::set_enabled(app_.find(names::Level_17_new_Clone), kLevel17, true);
+    game::set_enabled(app_.find(names::Level_17_new_Clone), links::kLevel17, true);
     if (rules_) rules_->halt_car_fun();
   }
 
@@ -351,15 +349,15 @@ void ShotResolution::miss_check(std::string_view tag, std::string_view name) {
   if (tag == tags::floor || tag == tags::floor1 || tag == tags::floor2 || tag == tags::Criminal) return;
   if (name == kHeadName || name == kTyreName) return;
   if (rules_ && rules_->show_bullet_lost_img)
-    if (GameObject* img = links::object_field(links::static_instance(app_, "mission_briefing_script"), "bullet_lost_img"))
+    if (GameObject* img = links::object_field(links::static_instance(app_, links::kBriefing), "bullet_lost_img"))
       img->set_active(true);
   alert_level();
   int level = app_.prefs().get_int(keys::level_num);
   if (level >= 0 && level <= 2)
-    game::call(app_.find(names::Levels), kLevelAI, "Level" + std::to_string(level + 1));
+    game::call(app_.find(names::Levels), links::kLevelAI, "Level" + std::to_string(level + 1));
 }
 
-void ShotResolution::alert_level() { game::set_enabled(app_.find(names::Levels), kLevelAI, true); }
+void ShotResolution::alert_level() { game::set_enabled(app_.find(names::Levels), links::kLevelAI, true); }
 
 bool ShotResolution::target_running(GameObject& hit_object) const {
   auto* ai = hit_object.get_component_in_parent<Behaviour_AI>();
