@@ -58,7 +58,8 @@ bool EnemyCounter::objective_met(const mission_initial_work& r) const {
   if (r.headshot && r.running_killing)
     // Equality, not "at least": one head shot too many leaves the mission open.
     return heads == r.head_shot_range && idle && running == r.running_killing_number;
-  if (r.headshot && r.head_shot_char_specfic) return a.prefs().get_string(keys::person) == r.head_shot_char_name;
+  if (r.headshot && r.head_shot_char_specfic)
+    return a.prefs().get_string(keys::person) == r.head_shot_char_name;
   if (r.headshot) return heads >= r.head_shot_range;
   if (r.running_killing) return idle && running >= r.running_killing_number;
   return true;

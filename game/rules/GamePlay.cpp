@@ -27,7 +27,8 @@ void write(const Ref<Text>& text, const std::string& s) {
 
 void GamePlay::on_create() {
   PrefsStore& prefs = app().prefs();
-  if (prefs.get_int(keys::Level) == 1 && prefs.get_int(keys::MissionCheck) == 0) prefs.set_int(keys::MissionCheck, 1);
+  if (prefs.get_int(keys::Level) == 1 && prefs.get_int(keys::MissionCheck) == 0)
+    prefs.set_int(keys::MissionCheck, 1);
 }
 
 void GamePlay::set_guard(int index, bool on) {
@@ -35,8 +36,8 @@ void GamePlay::set_guard(int index, bool on) {
     show(Enemy[static_cast<size_t>(index)], on);
     return;
   }
-  log().error("GamePlay on \"" + game_object().path() + "\": no guard " + std::to_string(index) + " in Enemy (" +
-              std::to_string(Enemy.size()) + " guards; a stage needs " +
+  log().error("GamePlay on \"" + game_object().path() + "\": no guard " + std::to_string(index) +
+              " in Enemy (" + std::to_string(Enemy.size()) + " guards; a stage needs " +
               std::to_string(kGroups * kGuardsPerGroup) + ")");
 }
 

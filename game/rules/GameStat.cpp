@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioListener.h"  // full volume at creation; the mission applies "sound"
-#include "engine/services/Services.h"     // rewarded video and analytics
+#include "engine/services/Services.h"    // rewarded video and analytics
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -47,11 +47,15 @@ std::string_view GameStat::innocent_kill_text() { return kInnocentKill; }
 
 std::string_view GameStat::lost_target_text(int mission_index) {
   switch (mission_index) {
-    case 5: return kHostagesKilledByRobbers;
-    case 13: return kBankHacked;
+    case 5:
+      return kHostagesKilledByRobbers;
+    case 13:
+      return kBankHacked;
     case 6:
-    case 14: return kOutOfRange;
-    default: return kLostTarget;
+    case 14:
+      return kOutOfRange;
+    default:
+      return kLostTarget;
   }
 }
 
@@ -64,7 +68,8 @@ std::string GameStat::innocent_kill_reason(int mission_index, const std::vector<
 }
 
 const std::vector<std::string_view>& GameStat::complete_texts() {
-  static const std::vector<std::string_view> texts = {"恭喜!", "干得漂亮!", "完美!", "叹为观止!", "罪恶克星!"};
+  static const std::vector<std::string_view> texts = {"恭喜!", "干得漂亮!", "完美!", "叹为观止!",
+                                                      "罪恶克星!"};
   return texts;
 }
 
@@ -266,8 +271,9 @@ void GameStat::NextButton() {
       briefing->promo_init_fun_show_last_level_next();
       return;
     }
-    log().error("GameStat.NextButton: no mission_briefing_script to show the cross-promotion picture; "
-                "going straight to the menu");
+    log().error(
+        "GameStat.NextButton: no mission_briefing_script to show the cross-promotion picture; "
+        "going straight to the menu");
   }
   Component* ads = ads_manager();
   bool doubled = false;
@@ -279,7 +285,8 @@ void GameStat::NextButton() {
 
 bool GameStat::total_reward(int& out, const char* op) const {
   GameObject* panel_obj = nullptr;
-  if (Component* panel = static_component(app(), kCompletePanel, "instance")) panel_obj = &panel->game_object();
+  if (Component* panel = static_component(app(), kCompletePanel, "instance"))
+    panel_obj = &panel->game_object();
   if (auto v = get_field_as<int>(panel_obj, kCompletePanel, "TotalReward")) {
     out = *v;
     return true;

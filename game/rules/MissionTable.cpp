@@ -6,7 +6,10 @@
 namespace game::missions {
 
 namespace {
-// Line breaks and tabs are part of the statements; the colour tags are rendered by the text widgets.
+
+// One statement per line, as the missions have them. Line breaks and tabs are part of the
+// statements; the colour tags are rendered by the text widgets.
+// clang-format off
 constexpr std::array<std::string_view, kCount> kStatements = {
     /*  0 */ "您好, 穿着 <color=#FF0000>灰色夹克</color>的那位是个卑鄙的双面特工. 你的任务是结束他的特工生涯.",
     /*  1 */ "<color=#FF0000>那个戴帽子的家伙</color> 是去年的音乐会闹剧的幕后黑手。给予他最后的审判",
@@ -61,6 +64,7 @@ constexpr std::array<std::string_view, kCount> kStatements = {
 
 // Enemies whose death completes each mission; 0 marks the missions whose scene keeps its own count.
 constexpr std::array<int, kCount> kEnemies = {1, 1, 1, 1, 3, 1, 1, 1, 2, 1, 1, 1, 3, 1, 1, 1, 2, 1, 0, 0, 3, 0, 0, 4, 2, 2, 3, 2, 5, 5, 1, 1, 1, 3, 4, 1, 1, 3, 1, 1, 8, 3, 1, 1, 4, 2, 5, 5, 6};
+// clang-format on
 
 }  // namespace
 

@@ -33,7 +33,8 @@ void MyTween::start() {
     log().error("MyTween on \"" + game_object().path() + "\": `from` and `to` must both be set");
     return;
   }
-  game_object().set_position(smooth_damp(from->position(), to->position(), velocity, kSmoothTime, time().delta));
+  game_object().set_position(
+      smooth_damp(from->position(), to->position(), velocity, kSmoothTime, time().delta));
 }
 
 void MyTween::describe(ClassBuilder<MyTween>& c) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/Animator.h"    // characters' animation, frozen with the briefing
+#include "engine/anim/Animator.h"              // characters' animation, frozen with the briefing
 #include "engine/indicator/IndicatorSystem.h"  // target markers
-#include "engine/nav/NavAgent.h"     // characters' navigation, frozen with the briefing
+#include "engine/nav/NavAgent.h"               // characters' navigation, frozen with the briefing
 #include "engine/store/PrefsStore.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/Calls.h"
@@ -71,9 +71,9 @@ void mission_initial_work::initial_behaviours_redo() { enableNewGameObject(); }
 void mission_initial_work::fill_indicators(const char* op) {
   size_t n = std::min(indicator.size(), humans.size());
   if (n < indicator.size())
-    log().error(std::string("mission_initial_work.") + op + " on \"" + game_object().path() + "\": " +
-                std::to_string(indicator.size()) + " indicators but only " + std::to_string(humans.size()) +
-                " humans; the extra indicators stay empty");
+    log().error(std::string("mission_initial_work.") + op + " on \"" + game_object().path() +
+                "\": " + std::to_string(indicator.size()) + " indicators but only " +
+                std::to_string(humans.size()) + " humans; the extra indicators stay empty");
   for (size_t i = 0; i < n; ++i) {
     GameObject* h = humans[i].get();
     indicator[i] = h ? h->child(0) : nullptr;
@@ -127,7 +127,8 @@ void mission_initial_work::run_fun() {
 void mission_initial_work::panic_fun() {
   for (auto& c : all_humans)
     if (c)
-      if (auto* b = behaviour_of(*c, "panic_fun"); b && b->can_getscared && living(*c, "panic_fun")) b->panic_fun();
+      if (auto* b = behaviour_of(*c, "panic_fun"); b && b->can_getscared && living(*c, "panic_fun"))
+        b->panic_fun();
 }
 
 void mission_initial_work::panic_fun_only_enemy() {
@@ -141,7 +142,8 @@ void mission_initial_work::panic_fun_only_enemy() {
 void mission_initial_work::shoot_at_player_fun() {
   for (auto& c : all_humans)
     if (c)
-      if (auto* b = behaviour_of(*c, "shoot_at_player_fun"); b && b->can_shoot && living(*c, "shoot_at_player_fun"))
+      if (auto* b = behaviour_of(*c, "shoot_at_player_fun");
+          b && b->can_shoot && living(*c, "shoot_at_player_fun"))
         b->shoot_at_player();
 }
 
@@ -156,7 +158,8 @@ void mission_initial_work::shoot_at_player_fun_2() {
 void mission_initial_work::goback_fun() {
   for (auto& c : enemy)
     if (c)
-      if (auto* b = behaviour_of(*c, "goback_fun"); b && living(*c, "goback_fun") && b->can_go_back) b->goback_fun();
+      if (auto* b = behaviour_of(*c, "goback_fun"); b && living(*c, "goback_fun") && b->can_go_back)
+        b->goback_fun();
 }
 
 void mission_initial_work::halt_everyone() {

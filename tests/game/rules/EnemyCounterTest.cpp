@@ -111,8 +111,8 @@ TEST_F(EnemyCounterTest, StartingCountComesFromTheMissionTableOrStaysWithTheScen
     int expect;
   };
   // The scene's stored count is 7 in every case; missions 18, 19, 21 and 22 keep it.
-  const Case cases[] = {{0, 1}, {4, 3}, {12, 3}, {18, 7}, {19, 7}, {21, 7}, {22, 7}, {23, 4},
-                        {28, 5}, {40, 8}, {41, 3}, {48, 6}, {49, 7}, {-1, 7}};
+  const Case cases[] = {{0, 1},  {4, 3},  {12, 3}, {18, 7}, {19, 7}, {21, 7}, {22, 7},
+                        {23, 4}, {28, 5}, {40, 8}, {41, 3}, {48, 6}, {49, 7}, {-1, 7}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.mission);
     bring_up(k.mission, {}, 7);
@@ -167,7 +167,12 @@ TEST_F(EnemyCounterTest, CompletionTestFollowsTheObjectiveRulesAndTheRifleCounte
     const char* person;
     bool expect;
   };
-  auto heads = [](int n) { return [n](mission_initial_work& r) { r.headshot = true; r.head_shot_range = n; }; };
+  auto heads = [](int n) {
+    return [n](mission_initial_work& r) {
+      r.headshot = true;
+      r.head_shot_range = n;
+    };
+  };
   auto heads_and_running = [](mission_initial_work& r) {
     r.headshot = true;
     r.head_shot_range = 1;
@@ -231,7 +236,7 @@ TEST_F(EnemyCounterTest, ScoreMissionCompletesWhenAnEnemyDiesWithTheScoreReached
     const char* name;
     int score_at_deaths;  // "total_score" when the enemies die
     int deaths;
-    int score_after;      // raised once the deaths are counted
+    int score_after;  // raised once the deaths are counted
     bool expect;
   };
   const Case cases[] = {
@@ -287,12 +292,8 @@ TEST_F(EnemyCounterTest, TutorialFlagsFollowTheLastKillOfTheFirstThreeMissions) 
     int first_complete_events;
   };
   const Case cases[] = {
-      {0, 0, false, 1, 1, 1, 0, 0, 1},
-      {1, 0, false, 0, 0, 0, 1, 0, 0},
-      {2, 0, false, 0, 0, 0, 0, 1, 0},
-      {0, 1, false, 0, 0, 0, 0, 1, 0},
-      {1, 1, false, 0, 0, 0, 0, 1, 0},
-      {3, 0, false, 0, 0, 0, 0, 0, 0},
+      {0, 0, false, 1, 1, 1, 0, 0, 1}, {1, 0, false, 0, 0, 0, 1, 0, 0}, {2, 0, false, 0, 0, 0, 0, 1, 0},
+      {0, 1, false, 0, 0, 0, 0, 1, 0}, {1, 1, false, 0, 0, 0, 0, 1, 0}, {3, 0, false, 0, 0, 0, 0, 0, 0},
       {0, 0, true, 1, 1, 1, 0, 0, 1},
   };
   for (const Case& k : cases) {
@@ -318,7 +319,8 @@ TEST_F(EnemyCounterTest, TutorialFlagsFollowTheLastKillOfTheFirstThreeMissions) 
     EXPECT_EQ(prefs.get_int(keys::Tutorial_lvl3), k.lvl3);
     EXPECT_EQ(services.analytics.count("Level_1_complete_v42"), static_cast<size_t>(k.first_complete_events));
     if (k.first_complete_events) {
-      EXPECT_EQ(services.analytics.events().front(), (AnalyticsEvent{"Level_1_complete_v42", {{"complete", 1}}}));
+      EXPECT_EQ(services.analytics.events().front(),
+                (AnalyticsEvent{"Level_1_complete_v42", {{"complete", 1}}}));
     }
     EXPECT_EQ(stat.a == 1, !k.headshot_mission);
   }

@@ -53,7 +53,8 @@ struct Stage {
     gp->TimerText = &panel("Timer", true).add_component<Text>();
     for (int g = 0; g < GamePlay::kGroups; ++g) gp->Mission.push_back(&panel("Mission", true));
     for (int i = 0; i < 50; ++i) {
-      GameObject& guard = app.create_object("Guard " + std::to_string(i), gp->Mission[static_cast<size_t>(i / 10)].get());
+      GameObject& guard =
+          app.create_object("Guard " + std::to_string(i), gp->Mission[static_cast<size_t>(i / 10)].get());
       guard.set_tag("Enemy");
       guards.push_back(&guard.add_component<GuardDouble>());
       gp->Enemy.push_back(&guard);
@@ -87,9 +88,9 @@ TEST(GamePlayTest, AStageFieldsTheFirstGuardsOfItsGroupOfTen) {
     int first_guard, guards;
   };
   const Case cases[] = {
-      {1, 0, 0, 10, 20, 30, 40, 0, 1},     {10, 0, 0, 10, 20, 30, 40, 0, 10},
-      {11, 1, 10, 0, 20, 30, 40, 10, 1},   {13, 1, 10, 0, 20, 30, 40, 10, 3},
-      {25, 2, 20, 10, 0, 30, 40, 20, 5},   {37, 3, 30, 10, 20, 0, 40, 30, 7},
+      {1, 0, 0, 10, 20, 30, 40, 0, 1},    {10, 0, 0, 10, 20, 30, 40, 0, 10},
+      {11, 1, 10, 0, 20, 30, 40, 10, 1},  {13, 1, 10, 0, 20, 30, 40, 10, 3},
+      {25, 2, 20, 10, 0, 30, 40, 20, 5},  {37, 3, 30, 10, 20, 0, 40, 30, 7},
       {50, 4, 40, 10, 20, 30, 0, 40, 10},
   };
   for (const Case& k : cases) {
@@ -100,7 +101,8 @@ TEST(GamePlayTest, AStageFieldsTheFirstGuardsOfItsGroupOfTen) {
     EXPECT_EQ(gp.EOn, k.eon);
     EXPECT_EQ((std::vector<int>{gp.EOf1, gp.EOf2, gp.EOf3, gp.EOf4}),
               (std::vector<int>{k.eof1, k.eof2, k.eof3, k.eof4}));
-    for (int g = 0; g < 5; ++g) EXPECT_EQ(gp.Mission[static_cast<size_t>(g)]->active_self(), g == k.group) << g;
+    for (int g = 0; g < 5; ++g)
+      EXPECT_EQ(gp.Mission[static_cast<size_t>(g)]->active_self(), g == k.group) << g;
     for (int i = 0; i < 50; ++i) {
       bool want = i >= k.first_guard && i < k.first_guard + k.guards;
       EXPECT_EQ(gp.Enemy[static_cast<size_t>(i)]->active_self(), want) << "guard " << i;

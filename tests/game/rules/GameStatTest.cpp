@@ -52,7 +52,8 @@ struct CompletePanelDouble : Component {
   int TotalReward = 0;
   void on_create() override { app().statics<PanelStatics>().instance = this; }
   static void describe(ClassBuilder<CompletePanelDouble>& c) {
-    c.field("TotalReward", &CompletePanelDouble::TotalReward).static_field("instance", &PanelStatics::instance);
+    c.field("TotalReward", &CompletePanelDouble::TotalReward)
+        .static_field("instance", &PanelStatics::instance);
   }
 };
 
@@ -68,7 +69,8 @@ struct AdsManagerDouble : Component {
   // Grants at once, as the real manager does for slot 3.
   void _show_rewarded(int slot) {
     rewarded.push_back(slot);
-    if (slot == 3) game::call(&GameStat::instance(app())->game_object(), "GameStat", "skip_level_reward_return");
+    if (slot == 3)
+      game::call(&GameStat::instance(app())->game_object(), "GameStat", "skip_level_reward_return");
   }
   static void describe(ClassBuilder<AdsManagerDouble>& c) {
     c.static_field("_instance", &AdsStatics::_instance)
@@ -150,7 +152,8 @@ class GameStatTest : public ::testing::Test {
     s.fail_reason_statements = statements_;
     object(app, "Level(Clone)", true).add_component<mission_initial_work>();
     if (with_briefing_) object(app, "Briefing", true).add_component<game::mission_briefing_script>();
-    if (with_panel_) object(app, "Complete Reward", true).add_component<CompletePanelDouble>().TotalReward = reward_;
+    if (with_panel_)
+      object(app, "Complete Reward", true).add_component<CompletePanelDouble>().TotalReward = reward_;
     if (with_ads_) object(app, "Ads", true).add_component<AdsManagerDouble>().rewarded_comp_ad_check = true;
   }
 
@@ -177,7 +180,9 @@ class GameStatTest : public ::testing::Test {
   }
 
   SplashStatics& splash() { return app_.statics<SplashStatics>(); }
-  AdsManagerDouble* ads() { return static_cast<AdsManagerDouble*>(app_.statics<AdsStatics>()._instance.get()); }
+  AdsManagerDouble* ads() {
+    return static_cast<AdsManagerDouble*>(app_.statics<AdsStatics>()._instance.get());
+  }
 
   App app_;
   ScriptedServices services_;
@@ -253,14 +258,15 @@ TEST_F(GameStatTest, InnocentKillInLateMissionsShowsTheMissionsOwnStatement) {
     std::string expect;
   };
   const Case cases[] = {
-      {40, list(49), "statement 40"},  {35, list(49), "statement 35"},
-      {48, list(49), "statement 48"},  {34, list(49), "你杀死了无辜的人."},
+      {40, list(49), "statement 40"},     {35, list(49), "statement 35"},
+      {48, list(49), "statement 48"},     {34, list(49), "你杀死了无辜的人."},
       {0, list(49), "你杀死了无辜的人."}, {40, list(40), "你杀死了无辜的人."},
-      {40, list(41), "statement 40"},  {40, with_gap, "你杀死了无辜的人."},
+      {40, list(41), "statement 40"},     {40, with_gap, "你杀死了无辜的人."},
       {40, {}, "你杀死了无辜的人."},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << "mission " << k.mission << ", " << k.statements.size() << " statements");
+    SCOPED_TRACE(testing::Message() << "mission " << k.mission << ", " << k.statements.size()
+                                    << " statements");
     EXPECT_EQ(GameStat::innocent_kill_reason(k.mission, k.statements), k.expect);
   }
   statements_ = list(49);
@@ -336,10 +342,8 @@ TEST_F(GameStatTest, CompletionStoresProgressOnTheFrontierOnlyAndOpensThePanelTw
     const char* event;
   };
   const Case cases[] = {
-      {4, 4, 5, "Level_Complete_5_v42"},
-      {2, 5, 5, "Level_Complete_3_v42"},
-      {0, 0, 1, "Level_Complete_1_v42"},
-      {7, 3, 3, "Level_Complete_8_v42"},
+      {4, 4, 5, "Level_Complete_5_v42"},     {2, 5, 5, "Level_Complete_3_v42"},
+      {0, 0, 1, "Level_Complete_1_v42"},     {7, 3, 3, "Level_Complete_8_v42"},
       {48, 48, 49, "Level_Complete_49_v42"},
   };
   for (const Case& k : cases) {
@@ -396,7 +400,8 @@ TEST_F(GameStatTest, TheFifthCompletionMarksTheFirstRating) {
   };
   const Case cases[] = {{4, 0, 1, 0}, {3, 0, 0, 4}, {5, 0, 0, 4}, {4, 1, 1, 4}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(testing::Message() << "rate_us " << k.rate_us_before << ", FirstRate " << k.first_rate_before);
+    SCOPED_TRACE(testing::Message() << "rate_us " << k.rate_us_before << ", FirstRate "
+                                    << k.first_rate_before);
     app_.prefs().set_int(keys::rate_us, k.rate_us_before);
     app_.prefs().set_int(keys::FirstRate, k.first_rate_before);
     splash().b = 3;
@@ -414,7 +419,7 @@ TEST_F(GameStatTest, TheDoubledRewardPaysTotalRewardASecondTimeAfterTheVideo) {
   struct Case {
     int total_reward;
     AdOutcome video;
-    const char* shown, *doubled;
+    const char *shown, *doubled;
     int coins_after_collect;
   };
   const Case cases[] = {
@@ -498,7 +503,8 @@ TEST_F(GameStatTest, SkippingIsFreeUpToMission3AndTakesARewardedSlotAfter) {
     EXPECT_TRUE(s.stat->loading_panel->active_self());
     EXPECT_EQ(app_.statics<GameStatStatics>().DummyStats, 1);
     ASSERT_EQ(services_.analytics.events().size(), events + 1);
-    EXPECT_EQ(services_.analytics.events().back().name, "Level_Complete_" + std::to_string(k.mission + 1) + "_v42");
+    EXPECT_EQ(services_.analytics.events().back().name,
+              "Level_Complete_" + std::to_string(k.mission + 1) + "_v42");
     app_.step(0.01);
     EXPECT_EQ(app_.scenes().active_index(), 1);
   }
@@ -522,7 +528,7 @@ TEST_F(GameStatTest, NextButtonAsksForTheInterstitialOnOddMissionsUnlessTheRewar
     bool promo, loads_menu;
   };
   const Case cases[] = {
-      {5, false, 1, false, true}, {6, false, 0, false, true}, {5, true, 0, false, true},
+      {5, false, 1, false, true}, {6, false, 0, false, true},  {5, true, 0, false, true},
       {0, false, 0, false, true}, {47, false, 1, false, true}, {48, false, 0, true, false},
   };
   for (const Case& k : cases) {

@@ -16,6 +16,7 @@ struct Row {
 };
 
 // Copied from the game's mission table by script, not by hand.
+// clang-format off
 constexpr Row kExpected[] = {
     {0, 1, "您好, 穿着 <color=#FF0000>灰色夹克</color>的那位是个卑鄙的双面特工. 你的任务是结束他的特工生涯."},
     {1, 1, "<color=#FF0000>那个戴帽子的家伙</color> 是去年的音乐会闹剧的幕后黑手。给予他最后的审判"},
@@ -67,6 +68,7 @@ constexpr Row kExpected[] = {
     {47, 5, "在受挫之后，一些罪犯正在使用暴力手段将炸弹安放在政府大楼上。在他们完成计划之前消除所有这些问题。"},
     {48, 6, "城市被 <color=#FF0000>占领了</color>."},
 };
+// clang-format on
 
 TEST(MissionTableTest, EveryStatementIsByteForByteTheMissionsOwn) {
   static_assert(std::size(kExpected) == game::missions::kCount);
@@ -80,7 +82,8 @@ TEST(MissionTableTest, EveryStatementIsByteForByteTheMissionsOwn) {
 }
 
 TEST(MissionTableTest, LineBreaksAndTabsAreRealCharacters) {
-  EXPECT_EQ(game::missions::statement(41), "\u2022\t\u5f97\u5206\u8d85\u8fc7400\n\u2022\t\u4e0d\u8981\u7a7a\u67aa");
+  EXPECT_EQ(game::missions::statement(41),
+            "\u2022\t\u5f97\u5206\u8d85\u8fc7400\n\u2022\t\u4e0d\u8981\u7a7a\u67aa");
   EXPECT_NE(game::missions::statement(46).find('\n'), std::string_view::npos);
   EXPECT_EQ(game::missions::statement(0).find('\\'), std::string_view::npos);
 }

@@ -126,26 +126,62 @@ TEST_F(mission_initial_workTest, EachOrderReachesItsListFilteredByFlagAndHealth)
   Obeyed frozen = [](const Character& c) { return c.ai->wait_for_bullet; };
   Obeyed died = [](const Character& c) { return c.ai->death; };
   const Case cases[] = {
-      {"run_fun", &mission_initial_work::all_humans, &Behaviour_AI::can_run, ran, {true, false, false, true, false}},
-      {"panic_fun", &mission_initial_work::all_humans, &Behaviour_AI::can_getscared, panicked,
+      {"run_fun",
+       &mission_initial_work::all_humans,
+       &Behaviour_AI::can_run,
+       ran,
        {true, false, false, true, false}},
-      {"panic_fun_only_enemy", &mission_initial_work::enemy, &Behaviour_AI::can_getscared, panicked,
+      {"panic_fun",
+       &mission_initial_work::all_humans,
+       &Behaviour_AI::can_getscared,
+       panicked,
        {true, false, false, true, false}},
-      {"shoot_at_player_fun", &mission_initial_work::all_humans, &Behaviour_AI::can_shoot, shot,
+      {"panic_fun_only_enemy",
+       &mission_initial_work::enemy,
+       &Behaviour_AI::can_getscared,
+       panicked,
        {true, false, false, true, false}},
-      {"shoot_at_player_fun_2", &mission_initial_work::all_humans, &Behaviour_AI::can_shoot, shot_swapped,
+      {"shoot_at_player_fun",
+       &mission_initial_work::all_humans,
+       &Behaviour_AI::can_shoot,
+       shot,
        {true, false, false, true, false}},
-      {"goback_fun", &mission_initial_work::enemy, &Behaviour_AI::can_go_back, went_back,
+      {"shoot_at_player_fun_2",
+       &mission_initial_work::all_humans,
+       &Behaviour_AI::can_shoot,
+       shot_swapped,
        {true, false, false, true, false}},
-      {"halt_everyone", &mission_initial_work::all_humans, nullptr, halting, {true, false, true, true, false}},
-      {"halt_car_fun", &mission_initial_work::enemy_vehicle, &Behaviour_AI::it_is_vehicle, car_halted,
+      {"goback_fun",
+       &mission_initial_work::enemy,
+       &Behaviour_AI::can_go_back,
+       went_back,
+       {true, false, false, true, false}},
+      {"halt_everyone",
+       &mission_initial_work::all_humans,
+       nullptr,
+       halting,
+       {true, false, true, true, false}},
+      {"halt_car_fun",
+       &mission_initial_work::enemy_vehicle,
+       &Behaviour_AI::it_is_vehicle,
+       car_halted,
        {true, true, false, true, false}},
-      {"halt_not_car_fun", &mission_initial_work::enemy_vehicle, &Behaviour_AI::it_is_vehicle, car_released,
+      {"halt_not_car_fun",
+       &mission_initial_work::enemy_vehicle,
+       &Behaviour_AI::it_is_vehicle,
+       car_released,
        {true, true, false, true, false}},
       // Vehicles are frozen whatever their health; everyone else while living.
-      {"wait_for_bullet_hit_fun", &mission_initial_work::all_humans, &Behaviour_AI::it_is_vehicle, frozen,
+      {"wait_for_bullet_hit_fun",
+       &mission_initial_work::all_humans,
+       &Behaviour_AI::it_is_vehicle,
+       frozen,
        {true, true, true, true, false}},
-      {"passive_enemy_death_fun", &mission_initial_work::pasive_enemy, nullptr, died, {true, false, true, true, false}},
+      {"passive_enemy_death_fun",
+       &mission_initial_work::pasive_enemy,
+       nullptr,
+       died,
+       {true, false, true, true, false}},
   };
   const List lists[] = {&mission_initial_work::all_humans, &mission_initial_work::enemy,
                         &mission_initial_work::pasive_enemy, &mission_initial_work::enemy_vehicle};
@@ -169,7 +205,9 @@ TEST_F(mission_initial_workTest, EachOrderReachesItsListFilteredByFlagAndHealth)
     ASSERT_TRUE(app_.classes().find("mission_initial_work")->op(k.order));
     app_.classes().find("mission_initial_work")->op(k.order)->call(*rules_, Value());
 
-    for (size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(k.obeyed(chars[i]), k.expect[i]) << "character " << "ABCDE"[i];
+    for (size_t i = 0; i < chars.size(); ++i)
+      EXPECT_EQ(k.obeyed(chars[i]), k.expect[i]) << "character "
+                                                 << "ABCDE"[i];
     EXPECT_FALSE(k.obeyed(outsider)) << "the order reached a character outside its list";
   }
   EXPECT_TRUE(errors_.empty());
