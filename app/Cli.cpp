@@ -11,6 +11,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Paths.h"
 #include "app/Registry.h"
+#include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/store/PrefsStore.h"
@@ -22,12 +23,14 @@ namespace {
 constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
-    "run --mission N [--frames F] [--new-player]]";
+    "run --mission N [--frames F] [--new-player]] | "
+    "[--mission N] [--screenshot FILE.png --frames F [--script FILE]] [--stats] (the window)";
 
 struct Options {
   std::filesystem::path data_dir;
   std::filesystem::path assets_dir;
   std::vector<std::string> rest;  // the subcommand and its arguments
+  std::vector<std::string> window;  // the window's own flags, given without a subcommand
 };
 
 // Splits the global flags from the subcommand; false (with the reason) on a bad flag.
@@ -50,6 +53,15 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
       (a == "--data-dir" ? o.data_dir : o.assets_dir) = args[++i];
     } else if (a.rfind("--data-dir=", 0) == 0) {
       o.data_dir = a.substr(11);
+    } else if (a == "--mission" || a == "--screenshot" || a == "--frames" || a == "--script") {
+      if (i + 1 >= args.size()) {
+        why = a + " needs a value";
+        return false;
+      }
+      o.window.push_back(a);
+      o.window.push_back(args[++i]);
+    } else if (a == "--stats") {
+      o.window.push_back(a);
     } else if (a.rfind("--", 0) == 0 || (a.size() > 1 && a[0] == '-')) {
       why = "unknown option " + a;
       return false;
@@ -230,6 +242,35 @@ int run_mission_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   return run_headless(r, out, err);
 }
 
+int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
+  WindowOptions w;
+  w.assets_dir = o.assets_dir;
+  w.data_dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+  for (size_t i = 0; i < o.window.size(); ++i) {
+    const std::string& a = o.window[i];
+    if (a == "--stats") {
+      w.stats = true;
+      continue;
+    }
+    const std::string& v = o.window[++i];
+    int n = 0;
+    if (a == "--mission") {
+      if (!parse_int(v, n) || n < 0 || n > 48) return usage_error(err, "missions are 0 to 48");
+      w.mission = n;
+    } else if (a == "--frames") {
+      if (!parse_int(v, n) || n < 1) return usage_error(err, "--frames needs a whole number of at least 1");
+      w.frames = n;
+    } else if (a == "--screenshot") {
+      w.screenshot = v;
+    } else {
+      w.script = v;
+    }
+  }
+  if (!w.screenshot.empty() && w.frames < 1) return usage_error(err, "--screenshot needs --frames F");
+  if (!w.script.empty() && w.screenshot.empty()) return usage_error(err, "--script goes with --screenshot");
+  return run_window(w, out, err);
+}
+
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -245,10 +286,8 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << "sniper " << SNIPER_VERSION << "\n";
     return 0;
   }
-  if (o.rest.empty()) {
-    err << "sniper: this build has no window front end yet\n";
-    return 2;
-  }
+  if (o.rest.empty()) return run_window_cmd(o, out, err);
+  if (!o.window.empty()) return usage_error(err, o.window[0] + " belongs to the window, not to " + o.rest[0]);
   const std::string& cmd = o.rest[0];
   if (cmd == "prefs") return run_prefs(o, out, err);
   if (cmd == "lint") return run_lint(o, out, err);

@@ -1,0 +1,84 @@
+#include "app/window/EffectParticles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace app {
+
+using eng::Color;
+using eng::Vec3;
+
+namespace {
+
+// A small hash-based generator: the same seed gives the same particles every frame.
+struct Hash {
+  uint32_t state;
+  float next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state & 0xffffff) / static_cast<float>(0x1000000);
+  }
+  float range(float lo, float hi) { return lo + (hi - lo) * next(); }
+  Vec3 direction() {
+    float z = range(-1, 1), a = range(0, 2 * eng::kPi), r = std::sqrt(std::max(0.0f, 1 - z * z));
+    return {r * std::cos(a), r * std::sin(a), z};
+  }
+};
+
+Color mix(Color a, Color b, float t) {
+  return {eng::lerp(a.r, b.r, t), eng::lerp(a.g, b.g, t), eng::lerp(a.b, b.b, t), eng::lerp(a.a, b.a, t)};
+}
+
+bool has(std::string_view s, const char* w) { return s.find(w) != std::string_view::npos; }
+
+}  // namespace
+
+std::vector<Particle> effect_particles(const EffectMoment& m) {
+  std::vector<Particle> out;
+  std::string kind(m.kind);
+  for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Hash h{m.seed * 2654435761u + 12345u};
+  float n = std::clamp(m.normalized, 0.0f, 1.0f);
+  float fade = 1 - n;
+  Vec3 forward = m.rotation * Vec3::forward();
+  if (has(kind, "muzzle") || has(kind, "flash")) {
+    for (int i = 0; i < 12; ++i) {
+      Vec3 d = (forward * 2.0f + h.direction() * 0.6f).normalized();
+      float reach = h.range(0.1f, 0.6f) * m.size * (0.3f + n);
+      Color c = mix(Color(1, 0.95f, 0.6f, 1), Color(1, 0.5f, 0.1f, 0), n);
+      out.push_back({m.origin + d * reach, h.range(0.04f, 0.12f) * m.size * fade + 0.01f, c});
+    }
+  } else if (has(kind, "blood")) {
+    for (int i = 0; i < 20; ++i) {
+      Vec3 v = (h.direction() + forward * 0.8f) * h.range(1.0f, 3.0f) * m.size;
+      float t = m.age;
+      Vec3 p = m.origin + v * t + Vec3{0, -4.9f * t * t, 0};
+      Color c = m.color == Color::white() ? Color(0.6f, 0.02f, 0.02f, 1) : m.color;
+      c.a *= fade;
+      out.push_back({p, h.range(0.03f, 0.07f) * m.size, c});
+    }
+  } else if (has(kind, "explo") || has(kind, "blast") || has(kind, "fire")) {
+    for (int i = 0; i < 36; ++i) {
+      Vec3 d = h.direction();
+      d.y = std::fabs(d.y) * 0.8f + 0.2f;
+      float r = h.range(0.5f, 3.0f) * m.size * std::sqrt(n + 0.05f);
+      Vec3 p = m.origin + d * r + Vec3{0, 2.0f * m.size * n * n, 0};
+      Color hot(1, 0.85f, 0.3f, 1), warm(0.95f, 0.35f, 0.05f, 0.9f), smoke(0.25f, 0.24f, 0.23f, 0);
+      Color c = n < 0.35f ? mix(hot, warm, n / 0.35f) : mix(warm, smoke, (n - 0.35f) / 0.65f);
+      out.push_back({p, h.range(0.3f, 0.8f) * m.size * (0.5f + n), c});
+    }
+  } else {
+    for (int i = 0; i < 12; ++i) {
+      Vec3 p = m.origin + h.direction() * h.range(0.1f, 0.8f) * m.size * n;
+      Color c = m.color;
+      c.a *= fade;
+      out.push_back({p, 0.05f * m.size, c});
+    }
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#include "app/window/HudOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/window/SpriteArt.h"
+#include "engine/core/App.h"
+#include "engine/indicator/IndicatorSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "game/mission/Gun.h"
+
+namespace app {
+
+using eng::Color;
+using eng::Rect;
+using eng::Vec2;
+
+namespace {
+
+// Pixels per unit of the game's 1280 x 720 reference screen.
+float hud_scale(Vec2 screen) { return std::max(0.25f, std::min(screen.x / 1280.0f, screen.y / 720.0f)); }
+
+bool carries_scope_picture(const eng::GameObject& obj) {
+  for (eng::Image* img : obj.get_components_in_children<eng::Image>(true))
+    if (sprite_kind(img->sprite) == SpriteKind::Scope) return true;
+  return false;
+}
+
+game::Gun* zoomed_gun(eng::App& app) {
+  if (!game::Gun::statics(app).Active) return nullptr;
+  for (game::Gun* gun : app.find_objects_of_type<game::Gun>())
+    if (gun->is_active_and_enabled() && gun->Zooming && gun->MyScope && gun->MyScope->active_in_hierarchy()) return gun;
+  return nullptr;
+}
+
+}  // namespace
+
+void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
+  scope(app, screen, b);
+  markers(app, screen, b);
+}
+
+void HudOverlay::scope(eng::App& app, Vec2 screen, Batch2D& b) {
+  game::Gun* gun = zoomed_gun(app);
+  if (!gun || carries_scope_picture(*gun->MyScope)) return;
+  const eng::GameObject& overlay = *gun->MyScope;
+  Vec2 centre = screen * 0.5f;
+  float radius = 0.5f * screen.y;
+  if (overlay.get_component<eng::RectLayout>() && overlay.get_component_in_parent<eng::Canvas>()) {
+    Rect r = eng::RectLayout::rect_of(overlay, screen);
+    centre = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    radius = 0.5f * std::min(r.w, r.h);
+  } else {
+    // The overlay grows in from nothing to its full size by its own scale.
+    radius *= std::fabs(overlay.local_scale().x);
+  }
+  draw_scope(b, centre, radius, 1, {0, 0, screen.x, screen.y});
+}
+
+void HudOverlay::markers(eng::App& app, Vec2 screen, Batch2D& b) {
+  eng::IndicatorSystem* ind = app.find_system<eng::IndicatorSystem>();
+  if (!ind || !ind->tracking()) return;
+  float s = hud_scale(screen);
+  for (eng::IndicatorMarker* m : ind->markers()) {
+    const eng::IndicatorState& st = m->state();
+    if (!st.shown) continue;
+    Color c = m->color;
+    if (st.on_screen) {
+      Vec2 p = st.screen_position;
+      float w = 16 * s, h = 14 * s, lift = 10 * s;
+      b.triangle({p.x - w * 0.5f, p.y + lift + h}, {p.x, p.y + lift}, {p.x + w * 0.5f, p.y + lift + h}, c);
+      b.ring({p.x, p.y + lift + h + 7 * s}, 4 * s, 6 * s, c, 20);
+      if (st.depth > 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(st.depth));
+        std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.9f), 12}};
+        ui_.text(b, run, s, {p.x - 60 * s, p.y + lift + h + 14 * s, 120 * s, 18 * s}, eng::TextAlign::LowerCenter, false);
+      }
+    } else {
+      // An arrow on the border pointing toward the target.
+      float a = st.edge_angle * eng::kDeg2Rad;
+      Vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+      Vec2 tip = st.edge_position + dir * (10 * s);
+      Vec2 base = tip - dir * (22 * s);
+      b.triangle(tip, base + side * (11 * s), base - side * (11 * s), c);
+      b.circle(base - dir * (6 * s), 5 * s, c, 16);
+    }
+  }
+}
+
+void HudOverlay::build_over_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
+  for (game::Gun* gun : app.find_objects_of_type<game::Gun>()) {
+    const auto& req = gun->crosshair();
+    if (!req || !gun->is_active_and_enabled()) continue;
+    float side = 64 * hud_scale(screen);
+    Rect r{screen.x * 0.5f - side * 0.5f, screen.y * 0.5f - side * 0.5f, side, side};
+    SpriteKind kind = sprite_kind(req->texture);
+    draw_sprite(b, kind == SpriteKind::Plain ? SpriteKind::Crosshair : kind, r, req->tint, {0, 0, screen.x, screen.y});
+    return;
+  }
+}
+
+}  // namespace app

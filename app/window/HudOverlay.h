@@ -1,0 +1,32 @@
+// What the front end draws over the 3D view besides the widgets: the rifle's scope view while it
+// is zoomed (when the scope overlay object carries no scope picture of its own), the target
+// markers of the indicator service on screen and at the screen's edge, and the crosshair the
+// rifle asks for while not zoomed.
+#pragma once
+
+#include "app/window/Batch2D.h"
+#include "app/window/UiRenderer.h"
+
+namespace eng {
+class App;
+}
+
+namespace app {
+
+class HudOverlay {
+ public:
+  explicit HudOverlay(UiRenderer& ui) : ui_(ui) {}
+
+  // Drawn before the widgets (the zoom slider and fire control stay on top).
+  void build_under_widgets(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  // Drawn after them.
+  void build_over_widgets(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+
+ private:
+  void scope(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  void markers(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+
+  UiRenderer& ui_;
+};
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "app/window/OverlayGl.h"
+
+#include <cstddef>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kVs = R"(#version 300 es
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_textured;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_textured;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_textured = a_textured;
+  gl_Position = vec4(a_pos / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFs = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_textured;
+uniform sampler2D u_atlas;
+out vec4 o_color;
+void main() {
+  float a = v_textured > 0.5 ? texture(u_atlas, v_uv).r : 1.0;
+  o_color = vec4(v_color.rgb, v_color.a * a);
+}
+)";
+
+}  // namespace
+
+OverlayGl::~OverlayGl() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool OverlayGl::init(std::string& why) {
+  if (!program_.build(kVs, kFs, why)) return false;
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  using V = Batch2D::Vertex;
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), reinterpret_cast<void*>(offsetof(V, rgba)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, textured)));
+  glBindVertexArray(0);
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+void OverlayGl::upload(GlyphAtlas& atlas) {
+  int first = 0, end = 0;
+  bool dirty = atlas.take_dirty_rows(first, end);
+  if (texture_filled_ && !dirty) return;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const int side = GlyphAtlas::kSide;
+  if (!texture_filled_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    texture_filled_ = true;
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, side, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.pixels().data() + static_cast<size_t>(first) * side);
+  }
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
+  const auto& v = batch.vertices();
+  if (v.empty()) return;
+  glViewport(0, 0, screen_w, screen_h);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.id());
+  glUniform2f(program_.uniform("u_screen"), static_cast<float>(screen_w), static_cast<float>(screen_h));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glUniform1i(program_.uniform("u_atlas"), 0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Batch2D::Vertex)), v.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+// The unit primitives every visual is drawn with, centred on the origin: a box of side 1, a sphere
+// of diameter 1, a cylinder of diameter 1 and height 1 along y, a plane of side 1 facing up and a
+// quad of side 1 facing -z. Triangle lists; each triangle is wound so that cross(b - a, c - a)
+// points out of the surface, its front. Plane and quad are two-sided.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace app {
+
+enum class Primitive { Box, Sphere, Cylinder, Plane, Quad, Count };
+
+struct MeshVertex {
+  eng::Vec3 position;
+  eng::Vec3 normal;
+};
+
+std::vector<MeshVertex> make_primitive(Primitive p);
+
+}  // namespace app

@@ -1,0 +1,211 @@
+#include "app/window/ProceduralSounds.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+namespace {
+
+bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+
+constexpr float kTau = 6.28318530718f;
+
+struct Noise {
+  uint32_t state = 0x9e3779b9u;
+  float next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state & 0xffffff) / static_cast<float>(0x800000) - 1.0f;
+  }
+};
+
+// A one-pole low-pass of the noise: `k` near 0 keeps only the rumble.
+struct LowPass {
+  float y = 0;
+  float operator()(float x, float k) { return y += k * (x - y); }
+};
+
+std::vector<float> blank(float seconds, int rate) { return std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f); }
+
+float t_of(size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
+
+// A metallic tick at `at` seconds: a burst of bright noise over a quickly dying ring.
+void tick(std::vector<float>& s, int rate, float at, float amp, float ring_hz, float decay, Noise& n) {
+  size_t start = static_cast<size_t>(at * static_cast<float>(rate));
+  for (size_t i = start; i < s.size(); ++i) {
+    float t = t_of(i - start, rate);
+    float env = std::exp(-t / decay);
+    if (env < 1e-4f) break;
+    s[i] += amp * env * (0.6f * n.next() + 0.7f * std::sin(kTau * ring_hz * t));
+  }
+}
+
+std::vector<float> rifle_shot(int rate) {
+  std::vector<float> s = blank(1.2f, rate);
+  Noise n;
+  LowPass body, tail;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = t_of(i, rate);
+    float x = n.next();
+    float crack = x * std::exp(-t / 0.012f);
+    float blast = body(x, 0.35f) * std::exp(-t / 0.09f) * 1.6f;
+    float thump = std::sin(kTau * (55 + 40 * std::exp(-t / 0.05f)) * t) * std::exp(-t / 0.13f);
+    float echo = tail(x, 0.05f) * std::exp(-t / 0.45f) * 1.4f * std::min(1.0f, t / 0.03f);
+    s[i] = 0.55f * crack + 0.6f * blast + 0.7f * thump + 0.5f * echo;
+  }
+  return s;
+}
+
+std::vector<float> bolt(int rate) {
+  std::vector<float> s = blank(0.45f, rate);
+  Noise n;
+  tick(s, rate, 0.0f, 0.5f, 2300, 0.012f, n);
+  tick(s, rate, 0.05f, 0.3f, 1700, 0.02f, n);
+  tick(s, rate, 0.22f, 0.45f, 2600, 0.012f, n);
+  tick(s, rate, 0.28f, 0.55f, 1500, 0.02f, n);
+  return s;
+}
+
+std::vector<float> reload(int rate) {
+  std::vector<float> s = blank(1.0f, rate);
+  Noise n;
+  LowPass band;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = t_of(i, rate);
+    // The magazine sliding out and back in.
+    float slide = (t > 0.08f && t < 0.3f) || (t > 0.55f && t < 0.75f) ? 0.12f : 0.0f;
+    s[i] = slide * band(n.next(), 0.2f);
+  }
+  tick(s, rate, 0.05f, 0.45f, 1900, 0.015f, n);
+  tick(s, rate, 0.32f, 0.3f, 1200, 0.025f, n);
+  tick(s, rate, 0.76f, 0.6f, 2100, 0.015f, n);
+  return s;
+}
+
+std::vector<float> shell(int rate) {
+  std::vector<float> s = blank(0.6f, rate);
+  const float at[] = {0.0f, 0.16f, 0.28f, 0.36f};
+  for (int k = 0; k < 4; ++k) {
+    size_t start = static_cast<size_t>(at[k] * static_cast<float>(rate));
+    float amp = 0.35f / static_cast<float>(k + 1);
+    for (size_t i = start; i < s.size(); ++i) {
+      float t = t_of(i - start, rate);
+      float env = std::exp(-t / 0.05f);
+      if (env < 1e-4f) break;
+      s[i] += amp * env * (std::sin(kTau * 4400 * t) + 0.6f * std::sin(kTau * 6150 * t));
+    }
+  }
+  return s;
+}
+
+std::vector<float> click(int rate) {
+  std::vector<float> s = blank(0.07f, rate);
+  Noise n;
+  tick(s, rate, 0, 0.5f, 1800, 0.006f, n);
+  return s;
+}
+
+std::vector<float> upgrade(int rate) {
+  std::vector<float> s = blank(0.75f, rate);
+  const float notes[] = {1046.5f, 1318.5f, 1568.0f};
+  for (int k = 0; k < 3; ++k) {
+    size_t start = static_cast<size_t>(0.11f * static_cast<float>(k) * static_cast<float>(rate));
+    for (size_t i = start; i < s.size(); ++i) {
+      float t = t_of(i - start, rate);
+      float env = std::min(1.0f, t / 0.005f) * std::exp(-t / 0.18f);
+      float f = notes[k];
+      s[i] += 0.22f * env * (std::sin(kTau * f * t) + 0.3f * std::sin(kTau * 2 * f * t));
+    }
+  }
+  return s;
+}
+
+std::vector<float> ambience(int rate) {
+  const float length = 8.0f;
+  std::vector<float> s = blank(length, rate);
+  Noise n;
+  LowPass rumble, hiss;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = t_of(i, rate);
+    // Distant traffic swelling and fading, whole cycles of the loop so its ends meet.
+    float swell = 0.6f + 0.4f * std::sin(kTau * t / length) * std::sin(kTau * 3 * t / length);
+    float x = n.next();
+    s[i] = 0.5f * rumble(x, 0.01f) * swell * 3.0f + 0.02f * hiss(x, 0.3f);
+  }
+  // A bird now and then.
+  for (float at : {1.3f, 1.45f, 5.2f}) {
+    size_t start = static_cast<size_t>(at * static_cast<float>(rate));
+    for (size_t i = start; i < std::min(s.size(), start + static_cast<size_t>(0.09f * static_cast<float>(rate))); ++i) {
+      float t = t_of(i - start, rate);
+      s[i] += 0.03f * std::sin(kTau * (3200 + 9000 * t) * t) * std::sin(kTau * 0.5f * t / 0.09f);
+    }
+  }
+  // Cross-fade the end into the start so the loop has no seam.
+  size_t fade = static_cast<size_t>(0.25f * static_cast<float>(rate));
+  for (size_t i = 0; i < fade; ++i) {
+    float k = static_cast<float>(i) / static_cast<float>(fade);
+    size_t j = s.size() - fade + i;
+    s[i] = s[i] * k + s[j] * (1 - k);
+  }
+  s.resize(s.size() - fade);
+  return s;
+}
+
+}  // namespace
+
+Sound sound_for_clip(std::string_view clip) {
+  std::string s(clip);
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (s.empty()) return Sound::None;
+  if (has(s, "bolt")) return Sound::Bolt;
+  if (has(s, "reload") || has(s, "magazine") || has(s, "clip")) return Sound::Reload;
+  if (has(s, "shell") || has(s, "casing") || has(s, "cartridge")) return Sound::Shell;
+  if (has(s, "upgrade") || has(s, "buy") || has(s, "coin") || has(s, "reward") || has(s, "purchase")) return Sound::Upgrade;
+  if (has(s, "click") || has(s, "button") || has(s, "tap") || has(s, "ui")) return Sound::Click;
+  if (has(s, "ambien") || has(s, "street") || has(s, "city") || has(s, "traffic") || has(s, "crowd")) return Sound::Ambience;
+  if (has(s, "shot") || has(s, "fire") || has(s, "gun") || has(s, "rifle") || has(s, "bang") || has(s, "sniper"))
+    return Sound::RifleShot;
+  return Sound::None;
+}
+
+const char* sound_name(Sound s) {
+  switch (s) {
+    case Sound::None: return "none";
+    case Sound::RifleShot: return "rifle shot";
+    case Sound::Bolt: return "bolt";
+    case Sound::Reload: return "reload";
+    case Sound::Shell: return "shell";
+    case Sound::Click: return "click";
+    case Sound::Upgrade: return "upgrade";
+    case Sound::Ambience: return "street ambience";
+  }
+  return "none";
+}
+
+std::vector<float> synthesize(Sound sound, int rate) {
+  std::vector<float> s;
+  switch (sound) {
+    case Sound::None: return {};
+    case Sound::RifleShot: s = rifle_shot(rate); break;
+    case Sound::Bolt: s = bolt(rate); break;
+    case Sound::Reload: s = reload(rate); break;
+    case Sound::Shell: s = shell(rate); break;
+    case Sound::Click: s = click(rate); break;
+    case Sound::Upgrade: s = upgrade(rate); break;
+    case Sound::Ambience: s = ambience(rate); break;
+  }
+  // Every sound peaks at the same loudness; the street stays quiet under the rest.
+  float peak = 0;
+  for (float v : s) peak = std::max(peak, std::fabs(v));
+  float target = sound == Sound::Ambience ? 0.18f : 0.9f;
+  if (peak > 0)
+    for (float& v : s) v *= target / peak;
+  return s;
+}
+
+}  // namespace app

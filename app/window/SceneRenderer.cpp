@@ -1,0 +1,393 @@
+#include "app/window/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/EffectParticles.h"
+#include "engine/core/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Effect.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Visual.h"
+
+namespace app {
+
+using eng::Color;
+using eng::Mat4;
+using eng::Quat;
+using eng::Vec3;
+
+namespace {
+
+constexpr const char* kLitVs = R"(#version 300 es
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 i_m0;
+layout(location = 3) in vec4 i_m1;
+layout(location = 4) in vec4 i_m2;
+layout(location = 5) in vec4 i_m3;
+layout(location = 6) in vec4 i_color;
+uniform mat4 u_view_proj;
+out vec3 v_normal;
+out vec3 v_world;
+out vec4 v_color;
+void main() {
+  mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
+  vec4 w = m * vec4(a_pos, 1.0);
+  v_world = w.xyz;
+  v_normal = transpose(inverse(mat3(m))) * a_normal;
+  v_color = i_color;
+  gl_Position = u_view_proj * w;
+}
+)";
+
+constexpr const char* kLitFs = R"(#version 300 es
+precision highp float;
+in vec3 v_normal;
+in vec3 v_world;
+in vec4 v_color;
+uniform vec3 u_sun_dir;
+uniform vec3 u_sun_color;
+uniform vec3 u_ambient;
+uniform vec3 u_eye;
+uniform vec3 u_fog_color;
+uniform vec2 u_fog;  // start, end
+uniform int u_point_count;
+uniform vec4 u_points[4];        // position, range
+uniform vec4 u_point_colors[4];  // colour times intensity
+out vec4 o_color;
+void main() {
+  vec3 c = v_color.rgb;
+  // Particles come with their alpha negated: they glow rather than take the light.
+  if (v_color.a >= 0.0) {
+    vec3 n = normalize(v_normal);
+    vec3 light = u_ambient + u_sun_color * max(dot(n, -u_sun_dir), 0.0);
+    for (int i = 0; i < 4; ++i) {
+      if (i >= u_point_count) break;
+      vec3 d = u_points[i].xyz - v_world;
+      float dist = length(d);
+      float fall = clamp(1.0 - dist / u_points[i].w, 0.0, 1.0);
+      light += u_point_colors[i].rgb * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
+    }
+    c *= light;
+  }
+  float f = clamp((distance(v_world, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+  o_color = vec4(mix(c, u_fog_color, f * f * 0.85), abs(v_color.a));
+}
+)";
+
+// One triangle over the viewport; the fragment finds its view ray, shades the sky above the
+// horizon and an endless ground below it, and gives the ground its real depth.
+constexpr const char* kSkyVs = R"(#version 300 es
+out vec2 v_ndc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  v_ndc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFs = R"(#version 300 es
+precision highp float;
+in vec2 v_ndc;
+uniform mat4 u_inv_view_proj;
+uniform mat4 u_view_proj;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+uniform vec3 u_ground;
+uniform float u_ground_y;
+uniform float u_far;
+out vec4 o_color;
+void main() {
+  vec4 a4 = u_inv_view_proj * vec4(v_ndc, -1.0, 1.0);
+  vec4 b4 = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
+  vec3 a = a4.xyz / a4.w;
+  vec3 d = normalize(b4.xyz / b4.w - a);
+  gl_FragDepth = 1.0;
+  if (d.y < -1e-5 && a.y > u_ground_y) {
+    float t = (u_ground_y - a.y) / d.y;
+    vec3 hit = a + d * t;
+    if (t < u_far) {
+      // Broad paving squares so turning the view is felt on open ground.
+      vec2 cell = floor(hit.xz / 8.0);
+      float check = mod(cell.x + cell.y, 2.0) * 0.04;
+      float fog = clamp(t / u_far, 0.0, 1.0);
+      o_color = vec4(mix(u_ground * (0.96 + check), u_horizon, fog * fog * 0.85), 1.0);
+      vec4 clip = u_view_proj * vec4(hit, 1.0);
+      gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+      return;
+    }
+    o_color = vec4(mix(u_ground, u_horizon, 0.85), 1.0);
+    return;
+  }
+  float up = clamp(d.y, 0.0, 1.0);
+  o_color = vec4(mix(u_horizon, u_zenith, pow(up, 0.6)), 1.0);
+}
+)";
+
+const Vec3 kZenith{0.30f, 0.50f, 0.82f};
+const Vec3 kHorizon{0.78f, 0.85f, 0.92f};
+const Vec3 kGround{0.42f, 0.41f, 0.38f};
+// Slightly below zero, so a ground the scene lays itself at height 0 shows over the endless one.
+constexpr float kGroundY = -0.03f;
+
+Primitive primitive_of(eng::Shape s) {
+  switch (s) {
+    case eng::Shape::Box: return Primitive::Box;
+    case eng::Shape::Sphere: return Primitive::Sphere;
+    case eng::Shape::Cylinder: return Primitive::Cylinder;
+    case eng::Shape::Plane: return Primitive::Plane;
+    case eng::Shape::Quad: return Primitive::Quad;
+    case eng::Shape::Capsule: break;
+  }
+  return Primitive::Cylinder;
+}
+
+Mat4 scale_at(Vec3 centre, Vec3 size) { return Mat4::trs(centre, Quat::identity(), size); }
+
+// Inverse of a general 4x4 matrix (for the sky's view rays).
+Mat4 inverse(const Mat4& m) {
+  const float* a = m.m;
+  Mat4 r;
+  float* o = r.m;
+  o[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] + a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+  o[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] - a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+  o[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] + a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+  o[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] - a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+  o[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] - a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+  o[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] + a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+  o[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+  o[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+  o[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] + a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+  o[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+  o[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] + a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+  o[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+  o[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+  o[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] + a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+  o[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] - a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+  o[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+  float det = a[0] * o[0] + a[1] * o[4] + a[2] * o[8] + a[3] * o[12];
+  if (std::fabs(det) < 1e-20f) return Mat4::identity();
+  for (float& v : r.m) v /= det;
+  return r;
+}
+
+}  // namespace
+
+ViewportPlacement place_viewport(eng::Rect vp, int screen_w, int screen_h) {
+  ViewportPlacement p;
+  float sw = static_cast<float>(screen_w), sh = static_cast<float>(screen_h);
+  p.full = {vp.x * sw, vp.y * sh, vp.w * sw, vp.h * sh};
+  int x0 = std::max(0, static_cast<int>(std::lround(p.full.x)));
+  int y0 = std::max(0, static_cast<int>(std::lround(p.full.y)));
+  int x1 = std::min(screen_w, static_cast<int>(std::lround(p.full.x + p.full.w)));
+  int y1 = std::min(screen_h, static_cast<int>(std::lround(p.full.y + p.full.h)));
+  p.clip_x = x0;
+  p.clip_y = y0;
+  p.clip_w = std::max(0, x1 - x0);
+  p.clip_h = std::max(0, y1 - y0);
+  return p;
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (size_t i = 0; i < kShapes; ++i) {
+    if (vao_[i]) glDeleteVertexArrays(1, &vao_[i]);
+    if (mesh_vbo_[i]) glDeleteBuffers(1, &mesh_vbo_[i]);
+    if (inst_vbo_[i]) glDeleteBuffers(1, &inst_vbo_[i]);
+  }
+  if (sky_vao_) glDeleteVertexArrays(1, &sky_vao_);
+}
+
+bool SceneRenderer::init(std::string& why) {
+  if (!lit_.build(kLitVs, kLitFs, why) || !sky_.build(kSkyVs, kSkyFs, why)) return false;
+  glGenVertexArrays(static_cast<GLsizei>(kShapes), vao_.data());
+  glGenBuffers(static_cast<GLsizei>(kShapes), mesh_vbo_.data());
+  glGenBuffers(static_cast<GLsizei>(kShapes), inst_vbo_.data());
+  for (size_t i = 0; i < kShapes; ++i) {
+    std::vector<MeshVertex> mesh = make_primitive(static_cast<Primitive>(i));
+    vertex_count_[i] = static_cast<GLsizei>(mesh.size());
+    glBindVertexArray(vao_[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh_vbo_[i]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(MeshVertex)), mesh.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(sizeof(Vec3)));
+    glBindBuffer(GL_ARRAY_BUFFER, inst_vbo_[i]);
+    for (GLuint k = 0; k < 5; ++k) {
+      glEnableVertexAttribArray(2 + k);
+      glVertexAttribPointer(2 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(k * 4 * sizeof(float)));
+      glVertexAttribDivisor(2 + k, 1);
+    }
+  }
+  glBindVertexArray(0);
+  glGenVertexArrays(1, &sky_vao_);
+  return true;
+}
+
+void SceneRenderer::add(Batch& batch, Primitive p, const Mat4& m, Color c) {
+  Instance in;
+  std::copy(std::begin(m.m), std::end(m.m), in.m);
+  in.color[0] = c.r;
+  in.color[1] = c.g;
+  in.color[2] = c.b;
+  in.color[3] = c.a;
+  batch[static_cast<size_t>(p)].push_back(in);
+}
+
+void SceneRenderer::gather(eng::App& app) {
+  for (auto& v : opaque_) v.clear();
+  for (auto& v : translucent_) v.clear();
+  eng::RenderWorld* world = app.find_system<eng::RenderWorld>();
+  if (!world) return;
+  float t = static_cast<float>(app.clock().time);
+  int64_t frame = app.frame_count();
+
+  // The sun is the first directional light; lamps are the nearest point lights.
+  sun_dir_ = Vec3{0.3f, -1, 0.45f}.normalized();
+  sun_color_ = {0.85f, 0.83f, 0.78f};
+  point_count_ = 0;
+  bool have_sun = false;
+  for (eng::Light* l : world->lights()) {
+    if (!l->is_active_and_enabled()) continue;
+    Vec3 col{l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+    if (l->kind == eng::LightType::Directional && !have_sun) {
+      sun_dir_ = l->direction().normalized();
+      sun_color_ = col * 0.85f;
+      have_sun = true;
+    } else if (l->kind == eng::LightType::Point && point_count_ < 4) {
+      Vec3 p = l->game_object().position();
+      float* d = &points_[static_cast<size_t>(point_count_) * 4];
+      d[0] = p.x, d[1] = p.y, d[2] = p.z, d[3] = std::max(l->range, 0.01f);
+      float* c = &point_colors_[static_cast<size_t>(point_count_) * 4];
+      c[0] = col.x, c[1] = col.y, c[2] = col.z, c[3] = 1;
+      ++point_count_;
+    }
+  }
+
+  for (eng::Visual* v : world->visuals()) {
+    if (!v->shown() || v->color.a <= 0.003f) continue;
+    Batch& batch = v->color.a < 0.995f ? translucent_ : opaque_;
+    Mat4 obj = poser_.object_matrix(*v, t, frame);
+    if (v->shape == eng::Shape::Capsule) {
+      // Two half spheres on a cylinder, so a stretched capsule keeps round ends.
+      float r = 0.5f * std::max(std::fabs(v->size.x), std::fabs(v->size.z));
+      float body = std::max(std::fabs(v->size.y) - 2 * r, 0.0f);
+      Vec3 up{0, body * 0.5f, 0};
+      Vec3 ends{v->size.x, 2 * r, v->size.z};
+      if (body > 0) add(batch, Primitive::Cylinder, obj * scale_at(v->offset, {v->size.x, body, v->size.z}), v->color);
+      add(batch, Primitive::Sphere, obj * scale_at(v->offset + up, ends), v->color);
+      add(batch, Primitive::Sphere, obj * scale_at(v->offset - up, ends), v->color);
+    } else {
+      add(batch, primitive_of(v->shape), obj * scale_at(v->offset, v->size), v->color);
+    }
+  }
+  poser_.forget_unseen(frame);
+
+  for (eng::Effect* e : world->effects()) {
+    if (!e->is_active_and_enabled() || !e->is_playing()) continue;
+    const eng::GameObject& o = e->game_object();
+    EffectMoment m{e->kind, o.position(), o.rotation(), e->color, e->size, e->age(), e->normalized_age(),
+                   e->slot() * 7919u + e->generation()};
+    for (const Particle& p : effect_particles(m)) {
+      if (p.color.a <= 0.003f) continue;
+      add(translucent_, Primitive::Box, Mat4::trs(p.position, o.rotation(), Vec3::one() * p.size),
+          Color(p.color.r, p.color.g, p.color.b, -std::max(p.color.a, 0.004f)));
+    }
+  }
+}
+
+void SceneRenderer::draw(eng::App& app, int screen_w, int screen_h) {
+  drawn_ = 0;
+  gather(app);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, screen_w, screen_h);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (eng::Camera* cam : eng::Camera::all(app)) {
+    ViewportPlacement place = place_viewport(cam->viewport, screen_w, screen_h);
+    if (place.visible()) draw_camera(*cam, place);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, screen_w, screen_h);
+}
+
+void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement& place) {
+  // The picture is projected into the whole viewport; the scissor keeps what falls in the window.
+  glViewport(static_cast<GLint>(std::lround(place.full.x)), static_cast<GLint>(std::lround(place.full.y)),
+             static_cast<GLsizei>(std::lround(place.full.w)), static_cast<GLsizei>(std::lround(place.full.h)));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(place.clip_x, place.clip_y, place.clip_w, place.clip_h);
+  glDepthMask(GL_TRUE);
+  float aspect = place.full.h > 0 ? place.full.w / place.full.h : 1;
+  Mat4 view_proj = cam.projection_matrix(aspect) * cam.view_matrix();
+  Vec3 eye = cam.game_object().position();
+  Vec3 fog = kHorizon;
+  if (cam.clear_flags == eng::ClearFlags::SolidColor) {
+    glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    fog = {cam.background.r, cam.background.g, cam.background.b};
+  } else if (cam.clear_flags == eng::ClearFlags::DepthOnly) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(sky_.id());
+    Mat4 inv = inverse(view_proj);
+    glUniformMatrix4fv(sky_.uniform("u_inv_view_proj"), 1, GL_FALSE, inv.m);
+    glUniformMatrix4fv(sky_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
+    glUniform3f(sky_.uniform("u_zenith"), kZenith.x, kZenith.y, kZenith.z);
+    glUniform3f(sky_.uniform("u_horizon"), kHorizon.x, kHorizon.y, kHorizon.z);
+    glUniform3f(sky_.uniform("u_ground"), kGround.x, kGround.y, kGround.z);
+    glUniform1f(sky_.uniform("u_ground_y"), kGroundY);
+    glUniform1f(sky_.uniform("u_far"), cam.far_clip);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glBindVertexArray(sky_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The engine's space is left-handed: outward faces turn clockwise on screen.
+  glFrontFace(GL_CW);
+  glUseProgram(lit_.id());
+  glUniformMatrix4fv(lit_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
+  glUniform3f(lit_.uniform("u_sun_dir"), sun_dir_.x, sun_dir_.y, sun_dir_.z);
+  glUniform3f(lit_.uniform("u_sun_color"), sun_color_.x, sun_color_.y, sun_color_.z);
+  glUniform3f(lit_.uniform("u_ambient"), 0.42f, 0.44f, 0.48f);
+  glUniform3f(lit_.uniform("u_eye"), eye.x, eye.y, eye.z);
+  glUniform3f(lit_.uniform("u_fog_color"), fog.x, fog.y, fog.z);
+  glUniform2f(lit_.uniform("u_fog"), cam.far_clip * 0.45f, cam.far_clip);
+  glUniform1i(lit_.uniform("u_point_count"), point_count_);
+  glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
+  glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());
+  glDisable(GL_BLEND);
+  draw_batch(opaque_);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  draw_batch(translucent_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::draw_batch(const Batch& batch) {
+  for (size_t i = 0; i < kShapes; ++i) {
+    const std::vector<Instance>& list = batch[i];
+    if (list.empty()) continue;
+    glBindVertexArray(vao_[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, inst_vbo_[i]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, vertex_count_[i], static_cast<GLsizei>(list.size()));
+    drawn_ += list.size();
+  }
+}
+
+}  // namespace app

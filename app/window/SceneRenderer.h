@@ -1,0 +1,76 @@
+// Draws the 3D view: every switched-on camera in depth order into its viewport rectangle (the part
+// outside the window is cut off), cleared to a sky with the ground below the horizon, its solid
+// colour or only its depth; every shown visual as a flat-coloured primitive lit by the scene's sun
+// and ambient light; people posed from their animators; effects as particles.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/window/BodyPoser.h"
+#include "app/window/GlProgram.h"
+#include "app/window/PrimitiveMesh.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class App;
+class Camera;
+}  // namespace eng
+
+namespace app {
+
+// Where a camera's viewport lands on a window of `screen` pixels: the whole rectangle the
+// picture is projected into and the part of it inside the window (empty: nothing to draw).
+struct ViewportPlacement {
+  eng::Rect full;
+  int clip_x = 0, clip_y = 0, clip_w = 0, clip_h = 0;
+  bool visible() const { return clip_w > 0 && clip_h > 0; }
+};
+ViewportPlacement place_viewport(eng::Rect viewport, int screen_w, int screen_h);
+
+class SceneRenderer {
+ public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // False with the reason when the shaders do not build.
+  bool init(std::string& why);
+  void draw(eng::App& app, int screen_w, int screen_h);
+  // Primitives drawn in the last frame (a capsule counts three).
+  size_t instances_drawn() const { return drawn_; }
+
+ private:
+  struct Instance {
+    float m[16];
+    float color[4];
+  };
+  static constexpr size_t kShapes = static_cast<size_t>(Primitive::Count);
+  using Batch = std::array<std::vector<Instance>, kShapes>;
+
+  void gather(eng::App& app);
+  void add(Batch& batch, Primitive p, const eng::Mat4& m, eng::Color c);
+  void draw_camera(const eng::Camera& cam, const ViewportPlacement& place);
+  void draw_batch(const Batch& batch);
+
+  GlProgram lit_, sky_;
+  std::array<GLuint, kShapes> vao_{}, mesh_vbo_{}, inst_vbo_{};
+  std::array<GLsizei, kShapes> vertex_count_{};
+  GLuint sky_vao_ = 0;
+  Batch opaque_, translucent_;
+  BodyPoser poser_;
+  size_t drawn_ = 0;
+
+  // Lighting of this frame.
+  eng::Vec3 sun_dir_{0.3f, -1, 0.45f};
+  eng::Vec3 sun_color_{1, 1, 1};
+  std::array<float, 16> points_{};  // up to four point lights: position + range, colour x intensity
+  std::array<float, 16> point_colors_{};
+  int point_count_ = 0;
+};
+
+}  // namespace app

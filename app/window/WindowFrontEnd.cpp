@@ -1,0 +1,351 @@
+#include "app/window/WindowFrontEnd.h"
+
+#include <SDL.h>
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+#include "app/GameApp.h"
+#include "app/MissionStart.h"
+#include "app/window/AdvertScreen.h"
+#include "app/window/AudioMixer.h"
+#include "app/window/Batch2D.h"
+#include "app/window/FontLocator.h"
+#include "app/window/FrameStats.h"
+#include "app/window/GlyphAtlas.h"
+#include "app/window/HudOverlay.h"
+#include "app/window/OverlayGl.h"
+#include "app/window/PngWriter.h"
+#include "app/window/SceneRenderer.h"
+#include "app/window/SceneTexts.h"
+#include "app/window/SdlInputMapper.h"
+#include "app/window/UiRenderer.h"
+#include "engine/core/App.h"
+#include "engine/services/Services.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// Everything one window session owns, torn down in reverse order of making.
+class WindowSession {
+ public:
+  WindowSession(const WindowOptions& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
+  ~WindowSession();
+  int run();
+
+ private:
+  bool open_window();
+  bool start_game();
+  bool build_text_atlas();
+  void open_sound();
+  void render();
+  void update_metrics();
+  void apply_platform_window();
+  bool handle_event(const SDL_Event& e, bool& f5);
+  bool save_screenshot();
+
+  const WindowOptions& o_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool sdl_video_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
+  SDL_AudioDeviceID audio_device_ = 0;
+  std::unique_ptr<eng::App> app_;
+  SdlInputMapper mapper_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<OverlayGl> overlay_;
+  GlyphAtlas atlas_;
+  UiRenderer ui_{atlas_};
+  HudOverlay hud_{ui_};
+  AdvertScreen adverts_{ui_};
+  Batch2D batch_;
+  AudioMixer mixer_;
+  FrameStats stats_;
+  int drawable_w_ = 0, drawable_h_ = 0;
+  bool applied_fullscreen_ = false;
+  eng::WindowSize applied_size_;
+  std::string scanned_scene_;
+  int scanned_index_ = -2;
+};
+
+void audio_callback(void* user, Uint8* stream, int bytes) {
+  static_cast<AudioMixer*>(user)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+WindowSession::~WindowSession() {
+  if (audio_device_) SDL_CloseAudioDevice(audio_device_);
+  // The game goes before the context its renderers drew with.
+  app_.reset();
+  scene_.reset();
+  overlay_.reset();
+  if (gl_) SDL_GL_DeleteContext(gl_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_video_) SDL_Quit();
+}
+
+bool WindowSession::open_window() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    err_ << "sniper: no display to open the window on (" << SDL_GetError()
+         << "); play without one with `sniper run --mission N` or `sniper script FILE`\n";
+    return false;
+  }
+  sdl_video_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window_ = SDL_CreateWindow("Sniper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width, o_.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    err_ << "sniper: cannot open a window: " << SDL_GetError() << "\n";
+    return false;
+  }
+  gl_ = SDL_GL_CreateContext(window_);
+  if (!gl_) {
+    err_ << "sniper: cannot get an OpenGL ES 3.0 context: " << SDL_GetError() << "\n";
+    return false;
+  }
+  // Screenshots render as fast as they can; play waits for the display (adaptive when offered).
+  if (!o_.screenshot.empty()) {
+    SDL_GL_SetSwapInterval(0);
+  } else if (SDL_GL_SetSwapInterval(-1) != 0) {
+    SDL_GL_SetSwapInterval(1);
+  }
+  std::string why;
+  scene_ = std::make_unique<SceneRenderer>();
+  overlay_ = std::make_unique<OverlayGl>();
+  if (!scene_->init(why) || !overlay_->init(why)) {
+    err_ << "sniper: " << why << "\n";
+    return false;
+  }
+  update_metrics();
+  return true;
+}
+
+bool WindowSession::start_game() {
+  GameOptions go;
+  go.assets_dir = o_.assets_dir;
+  go.data_dir = o_.data_dir;
+  app_ = make_game_app(go);
+  app_->log().set_sink([this](eng::LogLevel level, std::string_view line) {
+    if (level >= eng::LogLevel::Warning) err_ << line << "\n";
+  });
+  app_->input().set_screen_size(mapper_.drawable_size());
+  eng::Platform& platform = app_->system<eng::Services>().platform();
+  platform.set_window_size(o_.width, o_.height);
+  applied_size_ = platform.window_size();
+  if (o_.mission >= 0) {
+    if (!start_mission(*app_, o_.mission, false)) {
+      err_ << "sniper: the mission scene did not load\n";
+      return false;
+    }
+  } else {
+    if (app_->scenes().count() == 0) {
+      err_ << "sniper: no scenes to show (the build list " << (app_->options().assets_dir / "build.json").string()
+           << " is missing or empty)\n";
+      return false;
+    }
+    if (!app_->scenes().load_now(app_->scenes().name_at(0))) {
+      err_ << "sniper: the first scene of the build list did not load\n";
+      return false;
+    }
+  }
+  app_->set_render_hook([this] { render(); });
+  return true;
+}
+
+bool WindowSession::build_text_atlas() {
+  std::string why;
+  auto font = find_cjk_font(why);
+  if (!font) {
+    err_ << "sniper: no font for the game's texts: " << why << "\n";
+    return false;
+  }
+  auto t0 = Clock::now();
+  if (!atlas_.load(*font, why)) {
+    err_ << "sniper: " << why << "\n";
+    return false;
+  }
+  size_t added = atlas_.add(scene_characters(*app_));
+  scanned_scene_ = app_->scenes().active_name();
+  scanned_index_ = app_->scenes().active_index();
+  if (o_.stats) {
+    char line[160];
+    std::snprintf(line, sizeof line, "text atlas: %zu glyphs from %s in %.1f ms", added, font->filename().c_str(), ms_since(t0));
+    out_ << line << "\n";
+  }
+  return true;
+}
+
+void WindowSession::open_sound() {
+  if (!o_.screenshot.empty()) return;  // a screenshot run stays quiet
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    err_ << "sniper: no sound: " << SDL_GetError() << "\n";
+    return;
+  }
+  SDL_AudioSpec want{}, have{};
+  want.freq = mixer_.rate();
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = audio_callback;
+  want.userdata = &mixer_;
+  audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!audio_device_) {
+    err_ << "sniper: no sound: " << SDL_GetError() << "\n";
+    return;
+  }
+  SDL_PauseAudioDevice(audio_device_, 0);
+}
+
+void WindowSession::update_metrics() {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
+  mapper_.set_window_metrics(ww, wh, drawable_w_, drawable_h_);
+  if (app_) app_->input().set_screen_size(mapper_.drawable_size());
+}
+
+void WindowSession::apply_platform_window() {
+  eng::Platform& platform = app_->system<eng::Services>().platform();
+  bool fs = platform.is_fullscreen();
+  if (fs != applied_fullscreen_) {
+    SDL_SetWindowFullscreen(window_, fs ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    applied_fullscreen_ = fs;
+    if (!fs) SDL_SetWindowSize(window_, applied_size_.width, applied_size_.height);
+  }
+  eng::WindowSize size = platform.window_size();
+  if (!fs && !(size == applied_size_) && size.width > 0 && size.height > 0) {
+    SDL_SetWindowSize(window_, size.width, size.height);
+    applied_size_ = size;
+  }
+}
+
+bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
+  eng::AdOverlay& ads = app_->system<eng::Services>().overlay();
+  if (AdvertScreen::showing(ads)) {
+    // The advert takes the pointer: presses go to its buttons, never to the game under it.
+    bool mouse = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEMOTION) return true;
+    if (mouse && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
+      AdvertScreen::click(ads, mapper_.drawable_size(), mapper_.window_to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+    if (e.type == SDL_FINGERUP && mapper_.fingers_down() <= 1)
+      AdvertScreen::click(ads, mapper_.drawable_size(), mapper_.finger_to_pixels(e.tfinger.x, e.tfinger.y));
+  }
+  switch (mapper_.handle(e, app_->input())) {
+    case SdlInputMapper::Action::Quit: return false;
+    case SdlInputMapper::Action::Resized: {
+      update_metrics();
+      eng::Platform& platform = app_->system<eng::Services>().platform();
+      if (!platform.is_fullscreen()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        platform.set_window_size(ww, wh);
+        applied_size_ = platform.window_size();
+      }
+      break;
+    }
+    case SdlInputMapper::Action::Fullscreen: f5 = true; break;
+    case SdlInputMapper::Action::None: break;
+  }
+  return true;
+}
+
+void WindowSession::render() {
+  // A new scene brings new texts: their glyphs are made now rather than while they show.
+  if (app_->scenes().active_name() != scanned_scene_ || app_->scenes().active_index() != scanned_index_) {
+    atlas_.add(scene_characters(*app_));
+    scanned_scene_ = app_->scenes().active_name();
+    scanned_index_ = app_->scenes().active_index();
+  }
+  scene_->draw(*app_, drawable_w_, drawable_h_);
+  eng::Vec2 screen = mapper_.drawable_size();
+  batch_.clear();
+  hud_.build_under_widgets(*app_, screen, batch_);
+  ui_.build(*app_, screen, batch_);
+  hud_.build_over_widgets(*app_, screen, batch_);
+  adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
+  overlay_->upload(atlas_);
+  overlay_->draw(batch_, drawable_w_, drawable_h_);
+}
+
+bool WindowSession::save_screenshot() {
+  std::vector<uint8_t> rows(static_cast<size_t>(drawable_w_) * drawable_h_ * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, drawable_w_, drawable_h_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  std::vector<uint8_t> png(rows.size());
+  size_t stride = static_cast<size_t>(drawable_w_) * 4;
+  for (int y = 0; y < drawable_h_; ++y)
+    std::copy_n(&rows[static_cast<size_t>(drawable_h_ - 1 - y) * stride], stride, &png[static_cast<size_t>(y) * stride]);
+  for (size_t i = 3; i < png.size(); i += 4) png[i] = 255;
+  std::string why;
+  if (!write_png(o_.screenshot, drawable_w_, drawable_h_, png, why)) {
+    err_ << "sniper: " << why << "\n";
+    return false;
+  }
+  return true;
+}
+
+int WindowSession::run() {
+  if (!o_.script.empty()) {
+    err_ << "sniper: --script is not available yet: the scenario runner cannot play into a window's game\n";
+    return 2;
+  }
+  if (!open_window()) return window_ ? 1 : 2;
+  if (!start_game() || !build_text_atlas()) return 1;
+  open_sound();
+  const bool shooting = !o_.screenshot.empty();
+  int frames = 0;
+  auto last = Clock::now();
+  bool running = true;
+  while (running) {
+    auto frame_start = Clock::now();
+    bool f5 = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!handle_event(e, f5)) running = false;
+    if (!running) break;
+    update_metrics();
+    eng::Platform& platform = app_->system<eng::Services>().platform();
+    bool fullscreen_before = platform.is_fullscreen();
+    double dt = shooting ? 1.0 / 60.0 : std::chrono::duration<double>(frame_start - last).count();
+    last = frame_start;
+    app_->step(dt);
+    // F5 switches full screen; when no part of the game took the key this frame, the window does.
+    if (f5 && platform.is_fullscreen() == fullscreen_before) platform.set_fullscreen(!fullscreen_before);
+    apply_platform_window();
+    if (audio_device_) mixer_.sync(*app_);
+    ++frames;
+    if (shooting && frames >= o_.frames) {
+      glFinish();
+      stats_.add(ms_since(frame_start));
+      bool ok = save_screenshot();
+      if (o_.stats) out_ << stats_.line() << "\n";
+      return ok ? 0 : 1;
+    }
+    SDL_GL_SwapWindow(window_);
+    stats_.add(ms_since(frame_start));
+    if (app_->quit_requested()) break;
+  }
+  if (o_.stats) out_ << stats_.line() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int run_window(const WindowOptions& options, std::ostream& out, std::ostream& err) {
+  WindowSession session(options, out, err);
+  return session.run();
+}
+
+}  // namespace app
