@@ -75,7 +75,7 @@ bool CharacterController::move(Vec3 motion) {
         if (auto p = penetration_ground(c, world.ground_height)) meet(*p, nullptr);
       Aabb probe = world_aabb(c).expanded(kContactSkin);
       const Impl::Entry& self = m.entries[self_id];
-      m.tree.query(probe, [&](uint32_t o, int) {
+      m.solids.query(probe, [&](uint32_t o, int) {
         const Impl::Entry& x = m.entries[o];
         if (o == self_id || x.trigger || x.shape.kind != ShapeKind::Box || !probe.overlaps(x.box) ||
             Impl::same_mover(self, x))

@@ -102,10 +102,27 @@ void Impl::mark_dirty(uint32_t id) {
   dirty.push_back(id);
 }
 
+void Impl::watch(uint32_t id) {
+  Entry& e = entries[id];
+  if (e.watch != kNone) return;
+  e.watch = static_cast<uint32_t>(moving.size());
+  moving.push_back({e.object, e.version, id});
+}
+
+void Impl::unwatch(uint32_t id) {
+  Entry& e = entries[id];
+  if (e.watch == kNone) return;
+  moving[e.watch] = moving.back();
+  entries[moving[e.watch].id].watch = e.watch;
+  moving.pop_back();
+  e.watch = kNone;
+}
+
 bool Impl::refresh(uint32_t id) {
   Entry& e = entries[id];
   GameObject& obj = *e.object;
   e.version = obj.transform_version();
+  if (e.watch != kNone) moving[e.watch].seen = e.version;
   ShapeDesc desc = e.collider->shape();
   WorldShape shape;
   try {
@@ -118,22 +135,27 @@ bool Impl::refresh(uint32_t id) {
   }
   e.bad_reported = false;
   Aabb box = world_aabb(shape);
-  tree.move(e.proxy, box, predicted_motion(e.box, box));
+  if (e.trigger != e.collider->is_trigger) {
+    tree_of(e).remove(e.proxy);
+    e.trigger = e.collider->is_trigger;
+    e.in_volumes = e.trigger;
+    e.proxy = tree_of(e).insert(box, id);
+    topology_dirty = true;
+  } else {
+    tree_of(e).move(e.proxy, box, predicted_motion(e.box, box));
+  }
   e.shape = shape;
+  shapes[id] = shape;
   e.box = box;
   e.desc = desc;
-  if (e.trigger != e.collider->is_trigger) topology_dirty = true;
-  e.trigger = e.collider->is_trigger;
   mark_dirty(id);
   return true;
 }
 
 void Impl::sync_moving() {
   if (topology_dirty) refresh_topology();
-  for (uint32_t id : moving) {
-    Entry& e = entries[id];
-    if (e.object->transform_version() != e.version) refresh(id);
-  }
+  for (size_t i = 0; i < moving.size(); ++i)
+    if (moving[i].object->transform_version() != moving[i].seen) refresh(moving[i].id);
 }
 
 void Impl::sweep(bool check_fields) {
@@ -148,7 +170,7 @@ void Impl::sweep(bool check_fields) {
     if (moved && !e.moving) {
       e.collider->moved_ = true;
       e.moving = true;
-      moving.push_back(id);
+      watch(id);
     }
     if (changed) refresh(id);
   }
@@ -166,13 +188,14 @@ void Impl::refresh_topology() {
   moving.clear();
   for (uint32_t id = 0; id < entries.size(); ++id) {
     Entry& e = entries[id];
+    e.watch = kNone;
     if (!e.collider) continue;
     e.body = kNone;
     if (Rigidbody* rb = e.object->get_component_in_parent<Rigidbody>())
       if (auto it = body_index.find(rb); it != body_index.end()) e.body = it->second;
     e.owner = owner_of(*e.object);
     e.moving = e.collider->moved_ || e.owner != nullptr;
-    if (e.moving) moving.push_back(id);
+    if (e.moving) watch(id);
     if (e.body != kNone && !e.trigger) bodies[e.body].colliders.push_back(id);
   }
   for (WheelCollider* w : wheels)
@@ -221,7 +244,7 @@ void Impl::compute_mass_frame(Body& b) {
 }
 
 void Impl::wake_bodies_near(const Aabb& box) {
-  tree.query(box, [&](uint32_t id, int) {
+  solids.query(box, [&](uint32_t id, int) {
     const Entry& e = entries[id];
     if (e.body == kNone || e.body >= bodies.size()) return;
     Rigidbody* rb = bodies[e.body].body;
@@ -233,10 +256,9 @@ std::optional<std::pair<uint32_t, RayHit>> Impl::solid_ray(const Ray& unit, floa
                                                            uint32_t skip_body) const {
   std::optional<std::pair<uint32_t, RayHit>> best;
   float best_distance = max_distance;
-  tree.ray_query(unit, max_distance, [&](uint32_t id, int) {
-    const Entry& e = entries[id];
-    if (e.trigger || (skip_body != kNone && e.body == skip_body)) return best_distance;
-    if (auto h = eng::raycast(e.shape, unit, best_distance))
+  solids.ray_query(unit, max_distance, [&](uint32_t id, int) {
+    if (skip_body != kNone && entries[id].body == skip_body) return best_distance;
+    if (auto h = eng::raycast(shapes[id], unit, best_distance))
       if (!best || h->distance < best_distance) {
         best = std::pair{id, *h};
         best_distance = h->distance;
@@ -254,6 +276,8 @@ void Impl::drop_pairs_of(uint32_t id) {
 // ---- trigger and contact passes ----
 
 void Impl::trigger_pass() {
+  bool any_asleep = false;
+  for (const Body& b : bodies) any_asleep = any_asleep || b.body->sleeping_;
   work.clear();
   work.swap(dirty);
   for (uint32_t id : work) {
@@ -261,17 +285,10 @@ void Impl::trigger_pass() {
     if (!e.collider || !e.dirty) continue;
     e.dirty = false;
     e.evaluated_step = step;
-    // Scenery and kinematic boxes moving into sleeping bodies wake them so they get pushed.
-    bool waker = !e.trigger && (e.body == kNone || bodies[e.body].body->is_kinematic);
-    tree.query(e.box, [&](uint32_t o, int) {
+    auto meet = [&](uint32_t o, int) {
       if (o == id) return;
       Entry& x = entries[o];
-      if (!e.box.overlaps(x.box) || same_mover(e, x)) return;
-      if (!e.trigger && !x.trigger) {
-        if (waker && x.body != kNone && bodies[x.body].body->sleeping_) bodies[x.body].body->wake_up();
-        return;
-      }
-      if (!e.moving && !x.moving) return;
+      if (!e.box.overlaps(x.box) || same_mover(e, x) || (!e.moving && !x.moving)) return;
       if (!overlaps(e.shape, x.shape)) return;
       uint64_t key = key_of(id, o);
       auto [it, inserted] = trigger_pairs.try_emplace(key);
@@ -288,7 +305,19 @@ void Impl::trigger_pass() {
                           {}});
       }
       it->second.stamp = step;
-    });
+    };
+    volumes.query(e.box, meet);
+    if (e.trigger) {
+      solids.query(e.box, meet);
+    } else if (any_asleep && (e.body == kNone || bodies[e.body].body->is_kinematic)) {
+      // Scenery and kinematic boxes moving into sleeping bodies wake them so they get pushed.
+      solids.query(e.box, [&](uint32_t o, int) {
+        Entry& x = entries[o];
+        if (o != id && x.body != kNone && bodies[x.body].body->sleeping_ && e.box.overlaps(x.box) &&
+            !same_mover(e, x))
+          bodies[x.body].body->wake_up();
+      });
+    }
   }
   // Pairs that one side looked around for and did not find again have come apart.
   std::vector<Event> exits;
@@ -324,7 +353,7 @@ void Impl::contact_pass() {
       Entry& e = entries[id];
       e.contact_step = step;
       Aabb probe = e.box.expanded(2 * kContactSkin);
-      tree.query(probe, [&](uint32_t o, int) {
+      solids.query(probe, [&](uint32_t o, int) {
         if (o == id) return;
         Entry& x = entries[o];
         if (x.trigger || x.body == bi || same_mover(e, x) || !probe.overlaps(x.box)) return;
@@ -427,18 +456,21 @@ void PhysicsWorld::add(Collider& c) {
   } else {
     id = static_cast<uint32_t>(m.entries.size());
     m.entries.emplace_back();
+    m.shapes.emplace_back();
   }
   Impl::Entry& e = m.entries[id];
   e = Impl::Entry{};
   e.collider = &c;
   e.object = &obj;
   e.shape = shape;
+  m.shapes[id] = shape;
   e.box = world_aabb(shape);
   e.desc = desc;
   e.version = obj.transform_version();
   e.trigger = c.is_trigger;
   e.serial = m.next_serial++;
-  e.proxy = m.tree.insert(e.box, id);
+  e.in_volumes = e.trigger;
+  e.proxy = m.tree_of(e).insert(e.box, id);
   c.entry_ = static_cast<int>(id);
   c.moved_ = false;
   ++m.live;
@@ -456,7 +488,7 @@ void PhysicsWorld::remove(Collider& c) {
   c.entry_ = -1;
   Impl::Entry& e = m.entries[id];
   Aabb box = e.box;
-  m.tree.remove(e.proxy);
+  m.tree_of(e).remove(e.proxy);
   std::vector<Ref<Collider>> partners;
   for (auto it = m.trigger_pairs.begin(); it != m.trigger_pairs.end();) {
     const Impl::Pair& p = it->second;
@@ -471,7 +503,7 @@ void PhysicsWorld::remove(Collider& c) {
     it = m.trigger_pairs.erase(it);
   }
   m.drop_pairs_of(id);
-  std::erase(m.moving, id);
+  m.unwatch(id);
   m.entries[id] = Impl::Entry{};
   m.free_entries.push_back(id);
   --m.live;
@@ -524,20 +556,25 @@ int PhysicsWorld::trigger_pair_count() const { return static_cast<int>(impl_->tr
 
 void PhysicsWorld::sync_transforms() { impl_->sweep(true); }
 
-void PhysicsWorld::on_input() {
-  Impl& m = *impl_;
+void Impl::rebuild_if_new() {
   // A level arrives collider by collider; one rebuild gives the tree a better shape than the
   // insertion order did.
-  if (m.inserted_since_rebuild > 64 && 2 * m.inserted_since_rebuild > m.live) {
-    m.tree.rebuild();
-    m.inserted_since_rebuild = 0;
+  if (inserted_since_rebuild > 64 && 2 * inserted_since_rebuild > live) {
+    solids.rebuild();
+    volumes.rebuild();
+    inserted_since_rebuild = 0;
   }
-  m.sweep(true);
+}
+
+void PhysicsWorld::on_input() {
+  impl_->rebuild_if_new();
+  impl_->sweep(true);
 }
 
 void PhysicsWorld::fixed_step(float dt) {
   Impl& m = *impl_;
   ++m.step;
+  m.rebuild_if_new();
   m.sweep(false);
   RigidbodySolver solver(m, {gravity, ground_height, ground_enabled});
   for (uint32_t i = 0; i < m.bodies.size(); ++i) solver.step(i, dt);
@@ -559,12 +596,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distan
   const Impl::Entry* best = nullptr;
   RayHit best_hit{};
   float best_distance = max_distance;
-  m.tree.ray_query(unit, max_distance, [&](uint32_t id, int) {
-    const Impl::Entry& e = m.entries[id];
-    if (e.trigger) return best_distance;
-    if (auto h = eng::raycast(e.shape, unit, best_distance))
-      if ((!best || h->distance < best_distance) && !e.collider->removing()) {
-        best = &e;
+  m.solids.ray_query(unit, max_distance, [&](uint32_t id, int) {
+    if (auto h = eng::raycast(m.shapes[id], unit, best_distance))
+      if ((!best || h->distance < best_distance) && !m.entries[id].collider->removing()) {
+        best = &m.entries[id];
         best_hit = *h;
         best_distance = h->distance;
       }
@@ -582,10 +617,10 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Ray& ray, float max_dist
   if (!(len2 > 1e-24f) || !(max_distance >= 0)) return out;
   Ray unit{ray.origin, ray.direction / std::sqrt(len2)};
   std::vector<uint32_t> serials;
-  m.tree.ray_query(unit, max_distance, [&](uint32_t id, int) {
+  m.solids.ray_query(unit, max_distance, [&](uint32_t id, int) {
     const Impl::Entry& e = m.entries[id];
-    if (e.trigger || e.collider->removing()) return max_distance;
-    if (auto h = eng::raycast(e.shape, unit, max_distance)) {
+    if (e.collider->removing()) return max_distance;
+    if (auto h = eng::raycast(m.shapes[id], unit, max_distance)) {
       out.push_back({e.collider, h->point, h->normal, h->distance});
       serials.push_back(e.serial);
     }
@@ -612,11 +647,13 @@ std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 centre, float radius, b
   m.sync_moving();
   std::vector<std::pair<uint32_t, Collider*>> found;
   Aabb box = Aabb::from_center_extents(centre, {radius, radius, radius});
-  m.tree.query(box, [&](uint32_t id, int) {
+  auto visit = [&](uint32_t id, int) {
     const Impl::Entry& e = m.entries[id];
-    if ((e.trigger && !include_triggers) || e.collider->removing() || !e.box.overlaps(box)) return;
+    if (e.collider->removing() || !e.box.overlaps(box)) return;
     if (overlaps_sphere(e.shape, centre, radius)) found.emplace_back(e.serial, e.collider);
-  });
+  };
+  m.solids.query(box, visit);
+  if (include_triggers) m.volumes.query(box, visit);
   std::sort(found.begin(), found.end());
   std::vector<Collider*> out;
   out.reserve(found.size());

@@ -1,6 +1,7 @@
 // The world's tables, shared by the physics sources only: registered colliders with their
-// world-space shapes in the tree, rigid bodies with the colliders and wheels they carry, and the
-// trigger and contact pairs currently touching.
+// world-space shapes, rigid bodies with the colliders and wheels they carry, and the trigger and
+// contact pairs currently touching. Solid colliders and trigger volumes live in two trees: shots
+// and bodies never walk past volumes, and a walker looking for volumes never walks the street.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,8 @@ struct PhysicsWorld::Impl {
     ShapeDesc desc;
     uint64_t version = 0;  // the object's transform version the shape was made from
     int proxy = -1;
+    bool in_volumes = false;      // which tree holds the proxy
+    uint32_t watch = kNone;       // index into moving while tracked as moving
     uint32_t serial = 0;          // registration order, for stable answers
     uint64_t evaluated_step = 0;  // last trigger pass that looked around it
     uint64_t contact_step = 0;    // last contact pass that looked around it
@@ -64,14 +67,22 @@ struct PhysicsWorld::Impl {
     Vec3 point, normal, velocity_a, velocity_b;
   };
 
-  explicit Impl(App& app) : app(app), tree(0.1f, 2.0f) {}
+  explicit Impl(App& app) : app(app) {}
 
   App& app;
-  Bvh tree;
+  Bvh solids;
+  Bvh volumes;
   std::vector<Entry> entries;
+  std::vector<WorldShape> shapes;  // entries' shapes again, packed tight for the ray casts' walk
   std::vector<uint32_t> free_entries;
-  std::vector<uint32_t> moving;  // entry ids
-  std::vector<uint32_t> dirty;   // entry ids changed since the last trigger pass
+  // Moving colliders, looked at before every query: kept small so that look is a quick walk.
+  struct Watch {
+    const GameObject* object;
+    uint64_t seen;  // transform version the entry's shape was made from
+    uint32_t id;
+  };
+  std::vector<Watch> moving;
+  std::vector<uint32_t> dirty;  // entry ids changed since the last trigger pass
   std::vector<Body> bodies;
   std::vector<WheelCollider*> wheels;
   std::unordered_map<uint64_t, Pair> trigger_pairs;
@@ -96,12 +107,16 @@ struct PhysicsWorld::Impl {
 
   // Brings one entry's shape up to date with its object; false when the shape is unusable.
   bool refresh(uint32_t id);
+  Bvh& tree_of(const Entry& e) { return e.in_volumes ? volumes : solids; }
   void mark_dirty(uint32_t id);
   void sync_moving();
+  void watch(uint32_t id);
+  void unwatch(uint32_t id);
   // Every collider: moved ones start being tracked as moving; with `check_fields`, changed sizes,
   // centres and trigger flags are picked up too.
   void sweep(bool check_fields);
   void refresh_topology();
+  void rebuild_if_new();
   void compute_mass_frame(Body& b);
   void wake_bodies_near(const Aabb& box);
 

@@ -192,7 +192,7 @@ Vec3 RigidbodySolver::collide(Body& b, const MassFrame& f, Vec3& v, Vec3& w) {
       if (auto p = penetration_ground(s, settings_.ground_height))
         contacts.add_ground(s, settings_.ground_height, *p);
     Aabb probe = world_aabb(s).expanded(kContactSkin);
-    world_.tree.query(probe, [&](uint32_t o, int) {
+    world_.solids.query(probe, [&](uint32_t o, int) {
       const Impl::Entry& x = world_.entries[o];
       if (x.trigger || x.shape.kind != ShapeKind::Box || !probe.overlaps(x.box) || Impl::same_mover(e, x))
         return;
