@@ -215,6 +215,7 @@ void mission_briefing_script::describe(ClassBuilder<mission_briefing_script>& c)
   c.field("cross_promo_init_links", &M::cross_promo_init_links);
   c.field("tutorial_gameobject", &M::tutorial_gameobject).field("Levels", &M::Levels);
   c.field("mylevel", &M::mylevel).field("bullet_lost_img", &M::bullet_lost_img);
+  c.field("minX", &M::minX).field("maxX", &M::maxX);
   c.static_field("instance", &mission_briefing_scriptStatics::instance);
   c.op("camera_single_double_fun", &M::camera_single_double_fun).op("mission_init_work", &M::mission_init_work);
   c.op("mission_init_work_redo", &M::mission_init_work_redo).op("briefing_panel_off", &M::briefing_panel_off);

@@ -59,6 +59,9 @@ class mission_briefing_script : public eng::Component {
   std::vector<eng::TemplateRef> Levels;
   eng::Ref<eng::GameObject> mylevel;
   eng::Ref<eng::GameObject> bullet_lost_img;
+  // Horizontal view limits of each mission (by "level_num"), which the view controller takes.
+  std::vector<float> minX;
+  std::vector<float> maxX;
 
   static mission_briefing_script* instance(eng::App& app);
 
