@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClasses.h"
 #include "engine/indicator/IndicatorClasses.h"
 #include "engine/nav/NavClasses.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderClasses.h"
 #include "engine/touch/TouchClasses.h"
 #include "engine/tween/TweenClasses.h"
@@ -16,6 +17,7 @@ void register_engine_classes(ClassRegistry& reg) {
   register_audio_classes(reg);
   register_indicator_classes(reg);
   register_nav_classes(reg);
+  register_physics_classes(reg);
   register_render_classes(reg);
   register_touch_classes(reg);
   register_tween_classes(reg);

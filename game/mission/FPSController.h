@@ -69,6 +69,11 @@ class FPSController : public eng::Component {
   // Horizontal speed of the character motor, for the rifle's sway.
   float motor_speed() const;
   float noise_x() const { return noisedeltaX_; }
+  // Drops the scope noise gathered so far (an aim set from outside starts steady).
+  void reset_noise() {
+    noisedeltaX_ = 0;
+    noisedeltaY_ = 0;
+  }
   float noise_y() const { return noisedeltaY_; }
   // How far the camera moved since the last frame.
   eng::Vec3 camera_move() const { return camera_move_; }

@@ -1,3 +1,5 @@
+#include "game/mission/FPSInputController.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/touch/FireControl.h"
 #include "game/mission/FPSController.h"
-#include "game/mission/FPSInputController.h"
 #include "game/mission/GunHanddle.h"
 #include "tests/game/mission/RifleTestScene.h"
 

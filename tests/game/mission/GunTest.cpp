@@ -1,3 +1,5 @@
+#include "game/mission/Gun.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/mission/FPSController.h"
-#include "game/mission/Gun.h"
 #include "game/mission/MyZoomScript.h"
 #include "game/mission/level_loading.h"
 #include "tests/game/mission/RifleTestScene.h"
