@@ -49,7 +49,12 @@ bool CharacterController::move(Vec3 motion) {
   const uint32_t self_id = static_cast<uint32_t>(entry_);
   GameObject& obj = game_object();
   const Vec3 start = obj.position();
-  WorldShape cap = world_shape();
+  WorldShape cap;
+  try {
+    cap = world_shape();
+  } catch (const std::exception& ex) {
+    throw std::invalid_argument("CharacterController on \"" + obj.path() + "\": " + ex.what());
+  }
   const Vec3 origin_to_center = cap.center - start;
   const float cos_slope = std::cos(std::clamp(slope_limit, 0.0f, 90.0f) * kDeg2Rad);
 

@@ -224,11 +224,15 @@ class PhysicsWorld : public System {
   // Moving colliders (under a rigid body, character controller or navigation agent, or moved once
   // already) are brought up to date before every query. Others are looked at once a frame and
   // every fixed step; a script that moves one for the first time and casts at it in the same
-  // frame calls this first.
+  // frame calls this first. (A navigation agent added by code to an object whose colliders are
+  // already in the world makes them moving once the object first moves.)
   void sync_transforms();
 
   void on_input() override;
   void fixed_step(float dt) override;
+  // Of the pairs a scene's unloading parts, only the side that outlives it (on a persistent object)
+  // hears the exit.
+  void before_scene_unload() override;
 
   // Colliders taking part; for tools and tests.
   int collider_count() const;

@@ -212,7 +212,12 @@ void Impl::compute_mass_frame(Body& b) {
   Vec3 axes[3] = {rot * Vec3::right(), rot * Vec3::up(), rot * Vec3::forward()};
   Aabb local = Aabb::empty();
   for (uint32_t id : b.colliders) {
-    const WorldShape s = entries[id].collider->world_shape();
+    WorldShape s = entries[id].shape;
+    try {
+      s = entries[id].collider->world_shape();
+    } catch (const std::exception&) {
+      // Reported by refresh(); the last good shape stands in.
+    }
     Vec3 c = inv * (s.center - pos);
     Vec3 ext;
     for (int i = 0; i < 3; ++i) {
@@ -510,11 +515,17 @@ void PhysicsWorld::remove(Collider& c) {
   m.topology_dirty = true;
   m.wake_bodies_near(box.expanded(kContactSkin));
   // Whatever was inside, or held inside, hears that it is over at once, while both still stand.
+  // While a scene is unloading only what outlives it hears, so no script of the leaving scene runs
+  // in the middle of its teardown.
   for (const Ref<Collider>& r : partners) {
-    if (Collider* other = r.get()) {
-      send_trigger(app_, *other, c, false);
-      send_trigger(app_, c, *other, false);
+    Collider* other = r.get();
+    if (!other) continue;
+    if (m.unloading) {
+      if (other->game_object().scene() == &app_.persistent_scene()) send_trigger(app_, *other, c, false);
+      continue;
     }
+    send_trigger(app_, *other, c, false);
+    send_trigger(app_, c, *other, false);
   }
 }
 
@@ -566,13 +577,17 @@ void Impl::rebuild_if_new() {
   }
 }
 
+void PhysicsWorld::before_scene_unload() { impl_->unloading = true; }
+
 void PhysicsWorld::on_input() {
+  impl_->unloading = false;
   impl_->rebuild_if_new();
   impl_->sweep(true);
 }
 
 void PhysicsWorld::fixed_step(float dt) {
   Impl& m = *impl_;
+  m.unloading = false;
   ++m.step;
   m.rebuild_if_new();
   m.sweep(false);

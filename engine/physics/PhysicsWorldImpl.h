@@ -94,6 +94,7 @@ struct PhysicsWorld::Impl {
   // once both sides have heard the enter.
   uint64_t announcing = ~0ull;
   bool announcing_parted = false;
+  bool unloading = false;  // from before_scene_unload until the next frame
   uint64_t step = 0;
   uint32_t next_serial = 0;
   int live = 0;

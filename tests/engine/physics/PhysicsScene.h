@@ -15,14 +15,20 @@
 
 namespace eng::testing_physics {
 
-// "enter Other", "exit Other" and "hit Other" lines, in the order heard.
+// "enter Other", "exit Other" and "hit Other" lines, in the order heard; also into `copy` when
+// set, for a listener that may be gone by the time the test looks.
 struct ContactLog : Component {
   std::vector<std::string> heard;
   std::vector<Collision> collisions;
-  void on_trigger_enter(Collider& other) override { heard.push_back("enter " + other.game_object().name()); }
-  void on_trigger_exit(Collider& other) override { heard.push_back("exit " + other.game_object().name()); }
+  std::vector<std::string>* copy = nullptr;
+  void note(std::string line) {
+    if (copy) copy->push_back(line);
+    heard.push_back(std::move(line));
+  }
+  void on_trigger_enter(Collider& other) override { note("enter " + other.game_object().name()); }
+  void on_trigger_exit(Collider& other) override { note("exit " + other.game_object().name()); }
   void on_collision_enter(const Collision& c) override {
-    heard.push_back("hit " + c.collider->game_object().name());
+    note("hit " + c.collider->game_object().name());
     collisions.push_back(c);
   }
 };

@@ -426,6 +426,38 @@ TEST(PhysicsWorldTrigger, ExitOnceWhenEitherSideGoes) {
   }
 }
 
+// Leaving a mission, the player (kept across scenes) hears that it left the mission's volume; the
+// mission's own scripts hear nothing while their scene is torn down.
+TEST(PhysicsWorldTrigger, SceneUnloadTellsOnlyWhatOutlivesIt) {
+  PhysicsScene s;
+  Lines volume_heard;
+  s.app->scenes().add("Mission", [&](App& a) {
+    GameObject& v = a.create_object("volume");
+    v.set_position({0, 1, 0});
+    auto& b = v.add_component<BoxCollider>();
+    b.size = {4, 2, 4};
+    b.is_trigger = true;
+    v.add_component<ContactLog>().copy = &volume_heard;
+  });
+  s.app->scenes().add("Menu", [](App& a) { a.create_object("menu"); });
+  ASSERT_TRUE(s.app->scenes().load_now("Mission"));
+  GameObject& player = s.object("player", {0, 0, 0});
+  s.app->dont_destroy_on_load(player);
+  ContactLog& player_log = s.listen(player);
+  player.add_component<NavAgent>();
+  s.add_shape(player, ShapeDesc::capsule(0.4f, 1.8f, 1, {0, 0.9f, 0}));
+  s.run(2);
+  ASSERT_EQ(player_log.heard, Lines{"enter volume"});
+  ASSERT_EQ(volume_heard, Lines{"enter player"});
+  ASSERT_TRUE(s.app->scenes().load("Menu"));
+  s.run(3);
+  EXPECT_EQ(player_log.heard, (Lines{"enter volume", "exit volume"}));
+  EXPECT_EQ(volume_heard, Lines{"enter player"});
+  EXPECT_EQ(s.world().collider_count(), 1);
+  EXPECT_EQ(s.world().trigger_pair_count(), 0);
+  EXPECT_TRUE(s.errors.empty());
+}
+
 // A tracer switches its own collider off when it enters something; the pair ends cleanly.
 struct SwitchOffOnEnter : Component {
   void on_trigger_enter(Collider& other) override {

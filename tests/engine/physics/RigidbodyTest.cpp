@@ -120,6 +120,28 @@ TEST(PhysicsWorldBody, CollisionEnterOnceForBothSides) {
   EXPECT_EQ(ball_log.heard, (Lines{"hit floor", "hit floor"}));
 }
 
+// Bodies do not push one another (only the ground and immovable boxes hold them up), but they do
+// hear each other: a dropped bottle falling past a crate is a touch for both.
+TEST(PhysicsWorldBody, BodiesHearEachOtherOnce) {
+  PhysicsScene s;
+  GameObject& crate = s.object("crate", {0, 0.5f, 0});
+  ContactLog& crate_log = s.listen(crate);
+  s.add_shape(crate, ShapeDesc::box({1, 1, 1}));
+  crate.add_component<Rigidbody>();
+  GameObject& bottle = s.object("bottle", {0.3f, 3, 0});
+  ContactLog& bottle_log = s.listen(bottle);
+  s.add_shape(bottle, ShapeDesc::capsule(0.05f, 0.3f, 1));
+  Rigidbody& bottle_body = bottle.add_component<Rigidbody>();
+  s.run(150);
+  EXPECT_EQ(crate_log.heard, Lines{"hit bottle"});
+  EXPECT_EQ(bottle_log.heard, Lines{"hit crate"});
+  ASSERT_EQ(bottle_log.collisions.size(), 1u);
+  EXPECT_EQ(bottle_log.collisions[0].rigidbody, crate.get_component<Rigidbody>());
+  EXPECT_LT(bottle_log.collisions[0].relative_velocity.y, -3);
+  EXPECT_NEAR(bottle.position().y, 0.15f, 0.01f);
+  EXPECT_TRUE(bottle_body.sleeping());
+}
+
 TEST(PhysicsWorldBody, ForceModes) {
   struct Case {
     ForceMode mode;
