@@ -33,7 +33,9 @@ bool split_script_line(const std::string& line, std::vector<std::string>& words,
       }
       continue;
     }
-    if (c == '#') break;
+    // A comment is a '#' that opens the line or stands alone before a space; "#TAG" is a path.
+    if (c == '#' && !have && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t'))
+      break;
     if (c == '"') {
       in_quotes = true;
       have = true;

@@ -1,0 +1,78 @@
+// The scenario language against a tiny game of its own: parsing, paths, inputs, expectations.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() {
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("script-" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_ / "assets/scenes");
+    std::ofstream(dir_ / "assets/build.json") << R"({"scenes": [{"name": "Yard", "file": "scenes/yard.json"}]})";
+    // A canvas with a toggle to tap, tagged objects (one inactive) and a slider.
+    std::ofstream(dir_ / "assets/scenes/yard.json") << R"J({"scene": "Yard", "objects": [
+      {"name": "Ui", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Off", "components": [{"type": "RectLayout", "anchor_min": [0.4, 0.4], "anchor_max": [0.6, 0.6]},
+          {"type": "Toggle", "is_on": true}]}]},
+      {"name": "Lamp", "tag": "Enemy", "components": [{"type": "Text", "text": "on"}]},
+      {"name": "Spare", "tag": "Enemy", "active": false},
+      {"name": "Second", "tag": "Enemy", "components": [{"type": "Slider", "max_value": 4}]},
+      {"name": "Holder"}]})J";
+  }
+  ~ScriptRunnerTest() override { std::filesystem::remove_all(dir_); }
+
+  int run(const std::string& script) {
+    std::ofstream(dir_ / "s.txt") << script;
+    out_.str("");
+    err_.str("");
+    app::ScriptOptions o;
+    o.assets_dir = dir_ / "assets";
+    return app::run_script(dir_ / "s.txt", o, out_, err_);
+  }
+  std::filesystem::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(ScriptRunnerTest, TypoStopsBeforeAnythingRunsWithTheLineAndReason) {
+  EXPECT_EQ(run("pref int coins 5\nfier\n"), 2);
+  EXPECT_NE(err_.str().find("line 2"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("unknown command \"fier\""), std::string::npos);
+  EXPECT_EQ(run("expect pref int coins == \n"), 2) << "wrong number of arguments";
+  EXPECT_EQ(run("tap \"not closed\n"), 2);
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsPassOrStopAtTheFirstFailure) {
+  EXPECT_EQ(run("pref int coins 5\nexpect pref int coins == 5\nexpect pref int coins >= 4 # comment\n"), 0) << err_.str();
+  EXPECT_EQ(run("pref float music 0.5\nexpect pref float music < 0.4\nexpect pref int coins == 0\n"), 1);
+  EXPECT_NE(err_.str().find("line 2: expected pref music < 0.4, got 0.5"), std::string::npos) << err_.str();
+  EXPECT_EQ(run("pref string level_failed_complete null\nexpect pref string level_failed_complete == null\n"), 0);
+}
+
+TEST_F(ScriptRunnerTest, PathsTagsClassesAndTaps) {
+  std::string s =
+      "scene Yard\n"
+      "expect text Lamp == \"on\"\n"
+      "expect active #Enemy[1] true\n"
+      "expect field #Enemy[1] Slider.max_value == 4\n"
+      "expect field @Slider Slider.enabled == true\n"
+      "expect active Spare false\n"
+      "expect gone Nobody\n"
+      "tap Ui/Off\n"
+      "expect field Ui/Off Toggle.is_on == false\n"
+      "set Second Slider.value 3\n"
+      "expect field Second Slider.value == 3\n"
+      "print field Second Slider.value\n";
+  EXPECT_EQ(run(s), 0) << err_.str();
+  EXPECT_NE(out_.str().find("Second Slider.value = 3"), std::string::npos) << out_.str();
+  EXPECT_EQ(run("scene Yard\nexpect active Nobody true\n"), 2) << "a path naming nothing";
+  EXPECT_NE(err_.str().find("names nothing"), std::string::npos);
+  EXPECT_EQ(run("scene Yard\ntap Lamp\n"), 2) << "not a button";
+}
+
+}  // namespace
