@@ -8,9 +8,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/AnalyticsCommand.h"
 #include "app/HeadlessRun.h"
 #include "app/Paths.h"
 #include "app/Registry.h"
+#include "app/ScriptRunner.h"
 #include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
 #include "engine/data/ContentLibrary.h"
@@ -23,7 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
-    "run --mission N [--frames F] [--new-player]] | "
+    "run --mission N [--frames F] [--new-player] | script FILE | analytics] | "
     "[--mission N] [--screenshot FILE.png --frames F [--script FILE]] [--stats] (the window)";
 
 struct Options {
@@ -292,6 +294,18 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (cmd == "prefs") return run_prefs(o, out, err);
   if (cmd == "lint") return run_lint(o, out, err);
   if (cmd == "run") return run_mission_cmd(o, out, err);
+  if (cmd == "script") {
+    if (o.rest.size() != 2) return usage_error(err, "script takes one FILE");
+    ScriptOptions so;
+    so.assets_dir = o.assets_dir;
+    so.data_dir = o.data_dir;
+    return run_script(o.rest[1], so, out, err);
+  }
+  if (cmd == "analytics") {
+    if (o.rest.size() != 1) return usage_error(err, "analytics takes no arguments");
+    std::filesystem::path dir = o.data_dir.empty() ? default_data_dir() : o.data_dir;
+    return print_analytics(dir, out, err);
+  }
   return usage_error(err, "unknown command \"" + cmd + "\"");
 }
 
