@@ -1,0 +1,119 @@
+// People posed from their animator's state, wheels rolled by the distance their car covers.
+#include <gtest/gtest.h>
+
+#include "app/window/BodyPoser.h"
+#include "engine/anim/AnimClasses.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/render/RenderClasses.h"
+#include "engine/render/Visual.h"
+
+namespace {
+
+using app::BodyPoser;
+using Motion = BodyPoser::Motion;
+using Limb = BodyPoser::Limb;
+using eng::Vec3;
+
+TEST(BodyPoser, StateNamesChooseTheMotion) {
+  struct Case {
+    const char* state;
+    Motion motion;
+  };
+  for (Case c : {Case{"Idle", Motion::Idle}, Case{"walk_slow", Motion::Walk}, Case{"Run", Motion::Run},
+                 Case{"turn_run_0", Motion::Run}, Case{"nervous", Motion::Panic}, Case{"Panic", Motion::Panic},
+                 Case{"Fire", Motion::Shoot}, Case{"shoot", Motion::Shoot}, Case{"Talk", Motion::Talk},
+                 Case{"Die", Motion::Die}, Case{"dead", Motion::Die}, Case{"", Motion::Idle}, Case{"Wave", Motion::Idle}})
+    EXPECT_EQ(BodyPoser::motion_for_state(c.state), c.motion) << c.state;
+  EXPECT_EQ(BodyPoser::limb_for_part("arm_l"), Limb::ArmLeft);
+  EXPECT_EQ(BodyPoser::limb_for_part("leg_r"), Limb::LegRight);
+  EXPECT_EQ(BodyPoser::limb_for_part("head"), Limb::Head);
+  EXPECT_EQ(BodyPoser::limb_for_part("torso"), Limb::Torso);
+  EXPECT_EQ(BodyPoser::limb_for_part("hat_brim"), Limb::Head);
+  EXPECT_EQ(BodyPoser::limb_for_part("gun"), Limb::None);
+}
+
+TEST(BodyPoser, WalkingLegsSwingOppositeAndARunSwingsWider) {
+  for (float t : {0.1f, 0.3f, 0.7f}) {
+    float l = BodyPoser::limb_angle(Motion::Walk, Limb::LegLeft, t);
+    float r = BodyPoser::limb_angle(Motion::Walk, Limb::LegRight, t);
+    EXPECT_NEAR(l, -r, 1e-4);
+  }
+  float walk = 0, run = 0;
+  for (int i = 0; i < 100; ++i) {
+    walk = std::max(walk, std::fabs(BodyPoser::limb_angle(Motion::Walk, Limb::LegLeft, i * 0.01f)));
+    run = std::max(run, std::fabs(BodyPoser::limb_angle(Motion::Run, Limb::LegLeft, i * 0.01f)));
+  }
+  EXPECT_GT(run, walk + 10);
+  // Hands up in a panic: a hanging arm turned well past the horizontal.
+  EXPECT_LT(BodyPoser::limb_angle(Motion::Panic, Limb::ArmRight, 0.2f), -120);
+  EXPECT_EQ(BodyPoser::fall_angle(0), 0);
+  EXPECT_EQ(BodyPoser::fall_angle(5), -90);
+}
+
+struct PersonScene {
+  std::shared_ptr<eng::ClassRegistry> reg = std::make_shared<eng::ClassRegistry>();
+  std::unique_ptr<eng::App> app;
+  PersonScene() {
+    eng::register_render_classes(*reg);
+    eng::register_anim_classes(*reg);
+    eng::AppOptions o;
+    o.classes = reg;
+    o.load_build_list = false;
+    app = std::make_unique<eng::App>(o);
+  }
+};
+
+TEST(BodyPoser, ShootingArmPointsForwardAndTheDeadLieOnTheirBacks) {
+  PersonScene s;
+  eng::GameObject& root = s.app->create_object("Person");
+  auto& anim = root.add_component<eng::Animator>();
+  anim.default_state = "Shoot";
+  eng::GameObject& arm = s.app->create_object("arm_r", &root);
+  auto& v = arm.add_component<eng::Visual>();
+  v.part = "arm_r";
+  v.offset = {0.3f, 1.2f, 0};
+  v.size = {0.1f, 0.6f, 0.1f};
+  s.app->step(1.0 / 60);
+  BodyPoser poser;
+  eng::Mat4 m = poser.object_matrix(v, 0, 1);
+  // The shoulder stays; the hand end comes forward to shoulder height.
+  Vec3 shoulder = m.transform_point(v.offset + Vec3{0, 0.3f, 0});
+  Vec3 hand = m.transform_point(v.offset - Vec3{0, 0.3f, 0});
+  EXPECT_NEAR(shoulder.y, 1.5f, 1e-4);
+  EXPECT_NEAR(hand.y, 1.5f, 1e-4);
+  EXPECT_NEAR(hand.z, 0.6f, 1e-4);
+
+  anim.play("Die");
+  for (int i = 0; i < 60; ++i) s.app->step(1.0 / 60);
+  eng::Mat4 dead = poser.object_matrix(v, 1, 2);
+  // Fallen over backwards: the shoulder lies near the ground behind the feet.
+  Vec3 lying = dead.transform_point(v.offset + Vec3{0, 0.3f, 0});
+  EXPECT_LT(lying.y, 0.4f);
+  EXPECT_LT(lying.z, -1.0f);
+}
+
+TEST(BodyPoser, AWheelRollsByTheDistanceItsCarCovers) {
+  PersonScene s;
+  eng::GameObject& car = s.app->create_object("Car");
+  eng::GameObject& wheel = s.app->create_object("wheel", &car);
+  wheel.set_local_rotation(eng::Quat::euler(0, 0, 90));  // the cylinder's axis sideways
+  auto& v = wheel.add_component<eng::Visual>();
+  v.shape = eng::Shape::Cylinder;
+  v.part = "wheel";
+  v.size = {0.6f, 0.2f, 0.6f};
+  BodyPoser poser;
+  Vec3 rim{0, 0, 0.3f};
+  Vec3 before = poser.object_matrix(v, 0, 1).transform_point(rim);
+  // A quarter of the wheel's circumference forward turns it a quarter turn.
+  car.set_position({0, 0, eng::kPi * 0.6f / 4});
+  Vec3 after = poser.object_matrix(v, 0, 2).transform_point(rim) - car.position();
+  EXPECT_NEAR(before.z, 0.3f, 1e-4);
+  EXPECT_NEAR(std::fabs(after.y), 0.3f, 1e-3);
+  EXPECT_NEAR(after.z, 0, 1e-3);
+  // Drawn twice in one frame, it does not roll twice.
+  Vec3 again = poser.object_matrix(v, 0, 2).transform_point(rim) - car.position();
+  EXPECT_NEAR(again.y, after.y, 1e-5);
+}
+
+}  // namespace
