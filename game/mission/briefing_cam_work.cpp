@@ -2,20 +2,15 @@
 
 #include <algorithm>
 
-#include "game/common/Calls.h"
+#include "game/rules/mission_briefing_script.h"
 
 namespace game {
 
 using namespace eng;
 
 GameObject* briefing_cam_work::mission_level_object() const {
-  GameObject* level = nullptr;
-  app().for_each_object([&level](GameObject& obj) {
-    if (level || !find_component(&obj, "mission_briefing_script")) return;
-    if (auto spawned = get_field_as<Ref<GameObject>>(&obj, "mission_briefing_script", "mylevel"))
-      level = spawned->get();
-  });
-  return level;
+  mission_briefing_script* briefing = mission_briefing_script::instance(app());
+  return briefing ? briefing->mylevel.get() : nullptr;
 }
 
 void briefing_cam_work::start() {

@@ -1,4 +1,5 @@
 #include "game/mission/briefing_cam_work.h"
+#include "game/rules/mission_briefing_script.h"
 #include "tests/game/mission/DamageTestScene.h"
 
 namespace game::testing {
@@ -6,22 +7,19 @@ namespace {
 
 using namespace eng;
 
-// Stands in for the briefing, which holds the spawned mission template in `mylevel`.
-struct BriefingDouble : Component {
-  Ref<GameObject> mylevel;
-  static void describe(ClassBuilder<BriefingDouble>& c) { c.field("mylevel", &BriefingDouble::mylevel); }
-};
-
 class briefing_cam_workTest : public DamageScene {
  protected:
-  briefing_cam_workTest() { registry().add<BriefingDouble>("mission_briefing_script"); }
+  briefing_cam_workTest() { registry().add<mission_briefing_script>("mission_briefing_script"); }
   // The mission template: child 0 the camera's start mark, child 1 what it follows.
   GameObject& mission_level() {
     GameObject& level = app().create_object("Level_05(Clone)");
     app().create_object("Cam Start", &level).set_position({0, 10, -30});
     GameObject& aim = app().create_object("Cam Target", &level);
     aim.set_position({0, 0, 20});
-    app().create_object("Briefing").add_component<BriefingDouble>().mylevel = &level;
+    // Switched off: only the spawned level it holds matters here.
+    auto& briefing = app().create_object("Briefing").add_component<mission_briefing_script>();
+    briefing.set_enabled(false);
+    briefing.mylevel = &level;
     return level;
   }
 };
