@@ -69,9 +69,14 @@ void Input::feed_touch(int id, TouchPhase phase, Vec2 pos) { touch_events_.push_
 void Input::set_virtual_axis(std::string_view name, float value) { virtual_axis_[std::string(name)] = value; }
 
 void Input::set_virtual_button(std::string_view name, bool held) {
-  feed_state(buttons_[std::string(name)], held);
+  State& s = buttons_[std::string(name)];
+  bool pressed_this_frame = s.down;
+  feed_state(s, held);
   // On-screen controls act within the frame: latch this button again now.
-  latch_state(buttons_[std::string(name)]);
+  latch_state(s);
+  // A control let go mid-frame (the game switched it off after its press) leaves the press
+  // visible to every reader of this frame, whichever runs first.
+  if (!held) s.down = s.down || pressed_this_frame;
 }
 
 void Input::latch() {
