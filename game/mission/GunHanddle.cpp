@@ -18,7 +18,9 @@ void GunHanddle::start() {
     g->NormalCamera = FPScamera;
     if (FPScamera) g->fovTemp = FPScamera->field_of_view;
   }
-  if (!FPScamera || !FPScamera->is_active_and_enabled()) return;
+  // The camera component's own switch: the briefing hides the camera's object until play begins,
+  // and the equipped rifle must still be chosen now.
+  if (!FPScamera || !FPScamera->enabled()) return;
   if (GunIndex < 0 || GunIndex >= static_cast<int>(Guns.size()) || !Guns[GunIndex]) return;
   equip(GunIndex);
 }
