@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/AnalyticsCommand.h"
+#include "app/Autoplay.h"
 #include "app/HeadlessRun.h"
 #include "app/Paths.h"
 #include "app/Registry.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
-    "run --mission N [--frames F] [--new-player] | script FILE | analytics] | "
+    "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
+    "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
     "[--mission N] [--screenshot FILE.png --frames F [--script FILE]] [--stats] (the window)";
 
 struct Options {
@@ -273,6 +275,37 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   return run_window(w, out, err);
 }
 
+int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
+  AutoplayOptions a;
+  a.assets_dir = o.assets_dir;
+  bool all = false;
+  for (size_t i = 1; i < o.rest.size(); ++i) {
+    const std::string& f = o.rest[i];
+    int v = 0;
+    bool has_value = i + 1 < o.rest.size() && parse_int(o.rest[i + 1], v);
+    if (f == "--all") {
+      all = true;
+    } else if (f == "--new-player") {
+      a.new_player = true;
+    } else if (f == "--mission" && has_value) {
+      if (v < 0 || v > 48) return usage_error(err, "missions are 0 to 48");
+      a.missions.push_back(v);
+      ++i;
+    } else if (f == "--jobs" && has_value) {
+      if (v < 1) return usage_error(err, "--jobs needs at least 1");
+      a.jobs = v;
+      ++i;
+    } else if (f == "--seed" && has_value) {
+      a.seed = static_cast<uint32_t>(v);
+      ++i;
+    } else {
+      return usage_error(err, "autoplay: unexpected " + f);
+    }
+  }
+  if (all && !a.missions.empty()) return usage_error(err, "autoplay takes --mission N or --all, not both");
+  return run_autoplay(a, out, err);
+}
+
 }  // namespace
 
 int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -294,6 +327,7 @@ int run_cli(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (cmd == "prefs") return run_prefs(o, out, err);
   if (cmd == "lint") return run_lint(o, out, err);
   if (cmd == "run") return run_mission_cmd(o, out, err);
+  if (cmd == "autoplay") return run_autoplay_cmd(o, out, err);
   if (cmd == "script") {
     if (o.rest.size() != 2) return usage_error(err, "script takes one FILE");
     ScriptOptions so;

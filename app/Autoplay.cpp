@@ -1,0 +1,278 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Driver.h"
+#include "app/GameApp.h"
+#include "app/MissionStart.h"
+#include "app/Paths.h"
+#include "engine/render/Camera.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/touch/FireControl.h"
+#include "engine/ui/Slider.h"
+#include "game/common/Keys.h"
+#include "game/mission/FPSController.h"
+#include "game/mission/Gun.h"
+#include "game/mission/level_loading.h"
+#include "game/rules/mission_briefing_script.h"
+
+namespace app {
+
+using namespace eng;
+
+namespace {
+
+struct Shot {
+  std::string target;
+  bool head = false;
+  double wait = 0;
+};
+
+std::string template_file(const std::filesystem::path& assets, int mission) {
+  char name[32];
+  std::snprintf(name, sizeof name, "missions/m%02d.json", mission);
+  return (assets / name).string();
+}
+
+bool read_solution(const std::filesystem::path& assets, int mission, std::vector<Shot>& shots, std::string& why) {
+  std::ifstream in(template_file(assets, mission));
+  if (!in) {
+    why = "no template " + template_file(assets, mission);
+    return false;
+  }
+  try {
+    nlohmann::json j = nlohmann::json::parse(in);
+    if (j.value("placeholder", false)) {
+      why = "mission not built";
+      return false;
+    }
+    const auto& list = j.at("solution").at("shots");
+    for (const auto& s : list) {
+      Shot shot;
+      shot.target = s.at("target").get<std::string>();
+      shot.head = s.value("part", std::string("body")) == "head";
+      shot.wait = s.value("wait", 0.0);
+      shots.push_back(shot);
+    }
+  } catch (const std::exception& e) {
+    why = std::string("bad solution block: ") + e.what();
+    return false;
+  }
+  return true;
+}
+
+// The bot's hands and eyes: it reads what a player could see and works the controls.
+class Bot {
+ public:
+  Bot(App& app) : app_(app), driver_(app) {}
+
+  Driver& driver() { return driver_; }
+  bool over() { return std::string(mission_outcome(app_)) != "playing"; }
+
+  // Frames until `done` holds or `seconds` of game time pass; false on time-out.
+  template <class F>
+  bool wait_for(double seconds, F&& done) {
+    double until = app_.clock().time + seconds;
+    int guard = static_cast<int>(seconds * 60 * 20) + 600;  // real frames, for a stopped clock
+    while (!done()) {
+      if (app_.clock().time >= until || --guard < 0) return false;
+      driver_.frame();
+    }
+    return true;
+  }
+  void wait_game(double seconds) {
+    wait_for(seconds, [] { return false; });
+  }
+
+  bool close_briefing(std::string& why) {
+    // The close button appears with the panel; give the briefing a moment to come up.
+    driver_.frames(30);
+    return driver_.close_briefing(why);
+  }
+
+  Slider* zoom_slider() {
+    auto* loading = app_.find_object_of_type<game::level_loading>(true);
+    return loading ? loading->ZoomSlider.get() : nullptr;
+  }
+
+  bool zoom_in(std::string& why) {
+    Slider* s = zoom_slider();
+    if (!s) {
+      why = "no zoom slider";
+      return false;
+    }
+    bool ready = wait_for(8, [&] { return s->game_object().active_in_hierarchy() && s->interactable; });
+    if (!ready) {
+      why = "the zoom slider never became usable";
+      return false;
+    }
+    if (s->value() >= s->max_value() - 1e-3f) return true;
+    return driver_.zoom(s->max_value(), why);
+  }
+
+  // Turns the view with the look axes until the centre ray rests on the target's part.
+  bool turn_to(GameObject& target, bool head, std::string& why) {
+    auto* view = app_.find_object_of_type<game::FPSController>();
+    if (!view) {
+      why = "no view controller";
+      return false;
+    }
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      Vec3 point;
+      if (!Driver::aim_point(target, head, point)) {
+        why = "\"" + target.path() + "\" has no " + (head ? "head" : "body") + " to aim at";
+        return false;
+      }
+      Camera* cam = Camera::main(app_);
+      if (!cam) {
+        why = "no main camera";
+        return false;
+      }
+      GameObject& turned = view->MainView ? *view->MainView : view->game_object();
+      Quat parent = turned.parent() ? turned.parent()->rotation() : Quat{};
+      Vec3 d = (parent.inverse() * (point - cam->game_object().position())).normalized();
+      Vec3 local = view->originalRotation.inverse() * d;
+      float yaw = std::atan2(local.x, local.z) * kRad2Deg;
+      float pitch = std::asin(std::clamp(local.y, -1.0f, 1.0f)) * kRad2Deg;
+      float dx = delta_angle(view->rotationXtemp, yaw);
+      float dy = pitch - view->rotationYtemp;
+      float per_x = std::max(1e-4f, view->sensitivityX * view->sensitivityXMult);
+      float per_y = std::max(1e-4f, view->sensitivityY * view->sensitivityYMult);
+      bool settled = std::fabs(delta_angle(view->rotationX, yaw)) < 0.05f && std::fabs(view->rotationY - pitch) < 0.05f;
+      if (settled && driver_.centre_ray_hits(target)) return true;
+      // A drag of this frame: the look pad's axes, as a finger gives them.
+      app_.input().feed_axis("Mouse X", dx / per_x);
+      app_.input().feed_axis("Mouse Y", dy / per_y);
+      driver_.frame();
+      if (over()) {
+        why = "the mission ended while aiming";
+        return false;
+      }
+    }
+    std::string first;
+    driver_.centre_ray_hits(target, &first);
+    why = "could not bring the view onto \"" + target.path() + "\" (the centre ray hits " + first + ")";
+    return false;
+  }
+
+  bool fire_ready() {
+    auto* fc = app_.find_object_of_type<FireControl>();
+    return fc && fc->is_active_and_enabled() && app_.statics<game::GunStatics>().Active;
+  }
+
+  App& app_;
+  Driver driver_;
+};
+
+}  // namespace
+
+std::vector<int> built_missions(const std::filesystem::path& assets_dir) {
+  std::vector<int> out;
+  for (int m = 0; m < 49; ++m) {
+    std::vector<Shot> shots;
+    std::string why;
+    if (read_solution(assets_dir, m, shots, why) && !shots.empty()) out.push_back(m);
+  }
+  return out;
+}
+
+MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player, uint32_t seed) {
+  MissionResult r;
+  r.mission = mission;
+  std::vector<Shot> shots;
+  if (!read_solution(assets_dir, mission, shots, r.why)) return r;
+  GameOptions go;
+  go.assets_dir = assets_dir;
+  go.seed = seed;
+  auto app = make_game_app(go);
+  app->log().set_sink([](LogLevel, std::string_view) {});
+  // The result screen writes this at the scene's start; a game without it waits here.
+  app->prefs().set_string(keys::level_failed_complete, "null");
+  if (!start_mission(*app, mission, new_player)) {
+    r.why = "the mission scene did not load";
+    return r;
+  }
+  int coins_before = app->prefs().get_int(keys::coins, 0);
+  Bot bot(*app);
+  if (!bot.close_briefing(r.why)) return r;
+  auto* briefing = game::mission_briefing_script::instance(*app);
+  GameObject* level = briefing ? briefing->mylevel.get() : nullptr;
+  if (!level) {
+    r.why = "the briefing spawned no mission";
+    return r;
+  }
+  for (const Shot& shot : shots) {
+    if (bot.over()) break;
+    if (shot.wait > 0) bot.wait_game(shot.wait);
+    if (!bot.zoom_in(r.why)) break;
+    GameObject* target = level->find(shot.target);
+    if (!target) {
+      r.why = "no \"" + shot.target + "\" in the mission";
+      break;
+    }
+    if (!bot.wait_for(10, [&] { return bot.fire_ready() || bot.over(); })) {
+      r.why = "the fire control never came back";
+      break;
+    }
+    if (bot.over()) break;
+    if (!bot.turn_to(*target, shot.head, r.why)) break;
+    bot.driver().fire();
+    ++r.shots;
+    bot.driver().frames(2);
+  }
+  // The bullet camera and the result panel take their time.
+  bot.wait_for(40, [&] { return bot.over(); });
+  bot.wait_game(6);
+  r.won = std::string(mission_outcome(*app)) == "complete";
+  if (!r.won && r.why.empty()) r.why = std::string("the mission ended ") + mission_outcome(*app);
+  r.game_time = app->clock().time;
+  r.coins = app->prefs().get_int(keys::coins, 0) - coins_before;
+  return r;
+}
+
+int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
+  std::filesystem::path assets = options.assets_dir.empty() ? default_assets_dir() : options.assets_dir;
+  std::vector<int> missions = options.missions.empty() ? built_missions(assets) : options.missions;
+  if (missions.empty()) {
+    err << "sniper: no built mission to play\n";
+    return 1;
+  }
+  std::vector<MissionResult> results(missions.size());
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i; (i = next++) < missions.size();)
+      results[i] = play_mission(assets, missions[i], options.new_player, options.seed);
+  };
+  int jobs = std::clamp(options.jobs, 1, static_cast<int>(missions.size()));
+  std::vector<std::thread> pool;
+  for (int j = 1; j < jobs; ++j) pool.emplace_back(worker);
+  worker();
+  for (auto& t : pool) t.join();
+
+  int won = 0;
+  for (const auto& r : results) {
+    char line[256];
+    if (r.won) {
+      std::snprintf(line, sizeof line, "mission %d: won, %d shot%s, %.1f s game time, +%d coins", r.mission, r.shots,
+                    r.shots == 1 ? "" : "s", r.game_time, r.coins);
+      ++won;
+    } else {
+      std::snprintf(line, sizeof line, "mission %d: lost, %d shot%s, %.1f s game time (%s)", r.mission, r.shots,
+                    r.shots == 1 ? "" : "s", r.game_time, r.why.c_str());
+    }
+    out << line << "\n";
+  }
+  out << won << " won, " << results.size() - static_cast<size_t>(won) << " lost\n";
+  return won == static_cast<int>(results.size()) ? 0 : 1;
+}
+
+}  // namespace app

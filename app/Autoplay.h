@@ -1,0 +1,36 @@
+// `sniper autoplay`: a bot that plays missions through the same controls a player uses — it taps
+// the briefing's close button, moves the zoom slider, turns the view with the look axes and presses
+// the fire control — guided by each mission's solution block, never by writing game state.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AutoplayOptions {
+  std::filesystem::path assets_dir;
+  std::vector<int> missions;  // empty: every built mission
+  bool new_player = false;
+  int jobs = 1;
+  uint32_t seed = 1;
+};
+
+struct MissionResult {
+  int mission = 0;
+  bool won = false;
+  int shots = 0;
+  double game_time = 0;
+  int coins = 0;
+  std::string why;  // what went wrong, when lost
+};
+
+// Plays one mission in an App of its own.
+MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player, uint32_t seed);
+// The missions whose templates are built (not placeholders) and carry a solution.
+std::vector<int> built_missions(const std::filesystem::path& assets_dir);
+int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app
