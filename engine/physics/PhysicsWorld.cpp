@@ -51,6 +51,15 @@ Vec3 support(const WorldShape& s, Vec3 dir) {
   return s.center;
 }
 
+Impl::Event pair_event(Impl::EventKind kind, uint64_t key, Collider* a, Collider* b) {
+  Impl::Event ev{};
+  ev.kind = kind;
+  ev.key = key;
+  ev.a = a;
+  ev.b = b;
+  return ev;
+}
+
 WorldShape inflated(WorldShape s, float by) {
   if (s.kind == ShapeKind::Box)
     s.half += Vec3{by, by, by};
@@ -118,7 +127,7 @@ void Impl::unwatch(uint32_t id) {
   e.watch = kNone;
 }
 
-bool Impl::refresh(uint32_t id) {
+void Impl::refresh(uint32_t id) {
   Entry& e = entries[id];
   GameObject& obj = *e.object;
   e.version = obj.transform_version();
@@ -131,7 +140,7 @@ bool Impl::refresh(uint32_t id) {
     // The old shape stays in place until the fields make sense again.
     if (!e.bad_reported) app.log().error(where(*e.collider) + ": " + ex.what());
     e.bad_reported = true;
-    return false;
+    return;
   }
   e.bad_reported = false;
   Aabb box = world_aabb(shape);
@@ -149,7 +158,6 @@ bool Impl::refresh(uint32_t id) {
   e.box = box;
   e.desc = desc;
   mark_dirty(id);
-  return true;
 }
 
 void Impl::sync_moving() {
@@ -165,8 +173,11 @@ void Impl::sweep(bool check_fields) {
     if (!e.collider) continue;
     bool moved = e.object->transform_version() != e.version;
     bool changed = moved;
-    if (!changed && check_fields)
+    if (!changed && check_fields) {
       changed = e.collider->is_trigger != e.trigger || !same_desc(e.collider->shape(), e.desc);
+      // Put back as it was before it went wrong: a later fault is news again.
+      if (!changed) e.bad_reported = false;
+    }
     if (moved && !e.moving) {
       e.collider->moved_ = true;
       e.moving = true;
@@ -300,14 +311,7 @@ void Impl::trigger_pass() {
       if (inserted) {
         it->second.a = std::min(id, o);
         it->second.b = std::max(id, o);
-        events.push_back({EventKind::TriggerEnter,
-                          key,
-                          Ref<Collider>(e.collider),
-                          Ref<Collider>(x.collider),
-                          {},
-                          {},
-                          {},
-                          {}});
+        events.push_back(pair_event(EventKind::TriggerEnter, key, e.collider, x.collider));
       }
       it->second.stamp = step;
     };
@@ -334,14 +338,8 @@ void Impl::trigger_pass() {
       continue;
     }
     if (p.announced)
-      exits.push_back({EventKind::TriggerExit,
-                       it->first,
-                       Ref<Collider>(entries[p.a].collider),
-                       Ref<Collider>(entries[p.b].collider),
-                       {},
-                       {},
-                       {},
-                       {}});
+      exits.push_back(
+          pair_event(EventKind::TriggerExit, it->first, entries[p.a].collider, entries[p.b].collider));
     it = trigger_pairs.erase(it);
   }
   if (exits.empty()) return;
@@ -382,9 +380,12 @@ void Impl::contact_pass() {
           if (auto pen = penetration(mover, x.shape)) normal = pen->normal;
         if (normal.length_sq() == 0) normal = Vec3::up();
         Vec3 point = support(e.shape, -normal);
-        Vec3 other_velocity = x.body != kNone ? bodies[x.body].body->velocity : Vec3{};
-        events.push_back({EventKind::Collision, key, Ref<Collider>(e.collider), Ref<Collider>(x.collider),
-                          point, normal, b.impact_velocity, other_velocity});
+        Event ev = pair_event(EventKind::Collision, key, e.collider, x.collider);
+        ev.point = point;
+        ev.normal = normal;
+        ev.velocity_a = b.impact_velocity;
+        ev.velocity_b = x.body != kNone ? bodies[x.body].body->velocity : Vec3{};
+        events.push_back(ev);
       });
     }
   }

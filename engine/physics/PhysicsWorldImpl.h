@@ -106,8 +106,9 @@ struct PhysicsWorld::Impl {
     return (static_cast<uint64_t>(a) << 32) | b;
   }
 
-  // Brings one entry's shape up to date with its object; false when the shape is unusable.
-  bool refresh(uint32_t id);
+  // Brings one entry's shape up to date with its object (an unusable shape is reported once and
+  // the last good one kept).
+  void refresh(uint32_t id);
   Bvh& tree_of(const Entry& e) { return e.in_volumes ? volumes : solids; }
   void mark_dirty(uint32_t id);
   void sync_moving();
