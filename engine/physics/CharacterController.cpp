@@ -64,13 +64,21 @@ bool CharacterController::move(Vec3 motion) {
     for (int round = 0; round < kResolveRounds; ++round) {
       bool pushed = false;
       auto meet = [&](const Penetration& p, const Impl::Entry* box) {
+        if (p.normal.y >= cos_slope) {
+          // Ground one can stand on lifts straight up, so standing on a slope is not sliding down it.
+          if (p.depth > 0) {
+            c.center.y += p.depth / p.normal.y;
+            pushed = true;
+          }
+          hits.below = true;
+          slide(motion, Vec3::up());
+          return;
+        }
         if (p.depth > 0) {
           c.center += p.push;
           pushed = true;
         }
-        if (p.normal.y >= cos_slope) {
-          hits.below = true;
-        } else if (p.normal.y > kCeiling && box) {
+        if (p.normal.y > kCeiling && box) {
           hits.side = true;
           hits.side_top = std::max(hits.side_top, box->box.max.y);
         }

@@ -104,6 +104,27 @@ TEST(PhysicsWorldCharacter, ClimbsAKerbButNotAWall) {
   }
 }
 
+TEST(PhysicsWorldCharacter, StandsOnASlopeAndWalksUpIt) {
+  CharacterScene s;
+  BoxCollider& ramp = s.box("ramp", {0, 3, 0}, {20, 1, 6});
+  ramp.game_object().set_rotation(Quat::angle_axis(20, Vec3::forward()));  // rising toward +X
+  s.world().sync_transforms();
+  CharacterController& cc = s.character({2, 6, 0});
+  Walker& walk = cc.game_object().add_component<Walker>();
+  s.run(100);
+  ASSERT_TRUE(walk.grounded);
+  Vec3 standing = cc.game_object().position();
+  s.run(100);
+  EXPECT_NEAR(distance(cc.game_object().position(), standing), 0, 0.01f);
+  walk.speed = {2, 0, 0};
+  s.run(50);
+  Vec3 p = cc.game_object().position();
+  EXPECT_NEAR(p.x - standing.x, 2, 0.1f);
+  EXPECT_NEAR(p.y - standing.y, 2 * std::tan(20 * kDeg2Rad), 0.05f);
+  EXPECT_TRUE(walk.grounded);
+  EXPECT_GT(standing.y, 4);  // on the ramp, not the street
+}
+
 TEST(PhysicsWorldCharacter, IsSeenByShotsAndTriggers) {
   CharacterScene s;
   BoxCollider& zone = s.box("zone", {0, 1, 5}, {4, 2, 2}, true);
