@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -23,12 +22,13 @@ GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(kSide) * kSide, 0) {}
 GlyphAtlas::~GlyphAtlas() = default;
 
 bool GlyphAtlas::load(const std::filesystem::path& file, std::string& why) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  file_.assign(length > 0 ? static_cast<size_t>(length) : 0, 0);
+  if (length <= 0 || !in.seekg(0).read(reinterpret_cast<char*>(file_.data()), length)) {
     why = "cannot read the font " + file.string();
     return false;
   }
-  file_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   int offset = stbtt_GetFontOffsetForIndex(file_.data(), 0);
   auto font = std::make_unique<Font>();
   if (offset < 0 || !stbtt_InitFont(&font->info, file_.data(), offset)) {

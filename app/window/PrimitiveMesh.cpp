@@ -8,8 +8,8 @@ using eng::Vec3;
 
 namespace {
 
-constexpr int kSlices = 20;
-constexpr int kStacks = 12;
+constexpr int kSlices = 16;
+constexpr int kStacks = 10;
 
 // Adds the triangle with the winding that faces `outward`.
 void tri(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 na, Vec3 nb, Vec3 nc, Vec3 outward) {

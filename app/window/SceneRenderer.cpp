@@ -20,6 +20,8 @@ using eng::Vec3;
 
 namespace {
 
+// Lighting and fog are worked out per vertex: a software renderer pays for every pixel, and flat
+// colours need nothing finer.
 constexpr const char* kLitVs = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
@@ -29,24 +31,6 @@ layout(location = 4) in vec4 i_m2;
 layout(location = 5) in vec4 i_m3;
 layout(location = 6) in vec4 i_color;
 uniform mat4 u_view_proj;
-out vec3 v_normal;
-out vec3 v_world;
-out vec4 v_color;
-void main() {
-  mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
-  vec4 w = m * vec4(a_pos, 1.0);
-  v_world = w.xyz;
-  v_normal = transpose(inverse(mat3(m))) * a_normal;
-  v_color = i_color;
-  gl_Position = u_view_proj * w;
-}
-)";
-
-constexpr const char* kLitFs = R"(#version 300 es
-precision highp float;
-in vec3 v_normal;
-in vec3 v_world;
-in vec4 v_color;
 uniform vec3 u_sun_dir;
 uniform vec3 u_sun_color;
 uniform vec3 u_ambient;
@@ -56,81 +40,84 @@ uniform vec2 u_fog;  // start, end
 uniform int u_point_count;
 uniform vec4 u_points[4];        // position, range
 uniform vec4 u_point_colors[4];  // colour times intensity
-out vec4 o_color;
+out vec4 v_color;
 void main() {
-  vec3 c = v_color.rgb;
+  mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
+  vec4 w = m * vec4(a_pos, 1.0);
+  gl_Position = u_view_proj * w;
+  vec3 c = i_color.rgb;
   // Particles come with their alpha negated: they glow rather than take the light.
-  if (v_color.a >= 0.0) {
-    vec3 n = normalize(v_normal);
+  if (i_color.a >= 0.0) {
+    // Normals scaled back by the square of each axis's scale: exact for rotation and scale.
+    vec3 s2 = vec3(dot(i_m0.xyz, i_m0.xyz), dot(i_m1.xyz, i_m1.xyz), dot(i_m2.xyz, i_m2.xyz));
+    vec3 n = normalize(mat3(m) * (a_normal / max(s2, vec3(1e-12))));
     vec3 light = u_ambient + u_sun_color * max(dot(n, -u_sun_dir), 0.0);
     for (int i = 0; i < 4; ++i) {
       if (i >= u_point_count) break;
-      vec3 d = u_points[i].xyz - v_world;
+      vec3 d = u_points[i].xyz - w.xyz;
       float dist = length(d);
       float fall = clamp(1.0 - dist / u_points[i].w, 0.0, 1.0);
       light += u_point_colors[i].rgb * fall * fall * max(dot(n, d / max(dist, 1e-4)), 0.0);
     }
     c *= light;
   }
-  float f = clamp((distance(v_world, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
-  o_color = vec4(mix(c, u_fog_color, f * f * 0.85), abs(v_color.a));
+  float f = clamp((distance(w.xyz, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
+  v_color = vec4(mix(c, u_fog_color, f * f * 0.85), abs(i_color.a));
 }
 )";
 
-// One triangle over the viewport; the fragment finds its view ray, shades the sky above the
-// horizon and an endless ground below it, and gives the ground its real depth.
+constexpr const char* kLitFs = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
+// A grid over the viewport behind everything: each corner works out its view ray (forward length
+// 1 in the camera's space, so its height interpolates exactly across the screen), the colour of
+// the sky and of the endless ground that ray would meet; each pixel only picks one by the ray.
 constexpr const char* kSkyVs = R"(#version 300 es
-out vec2 v_ndc;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  v_ndc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFs = R"(#version 300 es
-precision highp float;
-in vec2 v_ndc;
-uniform mat4 u_inv_view_proj;
-uniform mat4 u_view_proj;
+layout(location = 0) in vec2 a_ndc;
+uniform mat3 u_rotation;
+uniform vec2 u_tan;  // half-extents of the view at distance 1
+uniform vec3 u_eye;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform float u_ground_y;
 uniform float u_far;
-out vec4 o_color;
+out float v_down;
+out vec3 v_sky;
+out vec3 v_land;
 void main() {
-  vec4 a4 = u_inv_view_proj * vec4(v_ndc, -1.0, 1.0);
-  vec4 b4 = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
-  vec3 a = a4.xyz / a4.w;
-  vec3 d = normalize(b4.xyz / b4.w - a);
-  gl_FragDepth = 1.0;
-  if (d.y < -1e-5 && a.y > u_ground_y) {
-    float t = (u_ground_y - a.y) / d.y;
-    vec3 hit = a + d * t;
-    if (t < u_far) {
-      // Broad paving squares so turning the view is felt on open ground.
-      vec2 cell = floor(hit.xz / 8.0);
-      float check = mod(cell.x + cell.y, 2.0) * 0.04;
-      float fog = clamp(t / u_far, 0.0, 1.0);
-      o_color = vec4(mix(u_ground * (0.96 + check), u_horizon, fog * fog * 0.85), 1.0);
-      vec4 clip = u_view_proj * vec4(hit, 1.0);
-      gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
-      return;
-    }
-    o_color = vec4(mix(u_ground, u_horizon, 0.85), 1.0);
-    return;
-  }
-  float up = clamp(d.y, 0.0, 1.0);
-  o_color = vec4(mix(u_horizon, u_zenith, pow(up, 0.6)), 1.0);
+  vec3 d = u_rotation * vec3(a_ndc * u_tan, 1.0);
+  float up = max(d.y, 0.0) * inversesqrt(dot(d, d));
+  v_sky = mix(u_horizon, u_zenith, pow(up, 0.6));
+  // Distance along the view's forward axis to the ground; the haze thickens toward the horizon.
+  float z = d.y < -1e-6 && u_eye.y > u_ground_y ? (u_ground_y - u_eye.y) / d.y : u_far;
+  float fog = clamp(z / u_far, 0.0, 1.0);
+  v_land = mix(u_ground, u_horizon, fog * fog * 0.85);
+  v_down = u_eye.y > u_ground_y ? -d.y : 1.0;
+  gl_Position = vec4(a_ndc, 1.0, 1.0);
 }
 )";
+
+constexpr const char* kSkyFs = R"(#version 300 es
+precision mediump float;
+in float v_down;
+in vec3 v_sky;
+in vec3 v_land;
+out vec4 o_color;
+void main() { o_color = vec4(v_down > 0.0 ? v_land : v_sky, 1.0); }
+)";
+
+constexpr int kSkyGrid = 24;
 
 const Vec3 kZenith{0.30f, 0.50f, 0.82f};
 const Vec3 kHorizon{0.78f, 0.85f, 0.92f};
 const Vec3 kGround{0.42f, 0.41f, 0.38f};
-// Slightly below zero, so a ground the scene lays itself at height 0 shows over the endless one.
-constexpr float kGroundY = -0.03f;
+// The endless ground lies at height 0, behind everything the scene draws.
+constexpr float kGroundY = 0;
 
 Primitive primitive_of(eng::Shape s) {
   switch (s) {
@@ -145,33 +132,6 @@ Primitive primitive_of(eng::Shape s) {
 }
 
 Mat4 scale_at(Vec3 centre, Vec3 size) { return Mat4::trs(centre, Quat::identity(), size); }
-
-// Inverse of a general 4x4 matrix (for the sky's view rays).
-Mat4 inverse(const Mat4& m) {
-  const float* a = m.m;
-  Mat4 r;
-  float* o = r.m;
-  o[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] + a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
-  o[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] - a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
-  o[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] + a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
-  o[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] - a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
-  o[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] - a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
-  o[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] + a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
-  o[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] - a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
-  o[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] + a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
-  o[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] + a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
-  o[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] - a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
-  o[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] + a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
-  o[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] - a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
-  o[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] - a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
-  o[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] + a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
-  o[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] - a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-  o[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
-  float det = a[0] * o[0] + a[1] * o[4] + a[2] * o[8] + a[3] * o[12];
-  if (std::fabs(det) < 1e-20f) return Mat4::identity();
-  for (float& v : r.m) v /= det;
-  return r;
-}
 
 }  // namespace
 
@@ -197,6 +157,7 @@ SceneRenderer::~SceneRenderer() {
     if (inst_vbo_[i]) glDeleteBuffers(1, &inst_vbo_[i]);
   }
   if (sky_vao_) glDeleteVertexArrays(1, &sky_vao_);
+  if (sky_vbo_) glDeleteBuffers(1, &sky_vbo_);
 }
 
 bool SceneRenderer::init(std::string& why) {
@@ -222,7 +183,21 @@ bool SceneRenderer::init(std::string& why) {
     }
   }
   glBindVertexArray(0);
+  std::vector<float> grid;
+  for (int j = 0; j < kSkyGrid; ++j)
+    for (int i = 0; i < kSkyGrid; ++i) {
+      float x0 = -1 + 2.0f * i / kSkyGrid, x1 = -1 + 2.0f * (i + 1) / kSkyGrid;
+      float y0 = -1 + 2.0f * j / kSkyGrid, y1 = -1 + 2.0f * (j + 1) / kSkyGrid;
+      for (float v : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) grid.push_back(v);
+    }
   glGenVertexArrays(1, &sky_vao_);
+  glGenBuffers(1, &sky_vbo_);
+  glBindVertexArray(sky_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
   return true;
 }
 
@@ -334,18 +309,20 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(sky_.id());
-    Mat4 inv = inverse(view_proj);
-    glUniformMatrix4fv(sky_.uniform("u_inv_view_proj"), 1, GL_FALSE, inv.m);
-    glUniformMatrix4fv(sky_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
+    Mat4 rot = Mat4::trs({}, cam.game_object().rotation(), Vec3::one());
+    const float rotation[9] = {rot.m[0], rot.m[1], rot.m[2], rot.m[4], rot.m[5], rot.m[6], rot.m[8], rot.m[9], rot.m[10]};
+    glUniformMatrix3fv(sky_.uniform("u_rotation"), 1, GL_FALSE, rotation);
+    float t = std::tan(cam.field_of_view * eng::kDeg2Rad * 0.5f);
+    glUniform2f(sky_.uniform("u_tan"), t * aspect, t);
+    glUniform3f(sky_.uniform("u_eye"), eye.x, eye.y, eye.z);
+    glUniform1f(sky_.uniform("u_far"), cam.far_clip);
     glUniform3f(sky_.uniform("u_zenith"), kZenith.x, kZenith.y, kZenith.z);
     glUniform3f(sky_.uniform("u_horizon"), kHorizon.x, kHorizon.y, kHorizon.z);
     glUniform3f(sky_.uniform("u_ground"), kGround.x, kGround.y, kGround.z);
     glUniform1f(sky_.uniform("u_ground_y"), kGroundY);
-    glUniform1f(sky_.uniform("u_far"), cam.far_clip);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_DEPTH_TEST);
     glBindVertexArray(sky_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyGrid * kSkyGrid * 6);
   }
 
   glEnable(GL_DEPTH_TEST);

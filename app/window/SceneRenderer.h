@@ -60,7 +60,7 @@ class SceneRenderer {
   GlProgram lit_, sky_;
   std::array<GLuint, kShapes> vao_{}, mesh_vbo_{}, inst_vbo_{};
   std::array<GLsizei, kShapes> vertex_count_{};
-  GLuint sky_vao_ = 0;
+  GLuint sky_vao_ = 0, sky_vbo_ = 0;
   Batch opaque_, translucent_;
   BodyPoser poser_;
   size_t drawn_ = 0;
