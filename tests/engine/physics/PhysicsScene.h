@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ class PhysicsScene {
  public:
   static constexpr double kStep = 0.02;  // one frame is one fixed step
 
-  PhysicsScene() {
+  explicit PhysicsScene(std::filesystem::path assets_dir = "assets") {
     auto reg = std::make_shared<ClassRegistry>();
     register_physics_classes(*reg);
     register_nav_classes(*reg);
@@ -53,6 +54,7 @@ class PhysicsScene {
     reg->add<Mover>("Mover");
     AppOptions o;
     o.classes = reg;
+    o.assets_dir = std::move(assets_dir);
     o.load_build_list = false;
     app = std::make_unique<App>(o);
     app->log().set_sink([this](LogLevel level, std::string_view line) {

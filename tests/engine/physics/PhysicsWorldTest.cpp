@@ -2,9 +2,12 @@
 // its edges, what a cast skips, trigger volumes entered and left once by whatever moves, and the
 // class registrations content is built from.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -328,6 +331,38 @@ TEST(PhysicsWorldTrigger, SpawnedInsideHearsEnterAtTheNextStep) {
   s.add_shape(zone, ShapeDesc::sphere(2), true);
   s.run(1);
   EXPECT_EQ(zone_log.heard, Lines{"enter guard"});
+}
+
+// Content spawns people with their agent and collider set up before they wake.
+TEST(PhysicsWorldTrigger, SpawnedFromATemplateInside) {
+  std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("physics-spawn-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "templates");
+  std::ofstream(dir / "templates" / "guard.json") << R"({"root": {"name": "guard", "components": [
+      {"type": "NavAgent"},
+      {"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]},
+      {"type": "ContactLog"}]}})";
+  std::ofstream(dir / "templates" / "crate.json") << R"({"root": {"name": "crate", "components": [
+      {"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}, {"type": "ContactLog"}]}})";
+  {
+    PhysicsScene s(dir);
+    BoxCollider& volume = s.box("volume", {0, 1, 0}, {4, 2, 4}, true);
+    ContactLog& volume_log = s.listen(volume.game_object());
+    s.run(2);
+    GameObject* guard = s.app->spawn("templates/guard", {1, 0, 0}, {});
+    ASSERT_NE(guard, nullptr);
+    GameObject* crate = s.app->spawn("templates/crate", {-1, 0.25f, 0}, {});
+    ASSERT_NE(crate, nullptr);
+    s.run(1);
+    EXPECT_EQ(volume_log.heard, Lines{"enter guard(Clone)"});
+    EXPECT_EQ(guard->get_component<ContactLog>()->heard, Lines{"enter volume"});
+    // The crate is scenery put down in scenery: nothing to tell.
+    s.run(10);
+    EXPECT_EQ(volume_log.heard, Lines{"enter guard(Clone)"});
+    EXPECT_TRUE(crate->get_component<ContactLog>()->heard.empty());
+    EXPECT_TRUE(s.errors.empty());
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(PhysicsWorldTrigger, RigidBodyFallsThroughAVolume) {
