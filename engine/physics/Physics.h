@@ -201,6 +201,12 @@ class WheelCollider : public Component {
   Vec3 heading_;
 };
 
+// Every fixed step, after the bodies have moved: trigger enter/exit between a trigger volume and any
+// collider it overlaps, when at least one of the two moves (scenery against scenery never fires),
+// and collision enter when a rigid body first touches a solid collider. A collider that appears
+// inside a volume is heard at the next step; one disabled, removed or deactivated while inside
+// gives its exit at once. Bodies rest on the ground plane and on boxes that are scenery or
+// kinematic; two bodies hear each other touch but do not push each other apart.
 class PhysicsWorld : public System {
  public:
   explicit PhysicsWorld(App& app);

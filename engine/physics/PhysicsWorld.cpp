@@ -284,7 +284,7 @@ std::optional<std::pair<uint32_t, RayHit>> Impl::solid_ray(const Ray& unit, floa
   return best;
 }
 
-void Impl::drop_pairs_of(uint32_t id) {
+void Impl::drop_contacts_of(uint32_t id) {
   for (auto it = contact_pairs.begin(); it != contact_pairs.end();)
     it = (it->second.a == id || it->second.b == id) ? contact_pairs.erase(it) : std::next(it);
 }
@@ -508,7 +508,7 @@ void PhysicsWorld::remove(Collider& c) {
       partners.emplace_back(m.entries[p.a == id ? p.b : p.a].collider);
     it = m.trigger_pairs.erase(it);
   }
-  m.drop_pairs_of(id);
+  m.drop_contacts_of(id);
   m.unwatch(id);
   m.entries[id] = Impl::Entry{};
   m.free_entries.push_back(id);

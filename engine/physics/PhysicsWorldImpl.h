@@ -133,7 +133,7 @@ struct PhysicsWorld::Impl {
   void trigger_pass();
   void contact_pass();
   void dispatch();
-  void drop_pairs_of(uint32_t id);
+  void drop_contacts_of(uint32_t id);
 
   std::string where(const Component& c) const;
 };
