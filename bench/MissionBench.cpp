@@ -1,0 +1,44 @@
+// Cost of the game itself: one frame of the busiest built mission with everything live, and whole
+// missions played headless by the bot (frames of simulation per second).
+#include <benchmark/benchmark.h>
+
+#include "app/Autoplay.h"
+#include "app/Driver.h"
+#include "app/GameApp.h"
+#include "app/MissionStart.h"
+#include "app/Paths.h"
+
+namespace {
+
+void BM_Mission48Frame(benchmark::State& state) {
+  app::GameOptions go;
+  auto game = app::make_game_app(go);
+  game->log().set_sink([](eng::LogLevel, std::string_view) {});
+  if (!app::start_mission(*game, 48, false)) {
+    state.SkipWithError("mission 48 does not load");
+    return;
+  }
+  // Past the briefing's freeze: the characters walk and the mission is live.
+  app::Driver driver(*game);
+  driver.frames(60);
+  std::string why;
+  driver.close_briefing(why);
+  driver.frames(120);
+  for (auto _ : state) game->step(1.0 / 60);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Mission48Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeMission(benchmark::State& state) {
+  int mission = static_cast<int>(state.range(0));
+  std::filesystem::path assets = app::default_assets_dir();
+  double frames = 0;
+  for (auto _ : state) {
+    app::MissionResult r = app::play_mission(assets, mission, false, 1);
+    frames += r.game_time * 60;
+  }
+  state.counters["sim_fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeMission)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Arg(37)->Arg(38)->Arg(39)->Arg(48)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
