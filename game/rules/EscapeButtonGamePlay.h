@@ -21,6 +21,7 @@ class EscapeButtonGamePlay : public eng::Component {
 
  private:
   double rearm_at_ = 0;
+  bool reported_ = false;
 };
 
 }  // namespace game

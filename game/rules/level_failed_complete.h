@@ -67,7 +67,7 @@ class level_failed_complete : public eng::Component {
  private:
   void on_complete_signal();
   void on_failed_signal();
-  void freeze_under(eng::Ref<eng::GameObject>& canvas, float time_scale);
+  void freeze_under(eng::Ref<eng::GameObject>& canvas, float time_scale, bool hide_action_camera);
   void disable_touch();
 };
 

@@ -1,0 +1,36 @@
+#include "game/rules/EscapeButtonWork.h"
+
+#include "engine/input/Input.h"
+#include "game/common/Calls.h"
+
+namespace game {
+
+using namespace eng;
+
+namespace {
+
+// The main menu belongs to the shell; it is reached by class name.
+constexpr std::string_view kMainMenu = "MainMenu";
+
+}  // namespace
+
+void EscapeButtonWork::start() { flag = true; }
+
+void EscapeButtonWork::update() {
+  // The tenth of a second runs on the real clock, so a stopped game clock cannot lock the key.
+  if (!flag && time().real_time >= rearm_at_) flag = true;
+  if (!input().key(kBackKey) || !flag) return;
+  flag = false;
+  rearm_at_ = time().real_time + kRearm;
+  bool on_main_panel = MainMenuPanel && MainMenuPanel->active_in_hierarchy();
+  if (!game::call(&game_object(), kMainMenu, on_main_panel ? "OpenQuit" : "Back") && !reported_) {
+    reported_ = true;
+    log().error("EscapeButtonWork on '" + game_object().path() + "': no MainMenu on this object to take the back key");
+  }
+}
+
+void EscapeButtonWork::describe(ClassBuilder<EscapeButtonWork>& c) {
+  c.field("MainMenuPanel", &EscapeButtonWork::MainMenuPanel).field("flag", &EscapeButtonWork::flag);
+}
+
+}  // namespace game
