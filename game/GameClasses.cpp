@@ -5,6 +5,7 @@
 #include "game/mission/MissionRifleClasses.h"
 #include "game/rules/RulesBriefingClasses.h"
 #include "game/rules/RulesOutcomeClasses.h"
+#include "game/rules/RulesResultsClasses.h"
 #include "game/rules/RulesTypewriterClasses.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_mission_classes_rifle(reg);
   register_rules_classes_briefing(reg);
   register_rules_classes_outcome(reg);
+  register_rules_classes_results(reg);
   register_rules_classes_typewriter(reg);
 }
 
