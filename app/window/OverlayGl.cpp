@@ -1,5 +1,6 @@
 #include "app/window/OverlayGl.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace app {
@@ -23,17 +24,25 @@ void main() {
 }
 )";
 
-constexpr const char* kFs = R"(#version 300 es
+// Flat shapes and glyphs are drawn by separate programs: a software renderer would sample the
+// atlas for every pixel of a panel otherwise.
+constexpr const char* kFlatFs = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_textured;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
+constexpr const char* kGlyphFs = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
 in float v_textured;
 uniform sampler2D u_atlas;
 out vec4 o_color;
-void main() {
-  float a = v_textured > 0.5 ? texture(u_atlas, v_uv).r : 1.0;
-  o_color = vec4(v_color.rgb, v_color.a * a);
-}
+void main() { o_color = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_uv).r); }
 )";
 
 }  // namespace
@@ -45,7 +54,7 @@ OverlayGl::~OverlayGl() {
 }
 
 bool OverlayGl::init(std::string& why) {
-  if (!program_.build(kVs, kFs, why)) return false;
+  if (!flat_.build(kVs, kFlatFs, why) || !glyphs_.build(kVs, kGlyphFs, why)) return false;
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -95,15 +104,26 @@ void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_.id());
-  glUniform2f(program_.uniform("u_screen"), static_cast<float>(screen_w), static_cast<float>(screen_h));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glUniform1i(program_.uniform("u_atlas"), 0);
+  for (const GlProgram* p : {&flat_, &glyphs_}) {
+    glUseProgram(p->id());
+    glUniform2f(p->uniform("u_screen"), static_cast<float>(screen_w), static_cast<float>(screen_h));
+  }
+  glUniform1i(glyphs_.uniform("u_atlas"), 0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Batch2D::Vertex)), v.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  // Runs of flat triangles and of glyphs, in drawing order.
+  size_t start = 0;
+  while (start < v.size()) {
+    bool textured = v[start].textured > 0.5f;
+    size_t end = start + 3;
+    while (end < v.size() && (v[end].textured > 0.5f) == textured) end += 3;
+    glUseProgram(textured ? glyphs_.id() : flat_.id());
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(std::min(end, v.size()) - start));
+    start = end;
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -24,7 +24,7 @@ class OverlayGl {
   void draw(const Batch2D& batch, int screen_w, int screen_h);
 
  private:
-  GlProgram program_;
+  GlProgram flat_, glyphs_;
   GLuint vao_ = 0, vbo_ = 0, texture_ = 0;
   bool texture_filled_ = false;
 };

@@ -8,27 +8,29 @@ using eng::Vec3;
 
 namespace {
 
-constexpr int kSlices = 16;
-constexpr int kStacks = 10;
+constexpr int kSlices = 12;
+constexpr int kStacks = 8;
+
+uint16_t add_vertex(Mesh& m, Vec3 p, Vec3 n) {
+  m.vertices.push_back({p, n});
+  return static_cast<uint16_t>(m.vertices.size() - 1);
+}
 
 // Adds the triangle with the winding that faces `outward`.
-void tri(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 na, Vec3 nb, Vec3 nc, Vec3 outward) {
-  if (dot(cross(b - a, c - a), outward) < 0) {
-    std::swap(b, c);
-    std::swap(nb, nc);
-  }
-  out.push_back({a, na});
-  out.push_back({b, nb});
-  out.push_back({c, nc});
+void tri(Mesh& m, uint16_t a, uint16_t b, uint16_t c, Vec3 outward) {
+  Vec3 pa = m.vertices[a].position, pb = m.vertices[b].position, pc = m.vertices[c].position;
+  if (dot(cross(pb - pa, pc - pa), outward) < 0) std::swap(b, c);
+  m.indices.insert(m.indices.end(), {a, b, c});
 }
 
-void flat_quad(std::vector<MeshVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
-  tri(out, a, b, c, n, n, n, n);
-  tri(out, a, c, d, n, n, n, n);
+void flat_quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+  uint16_t ia = add_vertex(m, a, n), ib = add_vertex(m, b, n), ic = add_vertex(m, c, n), id = add_vertex(m, d, n);
+  tri(m, ia, ib, ic, n);
+  tri(m, ia, ic, id, n);
 }
 
-std::vector<MeshVertex> box() {
-  std::vector<MeshVertex> v;
+Mesh box() {
+  Mesh m;
   for (int axis = 0; axis < 3; ++axis)
     for (float side : {-1.0f, 1.0f}) {
       Vec3 n;
@@ -37,9 +39,9 @@ std::vector<MeshVertex> box() {
       u[(axis + 1) % 3] = 0.5f;
       w[(axis + 2) % 3] = 0.5f;
       Vec3 c = n * 0.5f;
-      flat_quad(v, c - u - w, c + u - w, c + u + w, c - u + w, n);
+      flat_quad(m, c - u - w, c + u - w, c + u + w, c - u + w, n);
     }
-  return v;
+  return m;
 }
 
 Vec3 on_sphere(int stack, int slice) {
@@ -48,44 +50,54 @@ Vec3 on_sphere(int stack, int slice) {
   return {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
 }
 
-std::vector<MeshVertex> sphere() {
-  std::vector<MeshVertex> v;
+Mesh sphere() {
+  Mesh m;
+  for (int i = 0; i <= kStacks; ++i)
+    for (int j = 0; j <= kSlices; ++j) {
+      Vec3 n = on_sphere(i, j);
+      add_vertex(m, n * 0.5f, n);
+    }
+  auto at = [](int i, int j) { return static_cast<uint16_t>(i * (kSlices + 1) + j); };
   for (int i = 0; i < kStacks; ++i)
     for (int j = 0; j < kSlices; ++j) {
-      Vec3 a = on_sphere(i, j), b = on_sphere(i + 1, j), c = on_sphere(i + 1, j + 1), d = on_sphere(i, j + 1);
-      Vec3 mid = (a + b + c + d).normalized();
-      if (i > 0) tri(v, a * 0.5f, b * 0.5f, d * 0.5f, a, b, d, mid);
-      if (i < kStacks - 1) tri(v, b * 0.5f, c * 0.5f, d * 0.5f, b, c, d, mid);
+      Vec3 mid = (on_sphere(i, j) + on_sphere(i + 1, j) + on_sphere(i + 1, j + 1) + on_sphere(i, j + 1)).normalized();
+      if (i > 0) tri(m, at(i, j), at(i + 1, j), at(i, j + 1), mid);
+      if (i < kStacks - 1) tri(m, at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), mid);
     }
-  return v;
+  return m;
 }
 
-std::vector<MeshVertex> cylinder() {
-  std::vector<MeshVertex> v;
+Mesh cylinder() {
+  Mesh m;
   Vec3 up = Vec3::up();
+  uint16_t top = add_vertex(m, up * 0.5f, up), bottom = add_vertex(m, -up * 0.5f, -up);
   for (int j = 0; j < kSlices; ++j) {
     float p0 = 2 * eng::kPi * static_cast<float>(j) / kSlices, p1 = 2 * eng::kPi * static_cast<float>(j + 1) / kSlices;
     Vec3 n0{std::cos(p0), 0, std::sin(p0)}, n1{std::cos(p1), 0, std::sin(p1)};
-    Vec3 a = n0 * 0.5f - up * 0.5f, b = n1 * 0.5f - up * 0.5f, c = n1 * 0.5f + up * 0.5f, d = n0 * 0.5f + up * 0.5f;
     Vec3 mid = (n0 + n1).normalized();
-    tri(v, a, b, c, n0, n1, n1, mid);
-    tri(v, a, c, d, n0, n1, n0, mid);
-    tri(v, up * 0.5f, d, c, up, up, up, up);
-    tri(v, -up * 0.5f, a, b, -up, -up, -up, -up);
+    uint16_t a = add_vertex(m, n0 * 0.5f - up * 0.5f, n0), b = add_vertex(m, n1 * 0.5f - up * 0.5f, n1);
+    uint16_t c = add_vertex(m, n1 * 0.5f + up * 0.5f, n1), d = add_vertex(m, n0 * 0.5f + up * 0.5f, n0);
+    tri(m, a, b, c, mid);
+    tri(m, a, c, d, mid);
+    // The caps' rims have normals of their own.
+    uint16_t ta = add_vertex(m, n0 * 0.5f + up * 0.5f, up), tb = add_vertex(m, n1 * 0.5f + up * 0.5f, up);
+    uint16_t ba = add_vertex(m, n0 * 0.5f - up * 0.5f, -up), bb = add_vertex(m, n1 * 0.5f - up * 0.5f, -up);
+    tri(m, top, ta, tb, up);
+    tri(m, bottom, ba, bb, -up);
   }
-  return v;
+  return m;
 }
 
-std::vector<MeshVertex> two_sided(Vec3 u, Vec3 w, Vec3 n) {
-  std::vector<MeshVertex> v;
-  flat_quad(v, -u - w, u - w, u + w, -u + w, n);
-  flat_quad(v, -u - w, u - w, u + w, -u + w, -n);
-  return v;
+Mesh two_sided(Vec3 u, Vec3 w, Vec3 n) {
+  Mesh m;
+  flat_quad(m, -u - w, u - w, u + w, -u + w, n);
+  flat_quad(m, -u - w, u - w, u + w, -u + w, -n);
+  return m;
 }
 
 }  // namespace
 
-std::vector<MeshVertex> make_primitive(Primitive p) {
+Mesh make_primitive(Primitive p) {
   switch (p) {
     case Primitive::Box: return box();
     case Primitive::Sphere: return sphere();

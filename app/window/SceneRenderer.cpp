@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "app/window/EffectParticles.h"
 #include "engine/core/App.h"
@@ -135,6 +136,18 @@ Mat4 scale_at(Vec3 centre, Vec3 size) { return Mat4::trs(centre, Quat::identity(
 
 }  // namespace
 
+bool hidden_by_later(const std::vector<eng::Camera*>& cams, const std::vector<ViewportPlacement>& places, size_t i) {
+  const ViewportPlacement& a = places[i];
+  for (size_t j = i + 1; j < cams.size(); ++j) {
+    const ViewportPlacement& b = places[j];
+    if (cams[j]->clear_flags == eng::ClearFlags::DepthOnly || !b.visible()) continue;
+    if (b.clip_x <= a.clip_x && b.clip_y <= a.clip_y && b.clip_x + b.clip_w >= a.clip_x + a.clip_w &&
+        b.clip_y + b.clip_h >= a.clip_y + a.clip_h)
+      return true;
+  }
+  return false;
+}
+
 ViewportPlacement place_viewport(eng::Rect vp, int screen_w, int screen_h) {
   ViewportPlacement p;
   float sw = static_cast<float>(screen_w), sh = static_cast<float>(screen_h);
@@ -155,6 +168,7 @@ SceneRenderer::~SceneRenderer() {
     if (vao_[i]) glDeleteVertexArrays(1, &vao_[i]);
     if (mesh_vbo_[i]) glDeleteBuffers(1, &mesh_vbo_[i]);
     if (inst_vbo_[i]) glDeleteBuffers(1, &inst_vbo_[i]);
+    if (index_vbo_[i]) glDeleteBuffers(1, &index_vbo_[i]);
   }
   if (sky_vao_) glDeleteVertexArrays(1, &sky_vao_);
   if (sky_vbo_) glDeleteBuffers(1, &sky_vbo_);
@@ -165,12 +179,17 @@ bool SceneRenderer::init(std::string& why) {
   glGenVertexArrays(static_cast<GLsizei>(kShapes), vao_.data());
   glGenBuffers(static_cast<GLsizei>(kShapes), mesh_vbo_.data());
   glGenBuffers(static_cast<GLsizei>(kShapes), inst_vbo_.data());
+  glGenBuffers(static_cast<GLsizei>(kShapes), index_vbo_.data());
   for (size_t i = 0; i < kShapes; ++i) {
-    std::vector<MeshVertex> mesh = make_primitive(static_cast<Primitive>(i));
-    vertex_count_[i] = static_cast<GLsizei>(mesh.size());
+    Mesh mesh = make_primitive(static_cast<Primitive>(i));
+    index_count_[i] = static_cast<GLsizei>(mesh.indices.size());
     glBindVertexArray(vao_[i]);
     glBindBuffer(GL_ARRAY_BUFFER, mesh_vbo_[i]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(MeshVertex)), mesh.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_vbo_[i]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -202,13 +221,19 @@ bool SceneRenderer::init(std::string& why) {
 }
 
 void SceneRenderer::add(Batch& batch, Primitive p, const Mat4& m, Color c) {
-  Instance in;
-  std::copy(std::begin(m.m), std::end(m.m), in.m);
-  in.color[0] = c.r;
-  in.color[1] = c.g;
-  in.color[2] = c.b;
-  in.color[3] = c.a;
-  batch[static_cast<size_t>(p)].push_back(in);
+  Item item;
+  std::copy(std::begin(m.m), std::end(m.m), item.instance.m);
+  item.instance.color[0] = c.r;
+  item.instance.color[1] = c.g;
+  item.instance.color[2] = c.b;
+  item.instance.color[3] = c.a;
+  // A sphere around the unit primitive's corners, for culling per camera.
+  item.centre = {m.m[12], m.m[13], m.m[14]};
+  float r2 = 0;
+  for (int col = 0; col < 3; ++col)
+    r2 += m.m[col * 4] * m.m[col * 4] + m.m[col * 4 + 1] * m.m[col * 4 + 1] + m.m[col * 4 + 2] * m.m[col * 4 + 2];
+  item.radius = 0.5f * std::sqrt(r2);
+  batch[static_cast<size_t>(p)].push_back(item);
 }
 
 void SceneRenderer::gather(eng::App& app) {
@@ -275,15 +300,20 @@ void SceneRenderer::gather(eng::App& app) {
 
 void SceneRenderer::draw(eng::App& app, int screen_w, int screen_h) {
   drawn_ = 0;
+  cameras_drawn_ = 0;
   gather(app);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, screen_w, screen_h);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (eng::Camera* cam : eng::Camera::all(app)) {
-    ViewportPlacement place = place_viewport(cam->viewport, screen_w, screen_h);
-    if (place.visible()) draw_camera(*cam, place);
+  std::vector<eng::Camera*> cams = eng::Camera::all(app);
+  std::vector<ViewportPlacement> places;
+  for (eng::Camera* cam : cams) places.push_back(place_viewport(cam->viewport, screen_w, screen_h));
+  for (size_t i = 0; i < cams.size(); ++i) {
+    if (!places[i].visible() || hidden_by_later(cams, places, i)) continue;
+    draw_camera(*cams[i], places[i]);
+    ++cameras_drawn_;
   }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, screen_w, screen_h);
@@ -343,27 +373,47 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
   glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());
   glDisable(GL_BLEND);
-  draw_batch(opaque_);
+  draw_batch(opaque_, view_proj);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  draw_batch(translucent_);
+  draw_batch(translucent_, view_proj);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 
-void SceneRenderer::draw_batch(const Batch& batch) {
+void SceneRenderer::draw_batch(const Batch& batch, const Mat4& view_proj) {
+  // The frustum's planes (pointing inward) from the rows of the projection.
+  float planes[6][4];
+  for (int k = 0; k < 3; ++k)
+    for (int sign = 0; sign < 2; ++sign) {
+      float* p = planes[k * 2 + sign];
+      for (int col = 0; col < 4; ++col)
+        p[col] = view_proj.at(3, col) + (sign ? -1.0f : 1.0f) * view_proj.at(k, col);
+      float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+      if (len > 0)
+        for (float& v : std::span<float, 4>(p, 4)) v /= len;
+    }
   for (size_t i = 0; i < kShapes; ++i) {
-    const std::vector<Instance>& list = batch[i];
-    if (list.empty()) continue;
+    visible_.clear();
+    for (const Item& item : batch[i]) {
+      bool inside = true;
+      for (const auto& p : planes)
+        if (p[0] * item.centre.x + p[1] * item.centre.y + p[2] * item.centre.z + p[3] < -item.radius) {
+          inside = false;
+          break;
+        }
+      if (inside) visible_.push_back(item.instance);
+    }
+    if (visible_.empty()) continue;
     glBindVertexArray(vao_[i]);
     glBindBuffer(GL_ARRAY_BUFFER, inst_vbo_[i]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, vertex_count_[i], static_cast<GLsizei>(list.size()));
-    drawn_ += list.size();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(Instance)), visible_.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, index_count_[i], GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(visible_.size()));
+    drawn_ += visible_.size();
   }
 }
 

@@ -30,6 +30,9 @@ struct ViewportPlacement {
   bool visible() const { return clip_w > 0 && clip_h > 0; }
 };
 ViewportPlacement place_viewport(eng::Rect viewport, int screen_w, int screen_h);
+// Whether camera `i` (in drawing order) is wholly painted over by a later one that clears its
+// picture, so that drawing it would be wasted.
+bool hidden_by_later(const std::vector<eng::Camera*>& cameras, const std::vector<ViewportPlacement>& places, size_t i);
 
 class SceneRenderer {
  public:
@@ -41,29 +44,38 @@ class SceneRenderer {
   // False with the reason when the shaders do not build.
   bool init(std::string& why);
   void draw(eng::App& app, int screen_w, int screen_h);
-  // Primitives drawn in the last frame (a capsule counts three).
+  // Primitives drawn in the last frame over all cameras (a capsule counts three).
   size_t instances_drawn() const { return drawn_; }
+  int cameras_drawn() const { return cameras_drawn_; }
 
  private:
   struct Instance {
     float m[16];
     float color[4];
   };
+  struct Item {
+    Instance instance;
+    eng::Vec3 centre;
+    float radius;
+  };
   static constexpr size_t kShapes = static_cast<size_t>(Primitive::Count);
-  using Batch = std::array<std::vector<Instance>, kShapes>;
+  using Batch = std::array<std::vector<Item>, kShapes>;
 
   void gather(eng::App& app);
   void add(Batch& batch, Primitive p, const eng::Mat4& m, eng::Color c);
   void draw_camera(const eng::Camera& cam, const ViewportPlacement& place);
-  void draw_batch(const Batch& batch);
+  // Draws the instances whose bounds touch the view.
+  void draw_batch(const Batch& batch, const eng::Mat4& view_proj);
 
   GlProgram lit_, sky_;
-  std::array<GLuint, kShapes> vao_{}, mesh_vbo_{}, inst_vbo_{};
-  std::array<GLsizei, kShapes> vertex_count_{};
+  std::array<GLuint, kShapes> vao_{}, mesh_vbo_{}, index_vbo_{}, inst_vbo_{};
+  std::array<GLsizei, kShapes> index_count_{};
+  std::vector<Instance> visible_;
   GLuint sky_vao_ = 0, sky_vbo_ = 0;
   Batch opaque_, translucent_;
   BodyPoser poser_;
   size_t drawn_ = 0;
+  int cameras_drawn_ = 0;
 
   // Lighting of this frame.
   eng::Vec3 sun_dir_{0.3f, -1, 0.45f};

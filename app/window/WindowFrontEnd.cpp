@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -43,6 +44,7 @@ class WindowSession {
 
  private:
   bool open_window();
+  bool no_display(const std::string& why);
   bool start_game();
   bool build_text_atlas();
   void open_sound();
@@ -51,6 +53,7 @@ class WindowSession {
   void apply_platform_window();
   bool handle_event(const SDL_Event& e, bool& f5);
   bool save_screenshot();
+  void print_stats();
 
   const WindowOptions& o_;
   std::ostream& out_;
@@ -92,12 +95,23 @@ WindowSession::~WindowSession() {
   if (sdl_video_) SDL_Quit();
 }
 
+bool WindowSession::no_display(const std::string& why) {
+  err_ << "sniper: no display to open the window on (" << why
+       << "); play without one with `sniper run --mission N` or `sniper script FILE`\n";
+  return false;
+}
+
 bool WindowSession::open_window() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    err_ << "sniper: no display to open the window on (" << SDL_GetError()
-         << "); play without one with `sniper run --mission N` or `sniper script FILE`\n";
-    return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+  // On a desktop without a display SDL would fall back to drawing off screen, unasked.
+  if (!std::getenv("SDL_VIDEODRIVER")) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
   }
+#endif
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
   sdl_video_ = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -330,15 +344,21 @@ int WindowSession::run() {
       glFinish();
       stats_.add(ms_since(frame_start));
       bool ok = save_screenshot();
-      if (o_.stats) out_ << stats_.line() << "\n";
+      if (o_.stats) print_stats();
       return ok ? 0 : 1;
     }
     SDL_GL_SwapWindow(window_);
     stats_.add(ms_since(frame_start));
     if (app_->quit_requested()) break;
   }
-  if (o_.stats) out_ << stats_.line() << "\n";
+  if (o_.stats) print_stats();
   return 0;
+}
+
+void WindowSession::print_stats() {
+  out_ << "last frame: " << scene_->cameras_drawn() << " cameras, " << scene_->instances_drawn() << " primitives, "
+       << batch_.vertices().size() / 3 << " overlay triangles\n";
+  out_ << stats_.line() << "\n";
 }
 
 }  // namespace

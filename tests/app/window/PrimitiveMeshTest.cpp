@@ -11,13 +11,17 @@ using eng::Vec3;
 
 TEST(PrimitiveMesh, EveryTriangleFacesAlongItsNormalsAndStaysInTheUnitBox) {
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Quad}) {
-    auto mesh = app::make_primitive(p);
-    ASSERT_FALSE(mesh.empty());
-    ASSERT_EQ(mesh.size() % 3, 0u);
-    for (size_t i = 0; i < mesh.size(); i += 3) {
-      Vec3 a = mesh[i].position, b = mesh[i + 1].position, c = mesh[i + 2].position;
+    app::Mesh mesh = app::make_primitive(p);
+    ASSERT_FALSE(mesh.indices.empty());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    for (uint16_t k : mesh.indices) ASSERT_LT(k, mesh.vertices.size());
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const app::MeshVertex &va = mesh.vertices[mesh.indices[i]], &vb = mesh.vertices[mesh.indices[i + 1]],
+                            &vc = mesh.vertices[mesh.indices[i + 2]];
+      Vec3 a = va.position, b = vb.position, c = vc.position;
       Vec3 face = cross(b - a, c - a);
-      Vec3 n = mesh[i].normal + mesh[i + 1].normal + mesh[i + 2].normal;
+      EXPECT_GT(face.length(), 1e-6f) << "degenerate triangle";
+      Vec3 n = va.normal + vb.normal + vc.normal;
       EXPECT_GT(dot(face, n), 0) << "primitive " << static_cast<int>(p) << " triangle " << i / 3;
       for (Vec3 v : {a, b, c}) {
         EXPECT_LE(std::fabs(v.x), 0.5f + 1e-5f);
@@ -30,24 +34,26 @@ TEST(PrimitiveMesh, EveryTriangleFacesAlongItsNormalsAndStaysInTheUnitBox) {
 
 TEST(PrimitiveMesh, SolidsFaceOutwardFromTheirCentre) {
   for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder}) {
-    auto mesh = app::make_primitive(p);
-    for (size_t i = 0; i < mesh.size(); i += 3) {
-      Vec3 centre = (mesh[i].position + mesh[i + 1].position + mesh[i + 2].position) / 3.0f;
-      EXPECT_GT(dot(mesh[i].normal, centre), 0) << "primitive " << static_cast<int>(p);
+    app::Mesh mesh = app::make_primitive(p);
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const auto& v = mesh.vertices;
+      const auto& k = mesh.indices;
+      Vec3 centre = (v[k[i]].position + v[k[i + 1]].position + v[k[i + 2]].position) / 3.0f;
+      EXPECT_GT(dot(v[k[i]].normal, centre), 0) << "primitive " << static_cast<int>(p);
     }
   }
 }
 
 TEST(PrimitiveMesh, PlaneFacesUpAndQuadFacesTheCameraBehindIt) {
   auto facing = [](Primitive p, Vec3 dir) {
-    for (const auto& v : app::make_primitive(p))
+    for (const auto& v : app::make_primitive(p).vertices)
       if (dot(v.normal, dir) > 0.99f) return true;
     return false;
   };
   EXPECT_TRUE(facing(Primitive::Plane, Vec3::up()));
   EXPECT_TRUE(facing(Primitive::Plane, -Vec3::up()));  // two-sided
   EXPECT_TRUE(facing(Primitive::Quad, Vec3{0, 0, -1}));
-  for (const auto& v : app::make_primitive(Primitive::Plane)) EXPECT_EQ(v.position.y, 0);
+  for (const auto& v : app::make_primitive(Primitive::Plane).vertices) EXPECT_EQ(v.position.y, 0);
 }
 
 }  // namespace

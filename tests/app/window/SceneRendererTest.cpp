@@ -33,3 +33,39 @@ TEST(ViewportPlacement, OnlyThePartInsideTheWindowIsDrawn) {
 }
 
 }  // namespace
+
+#include "engine/core/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderClasses.h"
+
+namespace {
+
+// A camera wholly painted over by a later one that clears its picture is not drawn; one that
+// only clears depth (the rifle's view) or covers part of it leaves it be.
+TEST(ViewportPlacement, ACameraCoveredByALaterClearingCameraIsSkipped) {
+  auto reg = std::make_shared<eng::ClassRegistry>();
+  eng::register_render_classes(*reg);
+  eng::AppOptions o;
+  o.classes = reg;
+  o.load_build_list = false;
+  eng::App app(o);
+  auto camera = [&](eng::Rect vp, eng::ClearFlags clear) {
+    eng::Camera& c = app.create_object("cam").add_component<eng::Camera>();
+    c.viewport = vp;
+    c.clear_flags = clear;
+    return &c;
+  };
+  std::vector<eng::Camera*> cams = {camera({0, 0, 1, 1}, eng::ClearFlags::Skybox),
+                                    camera({0, 0, 1, 1}, eng::ClearFlags::DepthOnly),
+                                    camera({-0.5f, 0, 1, 1}, eng::ClearFlags::SolidColor)};
+  std::vector<app::ViewportPlacement> places;
+  for (auto* c : cams) places.push_back(app::place_viewport(c->viewport, 1280, 720));
+  EXPECT_FALSE(app::hidden_by_later(cams, places, 0));  // half of it still shows
+  cams.push_back(camera({0, 0, 1, 1}, eng::ClearFlags::SolidColor));
+  places.push_back(app::place_viewport(cams.back()->viewport, 1280, 720));
+  EXPECT_TRUE(app::hidden_by_later(cams, places, 0));
+  EXPECT_TRUE(app::hidden_by_later(cams, places, 2));
+  EXPECT_FALSE(app::hidden_by_later(cams, places, 3));
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The window as a player sees it, under a virtual X display started for these tests: screenshots
+// of small scenes written here and, where the game's content has them, of real missions. Skipped
+// with a message where Xvfb or a Chinese font is missing.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "app/GameApp.h"
+#include "app/MissionStart.h"
+#include "app/window/FontLocator.h"
+#include "engine/core/App.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;  // top row first
+  // Pixel at (x, y) with y from the bottom, as the game counts screen pixels.
+  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(h - 1 - y) * w + x) * 3]; }
+  int count(int x0, int y0, int x1, int y1, bool (*pred)(const unsigned char*)) const {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(w, x1); ++x) n += pred(at(x, y));
+    return n;
+  }
+};
+
+bool red(const unsigned char* p) { return p[0] > 170 && p[1] < 90 && p[2] < 90; }
+bool dark(const unsigned char* p) { return p[0] < 30 && p[1] < 30 && p[2] < 30; }
+bool green(const unsigned char* p) { return p[1] > 120 && p[0] < 90 && p[2] < 90; }
+bool blue(const unsigned char* p) { return p[2] > 120 && p[0] < 90 && p[1] < 90; }
+bool yellow(const unsigned char* p) { return p[0] > 170 && p[1] > 170 && p[2] < 90; }
+
+std::string find_program(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string d;
+  while (std::getline(dirs, d, ':'))
+    if (!d.empty() && ::access((fs::path(d) / name).c_str(), X_OK) == 0) return (fs::path(d) / name).string();
+  return {};
+}
+
+class WindowScreenshot : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string xvfb = find_program("Xvfb");
+    if (xvfb.empty()) {
+      skip_ = "Xvfb is not installed (tools/deps.sh installs it)";
+      return;
+    }
+    std::string why;
+    if (!app::find_cjk_font(why)) {
+      skip_ = "no Chinese font: " + why;
+      return;
+    }
+    // Xvfb picks a free display itself and tells its number through the pipe.
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      skip_ = "no pipe for Xvfb";
+      return;
+    }
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      int devnull = ::open("/dev/null", O_WRONLY);
+      ::dup2(devnull, 1);
+      ::dup2(devnull, 2);
+      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    xvfb_ = pid;
+    pollfd p{fds[0], POLLIN, 0};
+    std::string number;
+    while (::poll(&p, 1, 15000) > 0) {
+      char c;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number.push_back(c);
+    }
+    ::close(fds[0]);
+    if (number.empty()) {
+      skip_ = "Xvfb did not start";
+      return;
+    }
+    display_ = ":" + number;
+  }
+  static void TearDownTestSuite() {
+    if (xvfb_ > 0) {
+      ::kill(xvfb_, SIGTERM);
+      ::waitpid(xvfb_, nullptr, 0);
+      xvfb_ = -1;
+    }
+  }
+
+  void SetUp() override {
+    if (!skip_.empty()) GTEST_SKIP() << skip_;
+    dir_ = fs::path(::testing::TempDir()) /
+           ("window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "assets" / "scenes");
+    fs::create_directories(dir_ / "data");
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // A scene of our own as the build list's first scene.
+  fs::path scene(const std::string& json) {
+    std::ofstream(dir_ / "assets" / "build.json") << R"({"scenes": [{"name": "Test", "file": "scenes/test.json"}]})";
+    std::ofstream(dir_ / "assets" / "scenes" / "test.json") << json;
+    return dir_ / "assets";
+  }
+
+  // Runs the window and reads its screenshot; the exit code and error output go to `why`.
+  bool shoot(const std::string& args, int frames, Picture& pic, std::string& why, const char* display = nullptr) {
+    fs::path png = dir_ / "shot.png", err = dir_ / "err.txt";
+    std::string cmd = std::string("DISPLAY=") + (display ? display : display_.c_str()) +
+                      " ASAN_OPTIONS=detect_leaks=0 '" + SNIPER_BINARY + "' --data-dir '" + (dir_ / "data").string() +
+                      "' " + args + " --screenshot '" + png.string() + "' --frames " + std::to_string(frames) +
+                      " >/dev/null 2>'" + err.string() + "' </dev/null";
+    int status = std::system(cmd.c_str());
+    std::ifstream e(err);
+    std::stringstream ss;
+    ss << e.rdbuf();
+    why = "exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ": " + ss.str();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    int n = 0;
+    unsigned char* data = stbi_load(png.c_str(), &pic.w, &pic.h, &n, 3);
+    if (!data) return false;
+    pic.rgb.assign(data, data + static_cast<size_t>(pic.w) * pic.h * 3);
+    stbi_image_free(data);
+    return true;
+  }
+
+  static std::string display_;
+  static std::string skip_;
+  static pid_t xvfb_;
+  fs::path dir_;
+};
+std::string WindowScreenshot::display_;
+std::string WindowScreenshot::skip_;
+pid_t WindowScreenshot::xvfb_ = -1;
+
+// A dark briefing panel whose statement has a red part, as the missions' statements do.
+constexpr const char* kBriefing = R"({"scene": "Test", "objects": [
+  {"name": "Cam", "tag": "MainCamera", "position": [0, 2, -8], "components": [{"type": "Camera"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Panel", "components": [
+      {"type": "RectLayout", "anchor_min": [0.1, 0.1], "anchor_max": [0.9, 0.9], "size_delta": [0, 0]},
+      {"type": "Image", "color": "#202430F0"}], "children": [
+      {"name": "Statement", "components": [
+        {"type": "RectLayout", "anchor_min": [0, 0.5], "anchor_max": [1, 1], "size_delta": [-40, -40]},
+        {"type": "Text", "text": "关卡 01\n<color=#FF0000>击毙目标</color>，不要伤及无辜", "font_size": 44, "alignment": 4}]}]}]}
+]})";
+
+TEST_F(WindowScreenshot, BriefingStatementShowsItsRedCharactersInTheTextArea) {
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--assets '" + scene(kBriefing).string() + "'", 3, pic, why)) << why;
+  ASSERT_EQ(pic.w, 1280);
+  ASSERT_EQ(pic.h, 720);
+  // The statement fills the upper half of the panel (x 148..1132, y 360..628 from the bottom).
+  int in_text = pic.count(148, 360, 1132, 628, red);
+  EXPECT_GT(in_text, 400) << "red strokes of 击毙目标";
+  EXPECT_EQ(pic.count(0, 0, 1280, 360, red), 0) << "red below the statement";
+  // The white part of the statement is drawn too, and the panel behind it stays dark.
+  EXPECT_GT(pic.count(148, 360, 1132, 628, [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }), 400);
+  const unsigned char* panel = pic.at(200, 200);
+  EXPECT_TRUE(panel[0] < 80 && panel[1] < 80 && panel[2] < 90) << int(panel[0]) << " " << int(panel[1]) << " " << int(panel[2]);
+}
+
+// A view of bright boxes through a scope picture in the middle of the screen.
+constexpr const char* kScope = R"({"scene": "Test", "objects": [
+  {"name": "Cam", "tag": "MainCamera", "position": [0, 1, -6], "components": [{"type": "Camera", "field_of_view": 20,
+    "clear_flags": "solid", "background": "#FFFF00"}]},
+  {"name": "Target", "position": [0, 1, 0], "components": [{"type": "Visual", "size": [1, 1, 0.2], "color": "#00C000"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "MyScope", "components": [
+      {"type": "RectLayout", "size_delta": [600, 600]}, {"type": "Image", "sprite": "scope"}]}]}
+]})";
+
+TEST_F(WindowScreenshot, ZoomedViewShowsTheDarkSurroundAtTheCornersAndTheSceneInTheCentre) {
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--assets '" + scene(kScope).string() + "'", 2, pic, why)) << why;
+  for (auto [x, y] : {std::pair{5, 5}, std::pair{1274, 5}, std::pair{5, 714}, std::pair{1274, 714}, std::pair{200, 360}})
+    EXPECT_TRUE(dark(pic.at(x, y))) << x << "," << y;
+  // The target fills the middle of the scope, the sky colour the rest of its circle.
+  EXPECT_GT(pic.count(560, 300, 720, 420, green), 15000);
+  EXPECT_GT(pic.count(640 - 250, 360 - 20, 640 - 200, 360 + 20, yellow), 1000);
+  // Nothing of the scene leaks outside the circle.
+  EXPECT_EQ(pic.count(0, 0, 300, 720, green) + pic.count(0, 0, 300, 720, yellow), 0);
+}
+
+// The split screen of the briefing: a camera shifted half a screen to the left, over the player's
+// view. Its own view is green on its left half and blue on its right half.
+constexpr const char* kSplit = R"({"scene": "Test", "objects": [
+  {"name": "Player", "tag": "MainCamera", "position": [0, 50, 0], "components": [{"type": "Camera", "depth": 0,
+    "clear_flags": "solid", "background": "#FFFF00"}]},
+  {"name": "EnemyFocus", "position": [0, 1, -10], "components": [{"type": "Camera", "depth": 1, "field_of_view": 60,
+    "viewport": [-0.5, 0, 1, 1], "clear_flags": "solid", "background": "#000000"}]},
+  {"name": "Left", "position": [-20, 1, 0], "components": [{"type": "Visual", "size": [40, 40, 0.1], "color": "#00C000"}]},
+  {"name": "Right", "position": [20, 1, 0], "components": [{"type": "Visual", "size": [40, 40, 0.1], "color": "#0000FF"}]}
+]})";
+
+TEST_F(WindowScreenshot, SplitScreenDrawsOnlyTheRightHalfOfTheEnemyViewOnTheLeftHalf) {
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--assets '" + scene(kSplit).string() + "'", 2, pic, why)) << why;
+  EXPECT_GT(pic.count(0, 0, 640, 720, blue), 640 * 720 * 9 / 10);
+  EXPECT_EQ(pic.count(0, 0, 1280, 720, green), 0) << "the left half of the enemy view must stay off screen";
+  EXPECT_GT(pic.count(640, 0, 1280, 720, yellow), 640 * 720 * 9 / 10);
+}
+
+TEST_F(WindowScreenshot, WithoutADisplayOneLinePointsToTheHeadlessCommandsAndTheExitIsTwo) {
+  Picture pic;
+  std::string why;
+  EXPECT_FALSE(shoot("--assets '" + scene(kSplit).string() + "'", 1, pic, why, ":987654"));
+  EXPECT_EQ(why.rfind("exit 2: sniper: no display", 0), 0u) << why;
+  EXPECT_NE(why.find("sniper run --mission N"), std::string::npos) << why;
+  EXPECT_NE(why.find("sniper script FILE"), std::string::npos) << why;
+  EXPECT_EQ(std::count(why.begin(), why.end(), '\n'), 1) << why;
+}
+
+// The real game: mission 1's briefing shows the red part of its statement where its label is.
+TEST_F(WindowScreenshot, MissionOneBriefingShowsItsRedStatementCharacters) {
+  fs::path assets = SNIPER_SOURCE_ASSETS;
+  if (!fs::exists(assets / "build.json") || !fs::exists(assets / "missions" / "m01.json"))
+    GTEST_SKIP() << "mission 1 has no content in " << assets.string() << " yet";
+  const int frames = 300;
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--mission 1", frames, pic, why)) << why;
+  // The same frames headless tell where the labels with red in them are.
+  auto game = app::make_game_app({});
+  game->input().set_screen_size({1280, 720});
+  ASSERT_TRUE(app::start_mission(*game, 1, false));
+  for (int i = 0; i < frames; ++i) game->step(1.0 / 60);
+  int inside = 0, labels = 0;
+  for (const auto& item : game->system<eng::UiSystem>().draw_list({1280, 720})) {
+    auto* text = dynamic_cast<eng::Text*>(item.widget);
+    if (!text) continue;
+    bool has_red = false;
+    for (const auto& run : text->runs()) has_red |= run.color.r > 0.7f && run.color.g < 0.35f && run.color.b < 0.35f;
+    if (!has_red) continue;
+    ++labels;
+    eng::Rect r = item.rect;
+    inside += pic.count(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w) + 1,
+                        static_cast<int>(r.y + r.h) + 1, red);
+  }
+  ASSERT_GT(labels, 0) << "no label of mission 1's briefing has red in it";
+  EXPECT_GT(inside, 100);
+}
+
+}  // namespace
