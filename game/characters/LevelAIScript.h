@@ -13,6 +13,7 @@ class Text;
 
 namespace game {
 
+class GameStat;
 class LevelAIScript;
 
 // The game's static fields of the level triggers.
@@ -133,8 +134,9 @@ class LevelAIScript : public eng::Component {
   void show_fire_button(bool on);
   // The first child of a scene object found by name, or null.
   eng::GameObject* first_child_of(std::string_view name) const;
-  // True once the outcome controller has failed the mission.
-  bool already_failed() const;
+  // The outcome controller on "Veltor Script" while the mission is still undecided, else null
+  // (one log line when it is missing).
+  GameStat* outcome(const char* op) const;
 };
 
 }  // namespace game

@@ -79,6 +79,9 @@ class TutorialLevel : public eng::Component {
   void show(const eng::Ref<eng::GameObject>& obj, bool on);
   void send_step(const char* event, const char* field);
   bool teaching_ = false;
+  // The aiming step looks only once its cue is up, so a view already on the target cannot pass it
+  // before the aim instruction has been shown.
+  bool aim_cue_up_ = false;
 };
 
 }  // namespace game
