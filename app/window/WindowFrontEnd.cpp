@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -203,6 +204,18 @@ bool WindowSession::build_text_atlas() {
 
 void WindowSession::open_sound() {
   if (!o_.screenshot.empty()) return;  // a screenshot run stays quiet
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a sound card or a sound server the sound libraries only print pages of complaints.
+  std::error_code ec;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  bool server = std::getenv("PULSE_SERVER") ||
+                (runtime && (std::filesystem::exists(std::filesystem::path(runtime) / "pulse", ec) ||
+                             std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", ec)));
+  if (!std::getenv("SDL_AUDIODRIVER") && !server && !std::filesystem::exists("/dev/snd", ec)) {
+    err_ << "sniper: no sound device; playing without sound\n";
+    return;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     err_ << "sniper: no sound: " << SDL_GetError() << "\n";
     return;
