@@ -32,7 +32,9 @@ constexpr int kEnemyGunCount = 3;
 
 }  // namespace
 
-LevelAIScript* LevelAIScript::instance(App& app) { return app.statics<LevelAIScriptStatics>().instance.get(); }
+LevelAIScript* LevelAIScript::instance(App& app) {
+  return app.statics<LevelAIScriptStatics>().instance.get();
+}
 
 void LevelAIScript::start() {
   auto& statics = app().statics<LevelAIScriptStatics>();
@@ -52,8 +54,9 @@ Text* LevelAIScript::message(const char* op) const {
   GameObject* holder = panel ? panel->child(kMessageChild) : nullptr;
   Text* text = holder ? holder->get_component<Text>() : nullptr;
   if (!text)
-    log().error(std::string("LevelAIScript.") + op + " on \"" + game_object().path() +
-                "\": WarningImage has no message text (child 1 of its first child); the warning is not written");
+    log().error(
+        std::string("LevelAIScript.") + op + " on \"" + game_object().path() +
+        "\": WarningImage has no message text (child 1 of its first child); the warning is not written");
   return text;
 }
 
@@ -84,7 +87,8 @@ GameStat* LevelAIScript::outcome(const char* op) const {
   GameObject* script = app().find(names::Veltor_Script);
   GameStat* stat = script ? script->get_component<GameStat>() : nullptr;
   if (!stat) {
-    log().error(std::string("LevelAIScript.") + op + ": no GameStat on \"Veltor Script\"; the mission is not failed");
+    log().error(std::string("LevelAIScript.") + op +
+                ": no GameStat on \"Veltor Script\"; the mission is not failed");
     return nullptr;
   }
   // A mission that a shot already failed, or that was won meanwhile, is not ended a second time.
@@ -164,7 +168,8 @@ namespace {
 mission_initial_work* rules_for(Component& self, const char* order) {
   mission_initial_work* rules = mission_initial_work::instance(self.app());
   if (!rules)
-    self.log().error(std::string("LevelAIScript: no mission rule set is up; the order ") + order + " is not given");
+    self.log().error(std::string("LevelAIScript: no mission rule set is up; the order ") + order +
+                     " is not given");
   return rules;
 }
 
@@ -315,7 +320,9 @@ void LevelAIScript::Level27() {
 
 void LevelAIScript::Level28() {
   if (!game::call(app().find(kLevel28ScriptObj), kLevel28Work, "DoAnimation"))
-    log().error("LevelAIScript.Level28: no Level28Work on \"Level_28_new(Clone)/script_obj\"; the guards do not fire");
+    log().error(
+        "LevelAIScript.Level28: no Level28Work on \"Level_28_new(Clone)/script_obj\"; the guards do not "
+        "fire");
   warn_red(kYouAreDead, "Level28");
 }
 

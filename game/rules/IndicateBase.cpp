@@ -13,7 +13,8 @@ void IndicateBase::start() {
   LookAtMe = app().find_with_tag(tags::Base);
   lookAtBase = true;
   if (!LookAtMe)
-    log().error("IndicateBase on \"" + game_object().path() + "\": no object tagged \"Base\"; it points nowhere");
+    log().error("IndicateBase on \"" + game_object().path() +
+                "\": no object tagged \"Base\"; it points nowhere");
 }
 
 void IndicateBase::update() {

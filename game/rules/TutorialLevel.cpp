@@ -27,7 +27,9 @@ void block_pad(const Ref<GameObject>& pad, bool blocked) {
 
 }  // namespace
 
-TutorialLevel* TutorialLevel::instance(App& app) { return app.statics<TutorialLevelStatics>().instance.get(); }
+TutorialLevel* TutorialLevel::instance(App& app) {
+  return app.statics<TutorialLevelStatics>().instance.get();
+}
 
 void TutorialLevel::show(const Ref<GameObject>& obj, bool on) {
   if (obj) obj->set_active(on);
@@ -120,10 +122,11 @@ void TutorialLevel::StealthOn() {
 
 void TutorialLevel::play_text_anim_fun(int val) {
   stop_sequence("typewriter_Effect_tutorial");
-  if (val < 0 || val >= static_cast<int>(texts_of_aniamtions.size()) || !texts_of_aniamtions[static_cast<size_t>(val)]) {
+  if (val < 0 || val >= static_cast<int>(texts_of_aniamtions.size()) ||
+      !texts_of_aniamtions[static_cast<size_t>(val)]) {
     log().error("TutorialLevel.play_text_anim_fun(" + std::to_string(val) + ") on \"" + game_object().path() +
-                "\": texts_of_aniamtions has no text widget there (" + std::to_string(texts_of_aniamtions.size()) +
-                " entries); nothing is typed");
+                "\": texts_of_aniamtions has no text widget there (" +
+                std::to_string(texts_of_aniamtions.size()) + " entries); nothing is typed");
     return;
   }
   text_to_animate = texts_of_aniamtions[static_cast<size_t>(val)];

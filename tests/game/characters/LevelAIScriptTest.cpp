@@ -61,7 +61,9 @@ struct Level3WorkDouble : Component {
 struct Level28WorkDouble : Component {
   int animations = 0;
   void DoAnimation() { ++animations; }
-  static void describe(ClassBuilder<Level28WorkDouble>& c) { c.op("DoAnimation", &Level28WorkDouble::DoAnimation); }
+  static void describe(ClassBuilder<Level28WorkDouble>& c) {
+    c.op("DoAnimation", &Level28WorkDouble::DoAnimation);
+  }
 };
 
 struct Character {
@@ -282,9 +284,11 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     fresh.run_for(0.2);
 
     std::vector<std::string> expected = r.orders;
-    std::vector<std::string> canonical = {"panic_fun", "panic_fun_only_enemy", "run_fun", "shoot_at_player_fun",
-                                          "shoot_at_player_fun_2", "passive_enemy_death_fun"};
-    std::erase_if(canonical, [&](const std::string& o) { return std::ranges::find(expected, o) == expected.end(); });
+    std::vector<std::string> canonical = {
+        "panic_fun",           "panic_fun_only_enemy",  "run_fun",
+        "shoot_at_player_fun", "shoot_at_player_fun_2", "passive_enemy_death_fun"};
+    std::erase_if(canonical,
+                  [&](const std::string& o) { return std::ranges::find(expected, o) == expected.end(); });
     EXPECT_EQ(label(fresh.orders()), label(canonical));
     // Where a run and a panic are both ordered, the later one decides whether "both" runs.
     auto at = [&](const char* o) { return std::ranges::find(expected, std::string(o)) - expected.begin(); };
@@ -421,8 +425,9 @@ TEST(LevelAIScriptTest, SpottedPlayerIsLostFiveAndAHalfSecondsLaterUnlessTheWinn
     int Var1_at_5s;
     bool shot_at, fails;
   };
-  for (Case k : {Case{"a miss", 0, 0, true, true}, Case{"then the winning kill", 0, 4, true, false},
-                 Case{"a group hit", 0, 5, true, true}, Case{"bullet camera already on", 1, 1, false, true}}) {
+  for (Case k :
+       {Case{"a miss", 0, 0, true, true}, Case{"then the winning kill", 0, 4, true, false},
+        Case{"a group hit", 0, 5, true, true}, Case{"bullet camera already on", 1, 1, false, true}}) {
     SCOPED_TRACE(k.what);
     LevelScene s;
     s.app_.prefs().set_int(keys::level_num, 8);
@@ -490,7 +495,8 @@ TEST(LevelAIScriptTest, FallenBanditRunsOnlyOnceOnTheGround) {
   for (bool on_ground : {false, true}) {
     LevelScene s;
     s.app_.prefs().set_int(keys::level_num, 21);
-    s.app_.create_object("Level_22_new(Clone)").add_component<Level22WorkDouble>().target_on_ground = on_ground;
+    s.app_.create_object("Level_22_new(Clone)").add_component<Level22WorkDouble>().target_on_ground =
+        on_ground;
     s.give_away();
     s.run_for(0.1);
     EXPECT_EQ(s.runner_.ai->run, on_ground);

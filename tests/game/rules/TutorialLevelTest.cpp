@@ -56,7 +56,8 @@ AppOptions options(const std::filesystem::path& assets = {}) {
 // collider tagged "floor" straight ahead, with its marker as first child) and the rule set.
 class TutorialScene {
  public:
-  explicit TutorialScene(int level_num = 0, int user = 0, float target_distance = 100, std::string target_tag = "floor")
+  explicit TutorialScene(int level_num = 0, int user = 0, float target_distance = 100,
+                         std::string target_tag = "floor")
       : app_(options()) {
     app_.log().set_sink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Error) errors_.emplace_back(line);
@@ -181,10 +182,12 @@ TEST(TutorialLevelTest, ZoomStepPassesOnlyAboveOneHalfWhileTheScopeShows) {
     bool scope;
     bool passes;
   };
-  for (Case k : {Case{0.5f, true, false}, Case{0.51f, true, true}, Case{0.9f, false, false}, Case{1, true, true}}) {
+  for (Case k :
+       {Case{0.5f, true, false}, Case{0.51f, true, true}, Case{0.9f, false, false}, Case{1, true, true}}) {
     SCOPED_TRACE("slider " + std::to_string(k.value) + (k.scope ? " with" : " without") + " the scope");
     TutorialScene s;
-    s.rules_->indicator_work_fun();  // the briefing's close: tracking on, the first mission's markers held back
+    s.rules_
+        ->indicator_work_fun();  // the briefing's close: tracking on, the first mission's markers held back
     s.enable_and_run(2.1);
     ASSERT_FALSE(s.enrolled());
     s.zoom(k.value, k.scope);
@@ -216,9 +219,10 @@ TEST(TutorialLevelTest, AimingStepPassesWhenTheViewRayMeetsTheTargetWithin1500Un
     bool wall;
     bool passes;
   };
-  for (Case k : {Case{"target at 1499", 1499, "floor", false, true}, Case{"target at 1501", 1501, "floor", false, false},
-                 Case{"an innocent", 50, "floor1", false, false},
-                 Case{"the target behind a wall", 50, "floor", true, false}}) {
+  for (Case k :
+       {Case{"target at 1499", 1499, "floor", false, true},
+        Case{"target at 1501", 1501, "floor", false, false}, Case{"an innocent", 50, "floor1", false, false},
+        Case{"the target behind a wall", 50, "floor", true, false}}) {
     SCOPED_TRACE(k.what);
     TutorialScene s(0, 0, k.distance, k.tag);
     if (k.wall) {
@@ -305,7 +309,8 @@ TEST(TutorialLevelTest, FirstMissionMarkersComeOnAtTheBriefingCloseOrAtTheZoomSt
   };
   for (Case k : {Case{"first-time player", 0, 0, false, true}, Case{"returning player", 1, 1, true, false}}) {
     SCOPED_TRACE(k.who);
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("tutorial-" + std::to_string(::getpid()) + "-" + k.who);
+    auto dir = std::filesystem::path(::testing::TempDir()) /
+               ("tutorial-" + std::to_string(::getpid()) + "-" + k.who);
     std::filesystem::create_directories(dir / "missions");
     std::ofstream(dir / "missions/m0.json") << R"({"root": {"name": "Level_1",
         "components": [{"type": "mission_initial_work", "indicator_bool": true, "humans": ["Target"]}],
