@@ -64,6 +64,9 @@ BodyPoser::Motion BodyPoser::motion_for_state(std::string_view state) {
 
 BodyPoser::Limb BodyPoser::limb_for_part(std::string_view part) {
   std::string s = lower(part);
+  if (has(s, "gun") || has(s, "pistol") || has(s, "rifle") || has(s, "briefcase") || has(s, "phone") ||
+      has(s, "weapon"))
+    return Limb::Held;
   bool left = has(s, "_l") || has(s, "left");
   if (has(s, "arm") || has(s, "hand")) return left ? Limb::ArmLeft : Limb::ArmRight;
   if (has(s, "leg") || has(s, "foot")) return left ? Limb::LegLeft : Limb::LegRight;
@@ -73,6 +76,7 @@ BodyPoser::Limb BodyPoser::limb_for_part(std::string_view part) {
 }
 
 float BodyPoser::limb_angle(Motion m, Limb limb, float t) {
+  if (limb == Limb::Held) limb = Limb::ArmRight;
   bool arm = limb == Limb::ArmLeft || limb == Limb::ArmRight;
   bool leg = limb == Limb::LegLeft || limb == Limb::LegRight;
   // Left and right limbs swing in opposite phase; an arm swings against the leg on its side.
@@ -150,10 +154,22 @@ Mat4 BodyPoser::object_matrix(const eng::Visual& v, float game_time, int64_t fra
     float t = game_time + phase_of(root);
     float degrees = limb_angle(motion, limb, t);
     if (degrees != 0) {
-      // Limbs turn at their top (shoulder, hip), head and torso at their bottom (neck, waist).
+      // Limbs turn at their top (shoulder, hip), head and torso at their bottom (neck, waist),
+      // what is held at the shoulder of the arm that holds it.
       bool top = limb != Limb::Head && limb != Limb::Torso;
       Vec3 pivot = v.offset + Vec3{0, (top ? 0.5f : -0.5f) * v.size.y, 0};
-      posed = posed * about(pivot, Quat::angle_axis(degrees, Vec3::right()));
+      Vec3 axis = Vec3::right();
+      if (limb == Limb::Held) {
+        const eng::Visual* arm = nullptr;
+        for (const eng::Visual* other : root.get_components_in_children<eng::Visual>(true))
+          if (limb_for_part(other->part) == Limb::ArmRight) arm = other;
+        if (!arm) return posed;
+        Mat4 to_local = obj.world_to_local();
+        Vec3 shoulder = arm->game_object().transform_point(arm->offset + Vec3{0, 0.5f * arm->size.y, 0});
+        pivot = to_local.transform_point(shoulder);
+        axis = to_local.transform_vector(root.rotation() * Vec3::right()).normalized();
+      }
+      posed = posed * about(pivot, Quat::angle_axis(degrees, axis));
     }
   }
   if (motion == Motion::Die) {

@@ -1,8 +1,9 @@
 // What moves a visual beyond its object's own pose: the limbs of a person swing as its animator's
 // state says (idle, walk, run, panic, shoot, talk; a dying person falls over backwards), wheels
 // roll with the distance their car covers and rotors spin. Body parts are named by Visual.part:
-// "head", "torso", "arm_l", "arm_r", "leg_l", "leg_r" (also "hand_*", "foot_*"); "wheel*" rolls,
-// "rotor*" / "propeller*" spins, each about the visual's thinnest side.
+// "head", "torso", "arm_l", "arm_r", "leg_l", "leg_r" (also "hand_*", "foot_*", "neck", "hat");
+// what a person holds ("gun", "pistol", "briefcase", "phone") moves with the right arm; "wheel*"
+// rolls, "rotor*" / "propeller*" spins, each about the visual's thinnest side.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace app {
 class BodyPoser {
  public:
   enum class Motion { Idle, Walk, Run, Panic, Shoot, Talk, Die };
-  enum class Limb { None, Head, Torso, ArmLeft, ArmRight, LegLeft, LegRight };
+  enum class Limb { None, Head, Torso, ArmLeft, ArmRight, LegLeft, LegRight, Held };
 
   // The motion an animator state stands for, from words in its name ("Run", "walk_fast",
   // "nervous", "Fire" ...); anything unknown stands still.

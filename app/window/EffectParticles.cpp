@@ -70,6 +70,23 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
       Color c = n < 0.35f ? mix(hot, warm, n / 0.35f) : mix(warm, smoke, (n - 0.35f) / 0.65f);
       out.push_back({p, h.range(0.3f, 0.8f) * m.size * (0.5f + n), c});
     }
+  } else if (has(kind, "smoke") || has(kind, "dust")) {
+    for (int i = 0; i < 16; ++i) {
+      float t = std::fmod(n + h.next(), 1.0f);  // puffs at every stage of their rise
+      Vec3 drift = h.direction() * 0.4f;
+      drift.y = std::fabs(drift.y);
+      Vec3 p = m.origin + (drift + Vec3{0, 1.5f, 0}) * (t * m.size);
+      Color base = m.color == Color::white() ? Color(0.55f, 0.55f, 0.55f, 0.6f) : m.color;
+      out.push_back({p, (0.2f + 0.6f * t) * m.size, Color(base.r, base.g, base.b, base.a * (1 - t) * fade + 0.01f)});
+    }
+  } else if (has(kind, "trail")) {
+    // A thin streak behind the moving object, fading toward its tail.
+    for (int i = 0; i < 14; ++i) {
+      float k = static_cast<float>(i) / 14.0f;
+      Color c = m.color;
+      c.a *= (1 - k) * 0.8f;
+      out.push_back({m.origin - forward * (k * 2.0f * m.size), 0.03f * m.size * (1 - 0.5f * k), c});
+    }
   } else {
     for (int i = 0; i < 12; ++i) {
       Vec3 p = m.origin + h.direction() * h.range(0.1f, 0.8f) * m.size * n;

@@ -1,5 +1,6 @@
-// The particles an effect shows at a moment of its life: a muzzle flash bursts forward, blood
-// sprays and falls, an explosion swells and darkens into smoke; any other kind gives sparks in the
+// The particles an effect shows at a moment of its life, by words in its kind: "muzzle"/"flash"
+// bursts forward, "blood" sprays and falls, "explo"/"blast"/"fire" swells and darkens into smoke,
+// "smoke"/"dust" puffs rise, "trail" streaks behind its object; any other kind gives sparks in the
 // effect's colour. Deterministic for a seed, so a frame can be drawn again alike.
 #pragma once
 

@@ -156,6 +156,21 @@ std::vector<float> ambience(int rate) {
   return s;
 }
 
+std::vector<float> whoosh(int rate) {
+  std::vector<float> s = blank(1.6f, rate);
+  Noise n;
+  LowPass low, lower;
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = t_of(i, rate);
+    // Swells and fades, the pitch of the rush falling as it passes.
+    float env = std::sin(kTau * 0.5f * t / 1.6f);
+    float k = 0.25f * std::exp(-t / 0.8f) + 0.03f;
+    float x = n.next();
+    s[i] = env * env * (low(x, k) - 0.5f * lower(x, k * 0.3f));
+  }
+  return s;
+}
+
 }  // namespace
 
 Sound sound_for_clip(std::string_view clip) {
@@ -165,7 +180,10 @@ Sound sound_for_clip(std::string_view clip) {
   if (has(s, "bolt")) return Sound::Bolt;
   if (has(s, "reload") || has(s, "magazine") || has(s, "clip")) return Sound::Reload;
   if (has(s, "shell") || has(s, "casing") || has(s, "cartridge")) return Sound::Shell;
-  if (has(s, "upgrade") || has(s, "buy") || has(s, "coin") || has(s, "reward") || has(s, "purchase")) return Sound::Upgrade;
+  if (has(s, "whoosh") || has(s, "fly") || has(s, "wind")) return Sound::Whoosh;
+  if (has(s, "upgrade") || has(s, "buy") || has(s, "coin") || has(s, "reward") || has(s, "purchase") ||
+      has(s, "complete") || has(s, "win") || has(s, "success"))
+    return Sound::Upgrade;
   if (has(s, "click") || has(s, "button") || has(s, "tap") || has(s, "ui")) return Sound::Click;
   if (has(s, "ambien") || has(s, "street") || has(s, "city") || has(s, "traffic") || has(s, "crowd")) return Sound::Ambience;
   if (has(s, "shot") || has(s, "fire") || has(s, "gun") || has(s, "rifle") || has(s, "bang") || has(s, "sniper"))
@@ -183,6 +201,7 @@ const char* sound_name(Sound s) {
     case Sound::Click: return "click";
     case Sound::Upgrade: return "upgrade";
     case Sound::Ambience: return "street ambience";
+    case Sound::Whoosh: return "whoosh";
   }
   return "none";
 }
@@ -198,6 +217,7 @@ std::vector<float> synthesize(Sound sound, int rate) {
     case Sound::Click: s = click(rate); break;
     case Sound::Upgrade: s = upgrade(rate); break;
     case Sound::Ambience: s = ambience(rate); break;
+    case Sound::Whoosh: s = whoosh(rate); break;
   }
   // Every sound peaks at the same loudness; the street stays quiet under the rest.
   float peak = 0;

@@ -3,7 +3,8 @@
 //   "bolt"                              the rifle's bolt worked back and forth
 //   "reload", "magazine", "clip"        a magazine out and in
 //   "shell", "casing", "cartridge"      a spent case ringing on the floor
-//   "upgrade", "buy", "coin", "reward", "purchase"   a rising three-note chime
+//   "whoosh", "fly", "wind"             a bullet tearing past in slow motion
+//   "upgrade", "buy", "coin", "reward", "purchase", "complete", "win", "success"   a rising chime
 //   "click", "button", "tap", "ui"      a short tick
 //   "ambien", "street", "city", "traffic", "crowd"   a quiet street (loops)
 //   "shot", "fire", "gun", "rifle", "bang", "sniper" the rifle shot
@@ -15,7 +16,7 @@
 
 namespace app {
 
-enum class Sound { None, RifleShot, Bolt, Reload, Shell, Click, Upgrade, Ambience };
+enum class Sound { None, RifleShot, Bolt, Reload, Shell, Click, Upgrade, Ambience, Whoosh };
 
 Sound sound_for_clip(std::string_view clip);
 const char* sound_name(Sound sound);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace app {
@@ -27,12 +28,20 @@ SpriteKind sprite_kind(std::string_view sprite) {
   if (has(s, "bullet") || has(s, "ammo")) return SpriteKind::Bullet;
   if (has(s, "ring")) return SpriteKind::Ring;
   if (has(s, "circle") || has(s, "dot") || has(s, "knob") || has(s, "round")) return SpriteKind::Circle;
-  if (has(s, "arrow")) return SpriteKind::Arrow;
+  if (has(s, "arrow")) {
+    if (has(s, "left")) return SpriteKind::ArrowLeft;
+    if (has(s, "up")) return SpriteKind::ArrowUp;
+    if (has(s, "down")) return SpriteKind::ArrowDown;
+    return SpriteKind::Arrow;
+  }
+  if (has(s, "headshot") || has(s, "star") || has(s, "badge")) return SpriteKind::Star;
   if (has(s, "marker") || has(s, "indicator")) return SpriteKind::Marker;
   if (has(s, "pause")) return SpriteKind::Pause;
   if (has(s, "fire") || has(s, "shoot")) return SpriteKind::Fire;
   if (has(s, "check") || has(s, "tick")) return SpriteKind::Check;
   if (has(s, "close") || has(s, "cross")) return SpriteKind::Cross;
+  if (has(s, "zoom") || has(s, "magnif")) return SpriteKind::Magnifier;
+  if (has(s, "hand") || has(s, "finger")) return SpriteKind::Hand;
   return SpriteKind::Plain;
 }
 
@@ -92,6 +101,9 @@ void draw_sprite(Batch2D& b, SpriteKind kind, Rect r, Color color, Rect screen) 
     case SpriteKind::Ring: b.ring(c, half * 0.78f, half, color); return;
     case SpriteKind::Circle: b.circle(c, half, color); return;
     case SpriteKind::Arrow: b.triangle({r.x, r.y}, {r.x + r.w, c.y}, {r.x, r.y + r.h}, color); return;
+    case SpriteKind::ArrowLeft: b.triangle({r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, c.y}, color); return;
+    case SpriteKind::ArrowUp: b.triangle({r.x, r.y}, {r.x + r.w, r.y}, {c.x, r.y + r.h}, color); return;
+    case SpriteKind::ArrowDown: b.triangle({r.x, r.y + r.h}, {c.x, r.y}, {r.x + r.w, r.y + r.h}, color); return;
     case SpriteKind::Marker: b.triangle({r.x, r.y + r.h}, {c.x, r.y}, {r.x + r.w, r.y + r.h}, color); return;
     case SpriteKind::Pause:
       b.rect({c.x - half * 0.55f, c.y - half * 0.6f, half * 0.38f, half * 1.2f}, color);
@@ -110,6 +122,29 @@ void draw_sprite(Batch2D& b, SpriteKind kind, Rect r, Color color, Rect screen) 
       float w = std::max(2.0f, half * 0.22f);
       b.line({c.x - half * 0.7f, c.y}, {c.x - half * 0.2f, c.y - half * 0.55f}, w, color);
       b.line({c.x - half * 0.2f, c.y - half * 0.55f}, {c.x + half * 0.75f, c.y + half * 0.6f}, w, color);
+      return;
+    }
+    case SpriteKind::Magnifier: {
+      Vec2 lens{c.x - half * 0.18f, c.y + half * 0.18f};
+      b.ring(lens, half * 0.42f, half * 0.58f, color, 32);
+      b.line({lens.x + half * 0.4f, lens.y - half * 0.4f}, {c.x + half * 0.8f, c.y - half * 0.8f}, half * 0.22f, color);
+      return;
+    }
+    case SpriteKind::Hand: {
+      // A fist with the forefinger pointing up.
+      b.circle({c.x, c.y - half * 0.35f}, half * 0.45f, color, 24);
+      b.rect({c.x - half * 0.12f, c.y - half * 0.2f, half * 0.24f, half * 0.95f}, color);
+      b.circle({c.x, c.y + half * 0.75f}, half * 0.12f, color, 12);
+      return;
+    }
+    case SpriteKind::Star: {
+      Vec2 pts[10];
+      for (int i = 0; i < 10; ++i) {
+        float a = (90 + 36.0f * static_cast<float>(i)) * eng::kDeg2Rad;
+        float rr = i % 2 ? half * 0.42f : half;
+        pts[i] = {c.x + rr * std::cos(a), c.y + rr * std::sin(a)};
+      }
+      for (int i = 0; i < 10; ++i) b.triangle(c, pts[i], pts[(i + 1) % 10], color);
       return;
     }
     case SpriteKind::Cross: {

@@ -4,9 +4,12 @@
 //   "crosshair", "reticle"          four strokes and a dot
 //   "bullet", "ammo"                a cartridge standing up
 //   "ring"                          a ring;  "circle", "dot", "knob", "round": a disc
-//   "arrow"                         a triangle pointing right;  "marker", "indicator": pointing down
+//   "arrow"                         a triangle pointing right ("left", "up", "down" turn it)
+//   "marker", "indicator"           a triangle pointing down
 //   "pause"                         two bars;  "fire", "shoot": a disc with a reticle
 //   "check", "tick"                 a tick;  "close", "cross": an X
+//   "zoom", "magnif"                a magnifying glass;  "hand", "finger": a pointing hand
+//   "headshot", "star", "badge"     a star
 // Any other name, or none, is a plain rectangle in the image's colour.
 #pragma once
 
@@ -16,7 +19,10 @@
 
 namespace app {
 
-enum class SpriteKind { Plain, Scope, Crosshair, Bullet, Ring, Circle, Arrow, Marker, Pause, Fire, Check, Cross };
+enum class SpriteKind {
+  Plain, Scope, Crosshair, Bullet, Ring, Circle, Arrow, ArrowLeft, ArrowUp, ArrowDown, Marker, Pause, Fire, Check,
+  Cross, Magnifier, Hand, Star
+};
 
 SpriteKind sprite_kind(std::string_view sprite);
 // Draws the picture over `r` tinted by `color`; the scope's surround reaches out past `screen`.

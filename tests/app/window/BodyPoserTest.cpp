@@ -30,7 +30,9 @@ TEST(BodyPoser, StateNamesChooseTheMotion) {
   EXPECT_EQ(BodyPoser::limb_for_part("head"), Limb::Head);
   EXPECT_EQ(BodyPoser::limb_for_part("torso"), Limb::Torso);
   EXPECT_EQ(BodyPoser::limb_for_part("hat_brim"), Limb::Head);
-  EXPECT_EQ(BodyPoser::limb_for_part("gun"), Limb::None);
+  EXPECT_EQ(BodyPoser::limb_for_part("gun"), Limb::Held);
+  EXPECT_EQ(BodyPoser::limb_for_part("briefcase"), Limb::Held);
+  EXPECT_EQ(BodyPoser::limb_for_part("wheel"), Limb::None);
 }
 
 TEST(BodyPoser, WalkingLegsSwingOppositeAndARunSwingsWider) {
@@ -83,6 +85,16 @@ TEST(BodyPoser, ShootingArmPointsForwardAndTheDeadLieOnTheirBacks) {
   EXPECT_NEAR(shoulder.y, 1.5f, 1e-4);
   EXPECT_NEAR(hand.y, 1.5f, 1e-4);
   EXPECT_NEAR(hand.z, 0.6f, 1e-4);
+
+  // The gun in the hand comes up with the arm, turning about the same shoulder.
+  eng::GameObject& gun = s.app->create_object("Gun", &root);
+  gun.set_local_position({0.3f, 0.9f, 0.1f});
+  auto& g = gun.add_component<eng::Visual>();
+  g.part = "gun";
+  g.size = {0.05f, 0.1f, 0.3f};
+  Vec3 grip = poser.object_matrix(g, 0, 1).transform_point({0, 0, 0});
+  EXPECT_NEAR(grip.y, 1.5f + 0.1f, 1e-4);
+  EXPECT_NEAR(grip.z, 0.6f, 1e-4);
 
   anim.play("Die");
   for (int i = 0; i < 60; ++i) s.app->step(1.0 / 60);
