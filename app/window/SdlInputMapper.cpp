@@ -64,7 +64,12 @@ SdlInputMapper::Action SdlInputMapper::handle(const SDL_Event& e, eng::Input& in
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         return Action::Resized;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return Action::FocusGained;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return Action::FocusLost;
       return Action::None;
+    // A phone sends the app to the background and back.
+    case SDL_APP_WILLENTERBACKGROUND: return Action::FocusLost;
+    case SDL_APP_DIDENTERFOREGROUND: return Action::FocusGained;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return Action::None;

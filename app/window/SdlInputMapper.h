@@ -14,7 +14,7 @@ namespace app {
 
 class SdlInputMapper {
  public:
-  enum class Action { None, Quit, Resized, Fullscreen };
+  enum class Action { None, Quit, Resized, Fullscreen, FocusGained, FocusLost };
 
   // Window size in window units and drawable size in pixels (they differ on high-DPI screens).
   void set_window_metrics(int window_w, int window_h, int drawable_w, int drawable_h);

@@ -283,6 +283,8 @@ bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
       break;
     }
     case SdlInputMapper::Action::Fullscreen: f5 = true; break;
+    case SdlInputMapper::Action::FocusGained: app_->set_focus(true); break;
+    case SdlInputMapper::Action::FocusLost: app_->set_focus(false); break;
     case SdlInputMapper::Action::None: break;
   }
   return true;

@@ -146,6 +146,12 @@ TEST_F(Mapped, WindowEventsTellTheFrontEndWhatToDo) {
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
   EXPECT_EQ(mapper.handle(e, input), SdlInputMapper::Action::Resized);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  EXPECT_EQ(mapper.handle(e, input), SdlInputMapper::Action::FocusLost);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  EXPECT_EQ(mapper.handle(e, input), SdlInputMapper::Action::FocusGained);
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  EXPECT_EQ(mapper.handle(e, input), SdlInputMapper::Action::FocusLost);
   mapper.set_window_metrics(800, 600, 800, 600);
   EXPECT_EQ(mapper.window_to_pixels(0, 0), (Vec2{0, 600}));
   EXPECT_EQ(mapper.drawable_size(), (Vec2{800, 600}));
