@@ -19,7 +19,8 @@ void EscapeButtonGamePlay::update() {
   auto* stat = get_component<GameStat>();
   if (!stat) {
     if (!reported_)
-      log().error("EscapeButtonGamePlay on '" + game_object().path() + "': no GameStat on this object to pause");
+      log().error("EscapeButtonGamePlay on '" + game_object().path() +
+                  "': no GameStat on this object to pause");
     reported_ = true;
     return;
   }

@@ -25,7 +25,8 @@ void EscapeButtonWork::update() {
   bool on_main_panel = MainMenuPanel && MainMenuPanel->active_in_hierarchy();
   if (!game::call(&game_object(), kMainMenu, on_main_panel ? "OpenQuit" : "Back") && !reported_) {
     reported_ = true;
-    log().error("EscapeButtonWork on '" + game_object().path() + "': no MainMenu on this object to take the back key");
+    log().error("EscapeButtonWork on '" + game_object().path() +
+                "': no MainMenu on this object to take the back key");
   }
 }
 

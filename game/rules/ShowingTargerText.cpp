@@ -11,8 +11,8 @@ using namespace eng;
 void ShowingTargerText::start() {
   int index = app().prefs().get_int(keys::level_num);
   if (index < 0 || index >= static_cast<int>(Texts.size())) {
-    log().error("ShowingTargerText on '" + game_object().path() + "': Texts has " + std::to_string(Texts.size()) +
-                " lines, none for mission index " + std::to_string(index));
+    log().error("ShowingTargerText on '" + game_object().path() + "': Texts has " +
+                std::to_string(Texts.size()) + " lines, none for mission index " + std::to_string(index));
     return;
   }
   if (TargetText) TargetText->text = Texts[static_cast<size_t>(index)];

@@ -9,9 +9,9 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
-#include "game/mission/Gun.h"           // the rifle is switched off under the result
-#include "game/mission/Hit_Head.h"      // the head-shot flag decides the bonus
-#include "game/mission/level_loading.h" // a failure the scene set-up already explained
+#include "game/mission/Gun.h"            // the rifle is switched off under the result
+#include "game/mission/Hit_Head.h"       // the head-shot flag decides the bonus
+#include "game/mission/level_loading.h"  // a failure the scene set-up already explained
 
 namespace game {
 
@@ -110,8 +110,10 @@ Sequence level_failed_complete::complete() {
   if (GameObject* gun_view = app().find(names::GunView)) gun_view->set_active(false);
   PrefsStore& prefs = app().prefs();
   int level = prefs.get_int(keys::level_num);
-  // The older progress stops following completions past mission 22, as the game has it.
-  if (level >= prefs.get_int(keys::level_complete) && prefs.get_int(keys::level_complete) <= kLastOlderProgress)
+  // The older progress stops following completions once it counts 22 missions, as the game has
+  // it; the workshop's count follows every completion at or beyond it either way.
+  if (level >= prefs.get_int(keys::level_complete) &&
+      prefs.get_int(keys::level_complete) <= kLastOlderProgress)
     prefs.set_int(keys::level_complete, level + 1);
   if (level >= prefs.get_int(keys::level_complete1)) prefs.set_int(keys::level_complete1, level + 1);
   co_await wait(kResultDelay);

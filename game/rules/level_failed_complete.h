@@ -43,7 +43,7 @@ class level_failed_complete : public eng::Component {
   eng::Ref<eng::Text> failed_text;
   eng::Ref<eng::Slider> slide;  // set to 0 at the result
   bool level_comp = false;
-  bool temp = false;  // a result has been handled in this scene
+  bool temp = false;            // a result has been handled in this scene
   eng::Ref<eng::Canvas> touch;  // the canvas of touch_canvas, taken before the first frame
 
   static level_failed_completeStatics& statics(eng::App& app) {

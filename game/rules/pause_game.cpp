@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/audio/AudioListener.h"       // silence while paused
-#include "engine/indicator/IndicatorSystem.h" // target marks off while paused
-#include "engine/services/Services.h"         // the retry video and the promotion links
+#include "engine/audio/AudioListener.h"        // silence while paused
+#include "engine/indicator/IndicatorSystem.h"  // target marks off while paused
+#include "engine/services/Services.h"          // the retry video and the promotion links
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -146,8 +146,9 @@ void pause_game::load_home() {
       briefing->promo_init_fun_show_last_level_home();
       return;
     }
-    log().error("pause_game.load_home: no mission_briefing_script to show the cross-promotion picture; "
-                "going straight to the menu");
+    log().error(
+        "pause_game.load_home: no mission_briefing_script to show the cross-promotion picture; "
+        "going straight to the menu");
   }
   app().scenes().load(names::Menu_Scene);
 }
@@ -175,8 +176,9 @@ void pause_game::restart_level() {
     if (mission_briefing_script* briefing = mission_briefing_script::instance(app())) {
       briefing->promo_init_fun_show_last_level_restart();
     } else {
-      log().error("pause_game.restart_level: no mission_briefing_script to show the cross-promotion picture; "
-                  "restarting at once");
+      log().error(
+          "pause_game.restart_level: no mission_briefing_script to show the cross-promotion picture; "
+          "restarting at once");
       app().scenes().load(names::MyLevels);
     }
   } else {

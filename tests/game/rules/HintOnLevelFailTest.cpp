@@ -55,9 +55,9 @@ TEST_F(HintOnLevelFailTest, TheHintButtonOpensTheHintPageOfTheMissionBeingPlayed
     app_.prefs().set_int(keys::level_num, mission);
     hint.OpenHint();
   }
-  EXPECT_EQ(services_.platform.opened(),
-            (std::vector<std::string>{"https://hints.example.com/mission/0", "https://hints.example.com/mission/17",
-                                      "https://hints.example.com/mission/48"}));
+  EXPECT_EQ(services_.platform.opened(), (std::vector<std::string>{"https://hints.example.com/mission/0",
+                                                                   "https://hints.example.com/mission/17",
+                                                                   "https://hints.example.com/mission/48"}));
   EXPECT_TRUE(errors_.empty());
 }
 

@@ -140,16 +140,16 @@ TEST_F(level_failed_completeTest, ACompletionRaisesTheOlderProgressKeys) {
     int want_complete, want_complete1;
   };
   const std::vector<Case> cases = {
-      {5, 5, 5, 6, 6},      // the frontier mission
-      {21, 21, 0, 22, 22},  // the last mission the older progress follows
-      {25, 25, 25, 25, 26}, // past it, only the workshop count moves
-      {22, 22, 30, 22, 30}, // nothing below what is already counted
-      {3, 5, 2, 5, 4},      // a replay still counts for the workshop when it is at or beyond its count
-      {2, 5, 9, 5, 9},      // a replay behind both counts changes neither
+      {5, 5, 5, 6, 6},       // the frontier mission
+      {21, 21, 0, 22, 22},   // the last mission the older progress follows
+      {25, 25, 25, 25, 26},  // past it, only the workshop count moves
+      {22, 22, 30, 22, 30},  // nothing below what is already counted
+      {3, 5, 2, 5, 4},       // a replay still counts for the workshop when it is at or beyond its count
+      {2, 5, 9, 5, 9},       // a replay behind both counts changes neither
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("mission " + std::to_string(c.level_num) + ", level_complete " + std::to_string(c.level_complete) +
-                 ", level_complete1 " + std::to_string(c.level_complete1));
+    SCOPED_TRACE("mission " + std::to_string(c.level_num) + ", level_complete " +
+                 std::to_string(c.level_complete) + ", level_complete1 " + std::to_string(c.level_complete1));
     fresh_app();
     set(keys::level_num, c.level_num);
     set(keys::level_complete, c.level_complete);
@@ -162,7 +162,8 @@ TEST_F(level_failed_completeTest, ACompletionRaisesTheOlderProgressKeys) {
   }
 }
 
-TEST_F(level_failed_completeTest, EveryFifthCompletionOrMoreSwitchesTheControlsOffAtOnceAndStartsTheCountAgain) {
+TEST_F(level_failed_completeTest,
+       EveryFifthCompletionOrMoreSwitchesTheControlsOffAtOnceAndStartsTheCountAgain) {
   struct Case {
     int try_counter, want_after;
     bool controls_off_at_once;

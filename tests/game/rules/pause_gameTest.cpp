@@ -117,7 +117,8 @@ class pause_gameTest : public ::testing::Test {
     p.coins_complete = &labelled(app, "CoinsComplete");
     p.bullets_text = &object(app, "Bullets", false);
     // Parked rifles: only their zoom state matters here.
-    for (const char* name : {"Rifle 0", "Rifle 1", "Rifle 2"}) p.gun.push_back(&object(app, name, false).add_component<game::Gun>());
+    for (const char* name : {"Rifle 0", "Rifle 1", "Rifle 2"})
+      p.gun.push_back(&object(app, name, false).add_component<game::Gun>());
     p.FailPanel = &fail;
     p.CompletePanel = &complete;
     p.ban_promo_links = {"https://example.com/a", "https://example.com/b"};
@@ -180,7 +181,8 @@ TEST_F(pause_gameTest, AtSceneStartTheMenuIsClosedAndOneSecondLaterTheControlsAr
   EXPECT_FALSE(shown("TopBar"));
   EXPECT_FALSE(shown("ActionCamera"));
   EXPECT_FALSE(shown("PauseCanvas"));
-  for (const char* counter : {"Bullets", "Coins", "CoinsFail", "CoinsComplete"}) EXPECT_TRUE(shown(counter)) << counter;
+  for (const char* counter : {"Bullets", "Coins", "CoinsFail", "CoinsComplete"})
+    EXPECT_TRUE(shown(counter)) << counter;
   EXPECT_EQ(menu()->touch.get(), touch());
   // The hand-over waits a second of game clock, and puts the clock back to full speed.
   app_.clock().time_scale = 0.5f;
@@ -205,13 +207,12 @@ TEST_F(pause_gameTest, ThePauseButtonAndTheBackKeyOpenAndCloseThePanelOnlyInPlay
       {"a user value other than 1", [this] { app_.prefs().set_int(keys::user, 2); }, false},
       {"the briefing still up", [this] { briefing()->briefing_bool = true; }, false},
       {"the failure panel showing", [this] { obj("FailPanel")->set_active(true); }, false},
-      {"the completion panel showing",
-       [this] { obj("CompletePanel")->set_active(true); }, false},
+      {"the completion panel showing", [this] { obj("CompletePanel")->set_active(true); }, false},
       // The outcome is decided before its panel comes up.
       {"a failure decided, its panel not yet up", [this] { stat()->FailFun1(); }, false},
       {"a completion decided, its panel not yet up", [this] { stat()->CompleteFun(); }, false},
-      {"the rifle handed over to the bullet camera",
-       [this] { game::Gun::statics(app_).Active = false; }, false},
+      {"the rifle handed over to the bullet camera", [this] { game::Gun::statics(app_).Active = false; },
+       false},
   };
   for (Press how : {Press::PauseButton, Press::BackKey}) {
     for (const Case& c : cases) {
@@ -292,7 +293,8 @@ TEST_F(pause_gameTest, TheCoinCountersFollowTheStoreEveryFrame) {
     EXPECT_EQ(obj(counter)->get_component<Text>()->text, "1234") << counter;
 }
 
-TEST_F(pause_gameTest, RestartAsksForTheInterstitialOnlyOutsideTheCompletionPanelAndAtTheLastMissionShowsThePicture) {
+TEST_F(pause_gameTest,
+       RestartAsksForTheInterstitialOnlyOutsideTheCompletionPanelAndAtTheLastMissionShowsThePicture) {
   struct Case {
     const char* what;
     int mission;
@@ -336,8 +338,8 @@ TEST_F(pause_gameTest, RestartingTheFirstMissionAsAFirstTimePlayerBringsTheTutor
     int user, tutorial, mission, want_tutorial;
   };
   for (const Case& c : {Case{0, 1, 0, 0}, Case{1, 1, 0, 1}, Case{0, 1, 3, 1}, Case{0, 0, 0, 0}}) {
-    SCOPED_TRACE("user " + std::to_string(c.user) + ", Tutorial_lvl1 " + std::to_string(c.tutorial) + ", mission " +
-                 std::to_string(c.mission));
+    SCOPED_TRACE("user " + std::to_string(c.user) + ", Tutorial_lvl1 " + std::to_string(c.tutorial) +
+                 ", mission " + std::to_string(c.mission));
     app_.prefs().set_int(keys::user, 1);
     open_in_play(c.mission);
     app_.prefs().set_int(keys::user, c.user);
@@ -416,7 +418,8 @@ TEST_F(pause_gameTest, RelifeRestartsOnlyWhenTheRetryVideoWasWatched) {
     services_.ads.set_next_outcome(outcome);
     int builds = mission_builds_;
     menu()->Relife();
-    EXPECT_EQ(services_.calls->texts_of("show_rewarded_video"), std::vector<std::string>{"show_rewarded_video(55)"});
+    EXPECT_EQ(services_.calls->texts_of("show_rewarded_video"),
+              std::vector<std::string>{"show_rewarded_video(55)"});
     run(4 * kFrame);
     EXPECT_EQ(mission_builds_ - builds, outcome == AdOutcome::Complete ? 1 : 0);
   }
