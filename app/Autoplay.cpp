@@ -19,6 +19,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/FireControl.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "game/common/Keys.h"
 #include "game/mission/FPSController.h"
 #include "game/mission/Gun.h"
@@ -110,12 +111,16 @@ class Bot {
       why = "no zoom slider";
       return false;
     }
-    bool ready = wait_for(8, [&] { return s->game_object().active_in_hierarchy() && s->interactable; });
+    UiSystem& ui = app_.system<UiSystem>();
+    bool ready = wait_for(8, [&] { return s->interactable && ui.receives_input(*s); });
     if (!ready) {
-      why = "the zoom slider never became usable";
+      why = "the zoom slider never took a touch";
       return false;
     }
     if (s->value() >= s->max_value() - 1e-3f) return true;
+    // As a player does: the first step opens the scope, then the slider goes to the top.
+    if (s->value() < 1 && !driver_.zoom(1, why)) return false;
+    driver_.frames(2);
     return driver_.zoom(s->max_value(), why);
   }
 
@@ -126,6 +131,7 @@ class Bot {
       why = "no view controller";
       return false;
     }
+    int on_target = 0;
     for (int frame = 0; frame < 60 * 6; ++frame) {
       Vec3 point;
       if (!Driver::aim_point(target, head, point)) {
@@ -147,11 +153,14 @@ class Bot {
       float dy = pitch - view->rotationYtemp;
       float per_x = std::max(1e-4f, view->sensitivityX * view->sensitivityXMult);
       float per_y = std::max(1e-4f, view->sensitivityY * view->sensitivityYMult);
-      bool settled = std::fabs(delta_angle(view->rotationX, yaw)) < 0.05f && std::fabs(view->rotationY - pitch) < 0.05f;
-      if (settled && driver_.centre_ray_hits(target)) return true;
-      // A drag of this frame: the look pad's axes, as a finger gives them.
-      app_.input().feed_axis("Mouse X", dx / per_x);
-      app_.input().feed_axis("Mouse Y", dy / per_y);
+      // Fire once the centre has rested on the target for a few frames (walkers keep moving).
+      on_target = driver_.centre_ray_hits(target) ? on_target + 1 : 0;
+      if (on_target >= 3) return true;
+      // A drag of this frame: the look pad's axes, as a finger gives them. A part of the way each
+      // frame, as a hand does: the view answers a drag over more than one frame.
+      constexpr float kGain = 0.35f;
+      app_.input().feed_axis("Mouse X", kGain * dx / per_x);
+      app_.input().feed_axis("Mouse Y", kGain * dy / per_y);
       driver_.frame();
       if (over()) {
         why = "the mission ended while aiming";

@@ -121,12 +121,8 @@ bool Driver::zoom(float step, std::string& why) {
   }
   Rect r = s->screen_rect();
   Vec2 at = s->point_for(step, r);
-  if (!press_widget(*s, at, why)) return false;
-  if (std::fabs(s->value() - step) > 1e-3f) {
-    why = "the zoom slider reads " + std::to_string(s->value()) + " after the touch";
-    return false;
-  }
-  return true;
+  // The game may answer the touch by moving the slider itself (its first step opens the scope).
+  return press_widget(*s, at, why);
 }
 
 bool Driver::aim_point(GameObject& target, bool head, Vec3& point) {

@@ -1,0 +1,60 @@
+"""Writes the mission scene, the shared templates and the mission templates under assets/."""
+import os
+import sys
+
+import jsonfmt
+import templates as T
+import scene
+import mission_gen
+from missions import MISSIONS, LOOKS
+
+ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+
+def out(rel, data):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    jsonfmt.write(path, data)
+
+
+def main():
+    out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
+                                  {"name": "Menu Scene", "file": "scenes/menu.json"},
+                                  {"name": "MyLevels", "file": "scenes/mission.json"}]})
+    out("scenes/splash.json", scene.simple_scene("Splash"))
+    out("scenes/menu.json", scene.simple_scene("Menu Scene"))
+    out("scenes/mission.json", scene.mission_scene())
+
+    out("templates/person.json", T.person())
+    out("templates/dead_person.json", T.dead_body("back"))
+    out("templates/dead_person_forward.json", T.dead_body("forward"))
+    out("templates/dead_person_headshot.json", T.dead_body("headshot"))
+    out("templates/car.json", T.car())
+    out("templates/bullet.json", T.bullet())
+    out("templates/tracer.json", T.tracer())
+    out("templates/shell.json", T.shell())
+
+    problems = mission_gen.Problems()
+    built = {}
+    dead_looks = set()
+    for m in MISSIONS:
+        built[m["index"]] = mission_gen.build(m, problems)
+        for c in m["characters"]:
+            if c["role"] != "innocent":
+                dead_looks.add(c["look"])
+    for look in sorted(dead_looks):
+        for base, suffix in (("dead_person", ""), ("dead_person_forward", "_forward"), ("dead_person_headshot", "_headshot")):
+            name = "Dead " + look.replace("_", " ").title() + suffix.replace("_", " ").title()
+            out(f"templates/dead/{look}{suffix}.json", T.dead_body_variant(base, name, LOOKS[look]))
+    for i in range(49):
+        if i in built:
+            out(f"missions/m{i:02d}.json", built[i])
+        else:
+            out(f"missions/m{i:02d}.json", {"placeholder": True, "root": {"name": f"Level_{i + 1:02d}"}})
+    for p in problems:
+        print("staging:", p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,175 @@
+"""Builds a mission template from its description in missions.py, checking the staging rules."""
+import math
+
+import templates as T
+from missions import LOOKS, Y, CAR_LOOP, vantage_of
+from world import blocked, yaw_to, pitch_down, dist, wrap
+
+ROLE_TAG = {"target": "floor", "innocent": "floor1", "criminal": "Criminal"}
+DEAD_KINDS = ("", "_forward", "_headshot")
+
+
+def v3(p, y=Y):
+    return [round(p[0], 3), round(y, 3), round(p[1], 3)]
+
+
+def dead_variant_paths(look):
+    return [f"templates/dead/{look}{k}" for k in DEAD_KINDS]
+
+
+class Problems(list):
+    def need(self, ok, msg):
+        if not ok:
+            self.append(msg)
+
+
+def character_points(c):
+    pts = list(c["path"]) if c["walk"] else [c["pos"]]
+    # Sample the legs of a walk so every place the target passes is checked.
+    if c["walk"] and len(pts) == 2:
+        a, b = pts
+        pts = [(a[0] + (b[0] - a[0]) * t / 8, a[1] + (b[1] - a[1]) * t / 8) for t in range(9)]
+    return pts
+
+
+def build(m, problems):
+    idx = m["index"]
+    eye = vantage_of(m)
+    focus = m["focus"]
+    yaw = yaw_to(eye, (focus[0], 0, focus[1]))
+    root_name = f"Level_{idx + 1:02d}"
+
+    chars = m["characters"]
+    targets = [c for c in chars if c["role"] in ("target", "criminal")]
+    innocents = [c for c in chars if c["role"] == "innocent"]
+
+    # ---- staging checks ----
+    for c in chars:
+        for p in character_points(c):
+            head = (p[0], Y + 1.77, p[1])
+            body = (p[0], Y + 1.0, p[1])
+            d = dist(eye, head)
+            bearing = wrap(yaw_to(eye, head) - yaw)
+            pitch = pitch_down(eye, body)
+            where = f"mission {idx}: {c['name']} at {p}"
+            if c in targets:
+                problems.need(40 <= d <= 150, f"{where}: {d:.1f} units from the vantage")
+                problems.need(m["minX"] + 3 <= bearing <= m["maxX"] - 3, f"{where}: bearing {bearing:.1f} outside the view limits")
+                problems.need(pitch < 58, f"{where}: {pitch:.1f} degrees below the horizon")
+                for pt in (head, body):
+                    b = blocked(eye, pt)
+                    problems.need(not b, f"{where}: line of sight blocked by {b}")
+            else:
+                problems.need(m["minX"] <= bearing <= m["maxX"], f"{where}: bearing {bearing:.1f} outside the view limits")
+
+    # ---- objects ----
+    waypoints = []
+    people = []
+    for c in chars:
+        tag = ROLE_TAG[c["role"]]
+        look = LOOKS[c["look"]]
+        ov = T.look_overrides(look)
+        ov["Body>tag"] = tag
+        ov["Head>tag"] = tag
+        if c["role"] == "innocent":
+            # Passers-by are hit anywhere on the one capsule: a box would count as a target's head.
+            ov["Head>active"] = False
+            ov["Body>CapsuleCollider.height"] = 1.96
+            ov["Body>CapsuleCollider.center"] = [0, 0.98, 0]
+        else:
+            ov[".>DamageManager.deadbody"] = dead_variant_paths(c["look"])
+        point_names = []
+        for i, p in enumerate(c["path"]):
+            n = f"{c['name']} {i + 1}"
+            waypoints.append({"name": n, "position": v3(p)})
+            point_names.append(f"Waypoints/{n}")
+        if point_names:
+            ov[".>Behaviour_AI.points"] = point_names
+        if c["walk"]:
+            ov[".>Behaviour_AI.walk"] = True
+            start = c["path"][0]
+            face = yaw_to((start[0], 0, start[1]), (c["path"][1][0], 0, c["path"][1][1]))
+        else:
+            start = c["pos"]
+            face = c["yaw"]
+        if c["role"] == "criminal":
+            ov[".>Behaviour_AI.can_shoot"] = True
+        obj = {"instance": "templates/person", "name": c["name"], "tag": tag,
+               "position": v3(start), "rotation": [0, round(face, 2), 0], "override": ov}
+        if idx == 0 and c["role"] == "innocent":
+            # The first mission fails at once when a first-time player kills a passer-by.
+            obj.setdefault("components", []).append({"type": "FailDueToInnocentKill"})
+        if c["counted"] or c["role"] == "target":
+            obj.setdefault("components", []).append({"type": "DecreaseCounter"})
+        people.append(obj)
+
+    cars = []
+    if m["cars"]:
+        for i, p in enumerate(CAR_LOOP):
+            waypoints.append({"name": f"Lane {i + 1}", "position": v3(p, 0.02)})
+    for car in m["cars"]:
+        # Place the car a fraction of the way round its loop, heading for the next corner.
+        legs = [(CAR_LOOP[i], CAR_LOOP[(i + 1) % 4]) for i in range(4)]
+        lengths = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in legs]
+        s = car["start"] * sum(lengths)
+        leg = 0
+        while s > lengths[leg]:
+            s -= lengths[leg]
+            leg += 1
+        a, b = legs[leg]
+        t = s / lengths[leg]
+        pos = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        cars.append({"instance": "templates/car", "name": car["name"], "position": v3(pos, 0.02),
+                     "rotation": [0, round(yaw_to((a[0], 0, a[1]), (b[0], 0, b[1])), 2), 0],
+                     "override": {"Chassis>Visual.color": car["color"],
+                                  ".>Behaviour_AI.points": [f"Waypoints/Lane {i + 1}" for i in range(4)],
+                                  ".>Behaviour_AI.destPoint": (leg + 1) % 4}})
+
+    # Briefing camera: starts high between the vantage and the action, ends beside child 1.
+    start = (eye[0] + (focus[0] - eye[0]) * 0.3, eye[1] + 6, eye[2] + (focus[1] - eye[2]) * 0.3)
+    # The camera looks at the main target where the briefing's freeze catches him, two seconds in.
+    main = targets[0]
+    if main["walk"]:
+        a, b = main["path"][0], main["path"][1]
+        leg = math.hypot(b[0] - a[0], b[1] - a[1])
+        t = min(1.0, 3.0 / leg)
+        centre = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+    else:
+        centre = main["pos"]
+    if len(targets) > 2:
+        centre = focus
+
+    rules = {"type": "mission_initial_work",
+             "humans": [c["name"] for c in targets] + [c["name"] for c in innocents] + [c["name"] for c in m["cars"]],
+             "indicator_bool": True, "indicator": [None] * len(targets),
+             "cars": [c["name"] for c in m["cars"]], "pedestrians": [c["name"] for c in innocents],
+             "enemy": [c["name"] for c in targets], "all_humans": [c["name"] for c in chars]}
+    rules.update(m["rules"])
+
+    shots = [{"target": s["target"], "part": s["part"], **({"wait": s["wait"]} if "wait" in s else {})}
+             for s in m["shots"]]
+    for s in shots:
+        problems.need(any(c["name"] == s["target"] for c in targets), f"mission {idx}: solution shot at {s['target']}")
+
+    return {
+        "root": {
+            "name": root_name,
+            "comment": m["notes"],
+            "components": [rules],
+            "children": [
+                {"name": "BriefingCamStart", "position": [round(x, 2) for x in start]},
+                {"name": "BriefingCamTarget", "position": v3(centre, 1.3),
+                 "rotation": [0, round(yaw_to(eye, (centre[0], 0, centre[1])), 2), 0]},
+                {"name": "PlayerPoint", "position": list(eye), "rotation": [0, round(yaw, 2), 0]},
+                {"name": "Waypoints", "children": waypoints},
+                *people,
+                *cars,
+            ],
+        },
+        "solution": {"shots": shots, "notes": m["notes"]},
+    }
+
+
+def player_pose(m):
+    eye = vantage_of(m)
+    return list(eye), round(yaw_to(eye, (m["focus"][0], 0, m["focus"][1])), 2)

@@ -1,0 +1,173 @@
+"""The first eight missions: who stands where, what they wear, which rules apply, how to win."""
+from world import VANTAGES
+
+Y = 0.05  # pavement height the people walk at
+
+# Looks: jacket, trousers, skin, and the optional hat, briefcase and gun colours.
+LOOKS = {
+    "grey_agent": {"jacket": "#8C8C8C", "trousers": "#2E3034", "skin": "#E2B48E"},
+    "hat_man": {"jacket": "#5A3B2A", "trousers": "#2B2B30", "skin": "#D9A47C", "hat": "#151515"},
+    "aston": {"jacket": "#1C2740", "trousers": "#1C2030", "skin": "#EBC29C", "briefcase": "#3B2210"},
+    "thief": {"jacket": "#B49A66", "trousers": "#3A3226", "skin": "#C58D63", "briefcase": "#141414"},
+    "gangster": {"jacket": "#262626", "trousers": "#1B1B3A", "skin": "#CF9B74", "hat": "#8E1414", "gun": "#101010"},
+    "rifleman": {"jacket": "#4B5A32", "trousers": "#3A3A2A", "skin": "#B9855E", "gun": "#2A2118"},
+    "chip_man": {"jacket": "#ECECEC", "trousers": "#E0E0E0", "skin": "#E6BC96"},
+    "soldier": {"jacket": "#434F31", "trousers": "#2F3524", "skin": "#C99670", "hat": "#3C472B", "gun": "#121212"},
+    # passers-by
+    "blue": {"jacket": "#2F5DA8", "trousers": "#2A2A36", "skin": "#E0B090"},
+    "red": {"jacket": "#A83232", "trousers": "#303030", "skin": "#F0C8A0"},
+    "green": {"jacket": "#3C7A3C", "trousers": "#4A3A2A", "skin": "#8D5A3B"},
+    "brown": {"jacket": "#7A5230", "trousers": "#2A2A2A", "skin": "#C68E62"},
+    "white_shirt": {"jacket": "#E4E4DC", "trousers": "#33384A", "skin": "#D9A47C"},
+    "yellow": {"jacket": "#D8B030", "trousers": "#3A3A48", "skin": "#E0B090"},
+    "purple": {"jacket": "#6A3A7A", "trousers": "#2A2A2A", "skin": "#F0C8A0"},
+    "teal": {"jacket": "#2E8A8A", "trousers": "#303030", "skin": "#8D5A3B"},
+    "orange": {"jacket": "#D0702A", "trousers": "#2A2A36", "skin": "#C68E62"},
+    "old_man": {"jacket": "#6E6250", "trousers": "#4A4A4A", "skin": "#E6C0A0", "hat": "#4A3A2A"},
+}
+
+
+def walker(name, look, a, b, role="innocent", z=None, counted=False, extra=None):
+    return {"name": name, "look": look, "role": role, "path": [a, b], "walk": True, "counted": counted, **(extra or {})}
+
+
+def stander(name, look, pos, yaw, role="innocent", flee=None, counted=False):
+    return {"name": name, "look": look, "role": role, "pos": pos, "yaw": yaw, "walk": False, "counted": counted,
+            "path": flee or []}
+
+
+CAR_LOOP = [(-150, -3), (150, -3), (150, 3), (-150, 3)]
+
+MISSIONS = [
+    {
+        "index": 0, "vantage": "hotel", "focus": (51, 8), "minX": -45, "maxX": 45,
+        "notes": "The grey-jacketed double agent walks the north pavement among passers-by; a body or head "
+                 "shot on him wins. Tutorial for a first-time player.",
+        "rules": {},
+        "characters": [
+            walker("Target", "grey_agent", (40, 8.0), (62, 8.0), role="target"),
+            walker("Man Blue", "blue", (28, 8.6), (36, 8.6)),
+            stander("Woman Red", "red", (70, 8.8), 180, flee=[(90, 8.8), (120, 8.8)]),
+            walker("Man Green", "green", (40, -8.0), (60, -8.0)),
+            stander("Old Man", "old_man", (52, -8.4), 0, flee=[(30, -8.4), (10, -8.4)]),
+        ],
+        "cars": [{"name": "Car", "color": "#2F5C9A", "start": 0.35}],
+        "shots": [{"target": "Target", "part": "body"}],
+    },
+    {
+        "index": 1, "vantage": "office_west", "focus": (-19, -8), "minX": -45, "maxX": 45,
+        "notes": "The man behind the concert fiasco is the only one wearing a hat; he walks the south pavement.",
+        "rules": {},
+        "characters": [
+            walker("Target", "hat_man", (-30, -8.0), (-8, -8.0), role="target"),
+            walker("Walker 1", "yellow", (-4, -7.3), (4, -7.3)),
+            walker("Walker 2", "purple", (-15, 8.5), (5, 8.5)),
+            stander("Couple A", "teal", (-38, -8.2), 90, flee=[(-60, -8.2), (-90, -8.2)]),
+            stander("Couple B", "red", (-37.2, -8.5), -90, flee=[(-62, -8.5), (-92, -8.5)]),
+        ],
+        "cars": [{"name": "Car", "color": "#C8C8C8", "start": 0.7}],
+        "shots": [{"target": "Target", "part": "head"}],
+    },
+    {
+        "index": 3, "vantage": "tower", "focus": (41, 8), "minX": -45, "maxX": 45,
+        "notes": "Mr. Aston, in a dark suit, is the only man with a briefcase; he paces the north pavement "
+                 "in front of the bank and the office.",
+        "rules": {},
+        "characters": [
+            walker("Mr Aston", "aston", (30, 8.0), (52, 8.0), role="target"),
+            walker("Walker 1", "brown", (20, 8.7), (26, 8.7)),
+            walker("Walker 2", "white_shirt", (30, -14), (50, -20)),
+            walker("Walker 3", "green", (48, -8.0), (28, -8.0)),
+            stander("Doorman", "blue", (23.5, 9.4), 180, flee=[(10, 8.5), (-20, 8.5)]),
+        ],
+        "cars": [{"name": "Car", "color": "#1E1E1E", "start": 0.1}],
+        "shots": [{"target": "Mr Aston", "part": "body"}],
+    },
+    {
+        "index": 7, "vantage": "parking", "focus": (-53, -8), "minX": -50, "maxX": 50,
+        "notes": "The thief with the black briefcase walks the south pavement eastwards.",
+        "rules": {},
+        "characters": [
+            walker("Briefcase Man", "thief", (-66, -8.0), (-40, -8.0), role="target"),
+            walker("Walker 1", "orange", (-60, 8.4), (-40, 8.4)),
+            walker("Walker 2", "teal", (-30, -7.5), (-20, -7.5)),
+            stander("Girl", "red", (-76, -8.5), 90, flee=[(-100, -8.5), (-130, -8.5)]),
+            stander("Man Bench", "brown", (-62, -9.4), 0, flee=[(-90, -9.0), (-120, -9.0)]),
+        ],
+        "cars": [],
+        "shots": [{"target": "Briefcase Man", "part": "head"}],
+    },
+    {
+        "index": 37, "vantage": "skyline", "focus": (-33, 15.5), "minX": -50, "maxX": 50,
+        "notes": "Three gangsters in the park. Each must fall to a head shot: a body shot kills a gangster "
+                 "but leaves the count short, and the last one's shot then fails the mission. The clip "
+                 "holds two bullets, so the third shot waits for the reload.",
+        "rules": {"headshot": True, "head_shot_range": 3},
+        "characters": [
+            stander("Criminal 1", "gangster", (-40, 16.0), 170, role="criminal", counted=True,
+                    flee=[(-46, 24), (-60, 8.5)]),
+            stander("Criminal 2", "gangster", (-37.6, 17.2), -100, role="criminal", counted=True,
+                    flee=[(-22, 24), (-10, 8.5)]),
+            walker("Criminal 3", "gangster", (-30, 20.0), (-25, 13.0), role="criminal", counted=True),
+        ],
+        "cars": [],
+        "shots": [{"target": "Criminal 1", "part": "head"}, {"target": "Criminal 2", "part": "head", "wait": 1.5},
+                  {"target": "Criminal 3", "part": "head", "wait": 4.5}],
+    },
+    {
+        "index": 38, "vantage": "office_east", "focus": (103, -8), "minX": -50, "maxX": 50,
+        "notes": "The man carrying a rifle walks the south pavement; the others are passers-by.",
+        "rules": {},
+        "characters": [
+            walker("Rifleman", "rifleman", (90, -8.0), (116, -8.0), role="target"),
+            walker("Walker 1", "blue", (96, 8.5), (120, 8.5)),
+            walker("Walker 2", "yellow", (124, -7.5), (132, -7.5)),
+            stander("Vendor", "white_shirt", (104, -9.5), 0, flee=[(130, -9.5), (150, -9.5)]),
+            stander("Woman", "purple", (82, -8.6), 90, flee=[(66, -8.6), (40, -8.6)]),
+        ],
+        "cars": [{"name": "Car", "color": "#D8C020", "start": 0.55}],
+        "shots": [{"target": "Rifleman", "part": "body"}],
+    },
+    {
+        "index": 39, "vantage": "tower", "focus": (9, 8), "minX": -50, "maxX": 50,
+        "notes": "The man in the white suit outside the cafe hides the chip: only a head shot completes the "
+                 "mission; a body shot on him fails it.",
+        "rules": {"headshot": True, "head_shot_range": 1},
+        "characters": [
+            walker("Chip Man", "chip_man", (2, 8.0), (16, 8.0), role="target"),
+            stander("Cafe Guest 1", "brown", (-4, 8.9), 160, flee=[(-30, 8.5), (-60, 8.5)]),
+            stander("Cafe Guest 2", "teal", (-6, 9.4), 120, flee=[(-32, 8.8), (-62, 8.8)]),
+            walker("Walker 1", "orange", (22, 8.6), (34, 8.6)),
+            walker("Walker 2", "red", (0, -8.0), (18, -8.0)),
+        ],
+        "cars": [{"name": "Car", "color": "#6A1E1E", "start": 0.85}],
+        "shots": [{"target": "Chip Man", "part": "head"}],
+    },
+    {
+        "index": 48, "vantage": "tower", "focus": (40, 0), "minX": -60, "maxX": 60,
+        "notes": "Six gunmen hold the street; two civilians are trapped at the bank door. Every gunman dies to "
+                 "one hit. The clip holds two bullets and the rifle reloads its own magazine after the third: four "
+                 "seconds between shots cover both.",
+        "rules": {},
+        "characters": [
+            walker("Soldier 1", "soldier", (18, 2.0), (34, 2.0), role="criminal", counted=True),
+            walker("Soldier 2", "soldier", (44, 8.3), (60, 8.3), role="criminal", counted=True),
+            stander("Soldier 3", "soldier", (31.5, 9.4), 180, role="criminal", counted=True, flee=[(31.5, 0)]),
+            stander("Soldier 4", "soldier", (45, -16.0), 0, role="criminal", counted=True, flee=[(45, -5)]),
+            walker("Soldier 5", "soldier", (48, -3.0), (58, -3.0), role="criminal", counted=True),
+            stander("Soldier 6", "soldier", (27, -13.0), 60, role="criminal", counted=True, flee=[(24, -7.5)]),
+            stander("Civilian 1", "white_shirt", (25.6, 9.4), 200, flee=[(10, 8.5), (-20, 8.5)]),
+            stander("Civilian 2", "yellow", (26.8, 9.6), 160, flee=[(12, 8.8), (-18, 8.8)]),
+        ],
+        "cars": [],
+        "shots": [{"target": "Soldier 4", "part": "body"}, {"target": "Soldier 3", "part": "head", "wait": 4.0},
+                  {"target": "Soldier 6", "part": "body", "wait": 4.0}, {"target": "Soldier 1", "part": "head", "wait": 4.0},
+                  {"target": "Soldier 2", "part": "body", "wait": 4.0}, {"target": "Soldier 5", "part": "head", "wait": 4.0}],
+    },
+]
+
+BY_INDEX = {m["index"]: m for m in MISSIONS}
+
+
+def vantage_of(m):
+    return VANTAGES[m["vantage"]]

@@ -1,0 +1,232 @@
+"""Shared templates: the person and its dead bodies, the car, the bullet-camera bullet, tracer, shell."""
+
+SKIN = "#E0B090"
+
+PERSON_ANIMATOR = [
+    "Any -> Die when Die",
+    "Any -> Panic when trigger panic_trig and !Die",
+    "Any -> Shoot when Shoot and !Die",
+    "Idle -> Walk when Walk",
+    "Idle -> Run when Run and !Walk",
+    "Idle -> Run when trigger turn_run_0",
+    "Idle -> Talk when talk",
+    "Idle -> Drunk when Drunk",
+    "Talk -> Walk when Walk",
+    "Talk -> Run when Run and !Walk",
+    "Talk -> Run when trigger turn_run_0",
+    "Talk -> Idle when !talk",
+    "Walk -> Run when Run and !Walk",
+    "Walk -> Run when trigger turn_run_0",
+    "Walk -> Drunk when Drunk",
+    "Walk -> Idle when !Walk",
+    "Run -> Walk when Walk",
+    "Panic -> Run when Run",
+    "Drunk -> Run when Run and !Walk",
+]
+
+
+def vis(shape, size, color, part=None, offset=None):
+    v = {"type": "Visual", "shape": shape, "size": size, "color": color}
+    if offset:
+        v["offset"] = offset
+    if part:
+        v["part"] = part
+    return v
+
+
+def rig_parts(jacket="#3A4A6A", trousers="#2A2A2A", skin=SKIN, hat=None, briefcase=None, gun=None, shoes="#1A1A1A"):
+    """The visible body, each part named so a dead-body copy can take its pose."""
+    def part(name, pos, comps, active=True, children=None, rot=None):
+        o = {"name": name, "position": pos, "components": comps}
+        if rot:
+            o["rotation"] = rot
+        if not active:
+            o["active"] = False
+        if children:
+            o["children"] = children
+        return o
+
+    return [
+        part("Torso", [0, 1.2, 0], [vis("box", [0.46, 0.62, 0.26], jacket, "torso")]),
+        part("Neck", [0, 1.55, 0], [vis("cylinder", [0.11, 0.08, 0.11], skin, "neck")]),
+        part("HeadMesh", [0, 1.75, 0], [vis("sphere", [0.25, 0.3, 0.26], skin, "head")]),
+        part("ArmL", [-0.31, 1.18, 0], [vis("capsule", [0.13, 0.66, 0.13], jacket, "arm_l")]),
+        part("ArmR", [0.31, 1.18, 0], [vis("capsule", [0.13, 0.66, 0.13], jacket, "arm_r")]),
+        part("LegL", [-0.12, 0.46, 0], [vis("capsule", [0.17, 0.92, 0.17], trousers, "leg_l")]),
+        part("LegR", [0.12, 0.46, 0], [vis("capsule", [0.17, 0.92, 0.17], trousers, "leg_r")]),
+        part("Hat", [0, 1.9, 0], [vis("cylinder", [0.36, 0.04, 0.36], hat or "#202020", "hat")], active=hat is not None,
+             children=[part("Crown", [0, 0.08, 0], [vis("cylinder", [0.24, 0.14, 0.24], hat or "#202020", "hat")])]),
+        part("Briefcase", [0.37, 0.76, 0], [vis("box", [0.1, 0.32, 0.44], briefcase or "#4A2A10", "briefcase")],
+             active=briefcase is not None),
+        part("Gun", [0.26, 1.08, 0.22], [vis("box", [0.06, 0.09, 0.95], gun or "#151515", "gun")], active=gun is not None,
+             rot=[-10, 0, 0]),
+    ]
+
+
+def person():
+    return {"root": {
+        "name": "Person",
+        "comment": "A scripted person. Child 0 is the target marker, child 3 shows on a passive death; the "
+                   "body capsule and the head box carry the tag that tells the shot what was hit.",
+        "components": [
+            {"type": "Behaviour_AI", "agent": ".", "anim": ".", "can_run": True, "can_getscared": True},
+            {"type": "NavAgent", "speed": 1.5, "acceleration": 8, "angular_speed": 360, "auto_braking": True},
+            {"type": "Animator", "default_state": "Idle", "transitions": PERSON_ANIMATOR},
+            {"type": "DamageManager", "hp": 100, "Score": 10,
+             "deadbody": ["templates/dead_person", "templates/dead_person_forward", "templates/dead_person_headshot"]},
+        ],
+        "children": [
+            {"name": "Indicator", "active": False, "position": [0, 2.3, 0],
+             "components": [{"type": "IndicatorMarker", "color": "#FF3030", "icon": "target_marker",
+                             "arrow_icon": "target_arrow"}]},
+            {"name": "Body", "components": [
+                {"type": "CapsuleCollider", "center": [0, 0.8, 0], "radius": 0.3, "height": 1.6},
+                {"type": "Hit_Body", "RootObject": ".", "damageManage": "."}]},
+            {"name": "Head", "position": [0, 1.77, 0], "components": [
+                {"type": "BoxCollider", "size": [0.32, 0.34, 0.32]},
+                {"type": "Hit_Head", "RootObject": ".", "damageManage": "."}]},
+            {"name": "PassiveDeath", "active": False, "components": [
+                vis("plane", [1.3, 1, 1.3], "#6E0A0A", None, [0, 0.02, -0.6]),
+                {"type": "Effect", "kind": "blood", "color": "#8A0000", "duration": 1.2}]},
+            {"name": "Rig", "children": rig_parts()},
+        ],
+    }}
+
+
+def look_overrides(look, innocent=False, prefix=""):
+    """Instance overrides that dress a person (or one of its dead bodies) in a look."""
+    ov = {}
+    j = look.get("jacket")
+    if j:
+        for p in ("Torso", "ArmL", "ArmR"):
+            ov[f"{prefix}Rig/{p}>Visual.color"] = j
+    if look.get("trousers"):
+        for p in ("LegL", "LegR"):
+            ov[f"{prefix}Rig/{p}>Visual.color"] = look["trousers"]
+    if look.get("skin"):
+        for p in ("HeadMesh", "Neck"):
+            ov[f"{prefix}Rig/{p}>Visual.color"] = look["skin"]
+    for item, path in (("hat", "Hat"), ("briefcase", "Briefcase"), ("gun", "Gun")):
+        if look.get(item):
+            ov[f"{prefix}Rig/{path}>active"] = True
+            ov[f"{prefix}Rig/{path}>Visual.color"] = look[item]
+            if item == "hat":
+                ov[f"{prefix}Rig/Hat/Crown>Visual.color"] = look[item]
+    return ov
+
+
+def dead_body(kind):
+    """A dead body: the same part names as the living person (the pose copy finds them) on a rig
+    that falls over once it has taken the pose."""
+    fall = {"back": [-86, 0, 0], "forward": [84, 0, 0], "headshot": [-86, 0, 0]}[kind]
+    rig_children = rig_parts()
+    if kind == "headshot":
+        rig_children.append({"name": "HeadWound", "position": [0, 1.76, 0.1], "components": [
+            vis("sphere", [0.16, 0.16, 0.1], "#8A0000"),
+            {"type": "Effect", "kind": "blood", "color": "#9A0000", "duration": 1.5, "size": 0.6}]})
+    pool_z = -1.4 if fall[0] < 0 else 1.4
+    return {"root": {
+        "name": {"back": "DeadPerson", "forward": "DeadPersonForward", "headshot": "DeadPersonHeadshot"}[kind],
+        "comment": "Dead body: the rig takes the living pose, then falls.",
+        "children": [
+            {"name": "Rig", "tag": "Ragdoll", "components": [
+                {"type": "RotationTween", "from": [0, 0, 0], "to": fall, "duration": 0.55}],
+             "children": rig_children},
+            {"name": "Blood", "position": [0, 0.015, pool_z], "components": [
+                vis("plane", [1.2, 1, 1.2], "#5E0606"),
+                {"type": "Effect", "kind": "blood", "color": "#8A0000", "duration": 1.0}]},
+        ],
+    }}
+
+
+def dead_body_variant(base, name, look):
+    return {"root": {"instance": f"templates/{base}", "name": name, "override": look_overrides(look)}}
+
+
+def car():
+    wheel = lambda n, x, z: {"name": n, "position": [x, 0.36, z], "rotation": [0, 0, 90],
+                             "components": [vis("cylinder", [0.72, 0.26, 0.72], "#141414", "wheel")]}
+    return {"root": {
+        "name": "Car",
+        "comment": "A car that drives its waypoint circuit. Its collider is a capsule: a box would read as a head.",
+        "components": [
+            {"type": "Behaviour_AI", "agent": ".", "car_drive": True},
+            {"type": "NavAgent", "speed": 12, "acceleration": 6, "angular_speed": 90, "auto_braking": False},
+            {"type": "CapsuleCollider", "center": [0, 0.8, 0], "radius": 0.8, "height": 4.4, "direction": 2},
+        ],
+        "children": [
+            {"name": "Chassis", "position": [0, 0.62, 0], "components": [vis("box", [1.8, 0.62, 4.4], "#B03030", "body")]},
+            {"name": "Cabin", "position": [0, 1.2, -0.25], "components": [vis("box", [1.6, 0.58, 2.2], "#9DB4C6", "cabin")]},
+            {"name": "Lights", "position": [0, 0.7, 2.21], "components": [vis("box", [1.5, 0.12, 0.02], "#FFF2C0")]},
+            wheel("Wheel FL", -0.86, 1.4), wheel("Wheel FR", 0.86, 1.4),
+            wheel("Wheel RL", -0.86, -1.4), wheel("RTyre", 0.86, -1.4),
+        ],
+    }}
+
+
+def bullet():
+    guns = []
+    for i in range(7):
+        guns.append({"name": f"Gun {i}", "active": False, "components": [
+            vis("box", [0.06, 0.1, 1.1], ["#5A3A22", "#2A2A2A", "#3A3F44", "#20242A", "#4A4A3A", "#2E2E38", "#101010"][i], "gun")],
+            "children": [{"name": "Flash", "active": False, "position": [0, 0, 0.6], "components": [
+                {"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.12, "size": 0.5}]}]})
+    return {"root": {
+        "name": "Bullet",
+        "tag": "Bullet",
+        "comment": "The bullet of the bullet camera. Child 0 is the model (three mesh parts and a sound), child 1 "
+                   "the wake it leaves, child 2 the camera, child 3 the impact shown on arrival.",
+        "components": [
+            {"type": "bullet_follow_action", "GunToBeShownOnFire": "FlightGuns",
+             "MuzzleTobeShownOnFire": [f"FlightGuns/Gun {i}/Flash" for i in range(7)],
+             "BulletToBeShown": "BulletModel", "BulletCamera": "BulletCamera", "Clot": "Impact/Clot"},
+            {"type": "SphereCollider", "is_trigger": True, "radius": 0.1},
+            {"type": "AudioSource", "enabled": False, "clip": "bullet_fly", "loop": True, "volume": 0.8},
+        ],
+        "children": [
+            {"name": "BulletModel", "active": False, "components": [
+                vis("sphere", [0.04, 0.04, 0.04], "#C8A040"),
+                {"type": "AudioSource", "clip": "bullet_whoosh", "loop": True, "volume": 0.6}],
+             "children": [
+                 {"name": "Tip", "position": [0, 0, 0.05], "rotation": [90, 0, 0],
+                  "components": [vis("capsule", [0.04, 0.1, 0.04], "#D0A848", "bullet")]},
+                 {"name": "Trail", "position": [0, 0, -0.3], "components": [vis("box", [0.008, 0.008, 0.5], "#F4F4F4")]},
+                 {"name": "Case", "position": [0, 0, -0.04], "rotation": [90, 0, 0],
+                  "components": [vis("cylinder", [0.042, 0.07, 0.042], "#B08030", "bullet")]},
+             ]},
+            {"name": "Wake", "components": [
+                {"type": "Effect", "kind": "trail", "color": "#E8E8E8", "duration": 0.6, "size": 0.25, "loop": True}]},
+            {"name": "BulletCamera", "position": [-0.6, 0.12, -2.2], "rotation": [0, 12, 0], "components": [
+                {"type": "Camera", "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000, "depth": 8},
+                {"type": "CameraShake", "enabled": False, "amount": 0.06, "duration": 0.5},
+                {"type": "SettingFOVforBulletCam", "FOVForLevels": [1000] * 49, "Bullet": "."}]},
+            {"name": "Impact", "active": False, "components": [
+                {"type": "Effect", "kind": "blood", "color": "#9A0000", "duration": 1.2, "size": 0.7}],
+             "children": [{"name": "Clot", "components": [vis("sphere", [0.12, 0.12, 0.12], "#7A0000")]}]},
+            {"name": "FlightGuns", "position": [0.18, -0.16, -0.7], "children": guns},
+        ],
+    }}
+
+
+def tracer():
+    return {"root": {
+        "name": "Tracer",
+        "comment": "Tracer of an ordinary shot. Its box is a trigger, so rays never hit it.",
+        "components": [
+            {"type": "MoveBullet"},
+            {"type": "BoxCollider", "is_trigger": True, "size": [0.03, 0.03, 0.4]},
+            vis("box", [0.02, 0.02, 0.7], "#FFE08A", "tracer"),
+        ],
+    }}
+
+
+def shell():
+    return {"root": {
+        "name": "Shell",
+        "comment": "An ejected cartridge case.",
+        "components": [
+            {"type": "Rigidbody", "mass": 0.012, "angular_drag": 0.2, "bounciness": 0.3},
+            {"type": "CapsuleCollider", "radius": 0.007, "height": 0.055, "direction": 1},
+            vis("cylinder", [0.012, 0.055, 0.012], "#C8A040", "shell"),
+        ],
+    }}
