@@ -327,7 +327,11 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   glScissor(place.clip_x, place.clip_y, place.clip_w, place.clip_h);
   glDepthMask(GL_TRUE);
   float aspect = place.full.h > 0 ? place.full.w / place.full.h : 1;
-  Mat4 view_proj = cam.projection_matrix(aspect) * cam.view_matrix();
+  // A 24-bit depth buffer over a long view cannot part a kerb from the road a few centimetres
+  // below it when the near plane hugs the eye; nothing the view shows sits that close, so a long
+  // view draws from a little further out (the rifle has a short camera of its own).
+  float near_clip = std::max(cam.near_clip, std::min(0.25f, cam.far_clip / 2000.0f));
+  Mat4 view_proj = Mat4::perspective(cam.field_of_view, aspect, near_clip, cam.far_clip) * cam.view_matrix();
   Vec3 eye = cam.game_object().position();
   Vec3 fog = kHorizon;
   if (cam.clear_flags == eng::ClearFlags::SolidColor) {
