@@ -596,6 +596,7 @@ TEST_F(GameStatTest, PauseRaisesThePanelCanvasAndResumeLowersIt) {
 
 TEST_F(GameStatTest, RestartReloadsTheMissionSceneAtFullSpeed) {
   MissionScene s = open(3);
+  eng::Ref<GameStat> before(s.stat);
   s.stat->FailFun3();
   app_.clock().time_scale = 0.3f;
   s.stat->RestartFun();
@@ -603,7 +604,8 @@ TEST_F(GameStatTest, RestartReloadsTheMissionSceneAtFullSpeed) {
   EXPECT_EQ(app_.scenes().active_name(), "MyLevels");
   GameStat* fresh = GameStat::instance(app_);
   ASSERT_NE(fresh, nullptr);
-  EXPECT_NE(fresh, s.stat);
+  // The old controller is gone (its memory may well hold the new one).
+  EXPECT_FALSE(before);
   EXPECT_FALSE(fresh->flag_fail);
   EXPECT_EQ(app_.clock().time_scale, 1.0f);
 }
