@@ -370,11 +370,7 @@ int WindowSession::run() {
   return 0;
 }
 
-void WindowSession::print_stats() {
-  out_ << "last frame: " << scene_->cameras_drawn() << " cameras, " << scene_->instances_drawn() << " primitives, "
-       << batch_.vertices().size() / 3 << " overlay triangles\n";
-  out_ << stats_.line() << "\n";
-}
+void WindowSession::print_stats() { out_ << stats_.line() << "\n"; }
 
 }  // namespace
 
