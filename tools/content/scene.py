@@ -13,6 +13,12 @@ RIFLES = ["Hunting Rifle", "Rifle 1", "Rifle 2", "Rifle 3", "Rifle 4", "Rifle 5"
 RIFLE_PATHS = [f"{P}/Weapons/{n}" for n in RIFLES]
 ICONS = [f"HUD Canvas/Bullets/Bullet {i}" for i in range(4)]
 
+# The game's own pages: one hint page per mission (by mission number), and the promotion pages the
+# pause panel's banner opens.
+SITE = "https://sniper.example"
+HINT_URLS = [f"{SITE}/hints/{i + 1:02d}" for i in range(49)]
+PROMO_LINKS = [f"{SITE}/games/city-sniper-2", f"{SITE}/games/desert-sniper"]
+
 # Align values of Text (TextAlign): 0 UpperLeft ... 4 MiddleCenter ... 8 LowerRight.
 UL, UC, ML, MC, MR, LC = 0, 1, 3, 4, 5, 7
 
@@ -238,14 +244,16 @@ def veltor_script():
          "GunView": f"{P}/GunView", "ZoomingText": "Touch Canvas/ZoomingText", "ZoomImage": "Touch Canvas/ZoomImage",
          "Scr": "Veltor Script", "Scr1": f"{P}/GunView", "FireButton": "Touch Canvas/FireButton"},
         {"type": "SetTimeScaleToOneOnSlider"},
-        {"type": "EscapeButtonGamePlay"},
+        # No EscapeButtonGamePlay here: in a mission the back key belongs to pause_game, which keeps
+        # the panel shut during the briefing, after the outcome and for a first-time player.
         {"type": "pause_game",
          "touch_canvas": "Touch Canvas", "pause_canvas": "Panel Canvas/PausePanel",
          "loading_canvas": "Panel Canvas/LoadingPanel", "action_Camera": "ActionCamera",
          "top_bar": "Panel Canvas/TopBar_pause", "out_of_ammo": "HUD Canvas/OutOfAmmo",
          "coins_text": "HUD Canvas/Coins", "coins_text_fail": "Panel Canvas/TopBar_fail/Coins",
          "coins_complete": "Panel Canvas/TopBar_complete/Coins", "bullets_text": "HUD Canvas/AmmoText",
-         "gun": RIFLE_PATHS, "FailPanel": "Panel Canvas/FailPanel", "CompletePanel": "Panel Canvas/CompletePanel"},
+         "gun": RIFLE_PATHS, "FailPanel": "Panel Canvas/FailPanel", "CompletePanel": "Panel Canvas/CompletePanel",
+         "cross_promo_banner_val": 0, "ban_promo_links": PROMO_LINKS},
         {"type": "level_failed_complete",
          "failed_canvas": "Result Canvas/FailedCanvas", "complete_canvas": "Result Canvas/CompleteCanvas",
          "touch_canvas": "Touch Canvas", "action_Camera": "ActionCamera", "top_bar": "Result Canvas/TopBar",
@@ -455,17 +463,28 @@ def panel_canvas():
                [f"{pause}.restart_level"], color="#1565C0"),
         button("SkipButton", "跳过本关", rect((0.5, 0), pivot=(0.5, 0), pos=(160, 90), size=(240, 70)), vs,
                ["GameStat.skip_level_by_reward_fun"], color="#6A1B9A"),
+        button("RelifeButton", "看视频重试", rect((0.5, 0), pivot=(0.5, 0), pos=(-160, 180), size=(240, 70)), vs,
+               [f"{pause}.Relife"], color="#EF6C00"),
+        obj("HintButton", [rect((0.5, 0), pivot=(0.5, 0), pos=(160, 180), size=(240, 70)),
+                           img("#00838F", "button", catches=True),
+                           {"type": "HintOnLevelFail", "URL": HINT_URLS},
+                           {"type": "Button", "on_click_targets": ["Panel Canvas/FailPanel/HintButton"],
+                            "on_click_calls": ["HintOnLevelFail.OpenHint"]}],
+            [obj("Label", [stretch(), txt("查看提示", 26)])]),
     ], active=False)
     pause_panel = obj("PausePanel", [stretch(), img("#000000C0", catches=True)], [
         obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(600, 70)), txt("暂停", 52)]),
-        button("ResumeButton", "继续", rect((0.5, 0.5), pos=(0, 90), size=(260, 64)), vs + vs,
-               [f"{pause}.resume_game", "GameStat.ResumeFun"]),
+        # Only pause_game closes its own panel: the outcome controller's ResumeFun would also drop the
+        # panel canvas under the HUD for the next pause.
+        button("ResumeButton", "继续", rect((0.5, 0.5), pos=(0, 90), size=(260, 64)), vs, [f"{pause}.resume_game"]),
         button("RestartButton", "重新开始", rect((0.5, 0.5), pos=(0, 10), size=(260, 64)), vs, [f"{pause}.restart_level"],
                color="#1565C0"),
         button("LevelsButton", "选择关卡", rect((0.5, 0.5), pos=(0, -70), size=(260, 64)), vs, [f"{pause}.load_levels"],
                color="#455A64"),
         button("HomeButton", "主页", rect((0.5, 0.5), pos=(0, -150), size=(260, 64)), vs, [f"{pause}.load_home"],
                color="#455A64"),
+        button("PromoButton", "更多游戏", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(320, 60)), vs,
+               [f"{pause}.open_promo_ban_links"], color="#6A1B9A", size=24),
     ], active=False)
     reward = obj("RewardPanel", [stretch(), img("#000000C8", catches=True)], [
         obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(600, 70)), txt("双倍奖励", 48, "#FFD040")]),
