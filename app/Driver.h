@@ -2,6 +2,7 @@
 // look axes, the keys. The scenario runner and the bot both drive the game through this.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,12 @@ class Driver {
   explicit Driver(eng::App& app);
 
   eng::App& app() { return app_; }
-  void frame() { app_.step(kFrame); }
+  // One frame of 1/60 s; a window front end steps and draws through its own hook instead.
+  void frame() {
+    if (frame_hook_) frame_hook_();
+    else app_.step(kFrame);
+  }
+  void set_frame_hook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -63,6 +69,7 @@ class Driver {
   eng::ScriptedPlatform* platform_ = nullptr;
   eng::CallLog* calls_ = nullptr;
   int next_touch_ = 1000;
+  std::function<void()> frame_hook_;
 };
 
 }  // namespace app

@@ -113,7 +113,8 @@ std::string show_number(double v) {
 
 class Runner {
  public:
-  Runner(std::unique_ptr<App> app, std::ostream& out) : app_(std::move(app)), out_(out), driver_(*app_) {}
+  Runner(App& app, std::ostream& out) : app_(&app), out_(out), driver_(app) {}
+  Driver& driver() { return driver_; }
 
   void run(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
@@ -474,7 +475,7 @@ class Runner {
     }
   }
 
-  std::unique_ptr<App> app_;
+  App* app_;
   std::ostream& out_;
   Driver driver_;
 };
@@ -490,16 +491,15 @@ const std::map<std::string, std::pair<int, int>>& arity() {
   return table;
 }
 
-}  // namespace
+using Lines = std::vector<std::pair<int, std::vector<std::string>>>;
 
-int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out, std::ostream& err) {
+// Reads and checks every line first, so a typo fails before anything runs.
+bool read_script(const std::filesystem::path& file, Lines& lines, std::ostream& err) {
   std::ifstream in(file);
   if (!in) {
     err << "sniper: " << file.string() << ": cannot open the script\n";
-    return 2;
+    return false;
   }
-  // Read and check every line first, so a typo fails before anything runs.
-  std::vector<std::pair<int, std::vector<std::string>>> lines;
   std::string text;
   int n = 0;
   while (std::getline(in, text)) {
@@ -508,7 +508,7 @@ int run_script(const std::filesystem::path& file, const ScriptOptions& options, 
     std::string why;
     if (!split_script_line(text, words, why)) {
       err << file.string() << ": line " << n << ": " << text << "\n  " << why << "\n";
-      return 2;
+      return false;
     }
     if (words.empty()) continue;
     auto it = arity().find(words[0]);
@@ -516,11 +516,38 @@ int run_script(const std::filesystem::path& file, const ScriptOptions& options, 
     if (it == arity().end() || args < it->second.first || (it->second.second >= 0 && args > it->second.second)) {
       err << file.string() << ": line " << n << ": " << text << "\n  "
           << (it == arity().end() ? "unknown command \"" + words[0] + "\"" : "wrong number of arguments for " + words[0]) << "\n";
-      return 2;
+      return false;
     }
     lines.emplace_back(n, std::move(words));
   }
+  return true;
+}
 
+int play(Runner& runner, const std::filesystem::path& file, const Lines& lines, std::ostream& err) {
+  for (const auto& [num, words] : lines) {
+    try {
+      runner.run(words);
+    } catch (const LineError& e) {
+      std::string joined;
+      for (const auto& w : words) joined += (joined.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? "\"" + w + "\"" : w);
+      err << file.string() << ": line " << num << ": " << (e.code == 1 ? "" : joined + "\n  ") << e.message << "\n";
+      return e.code;
+    }
+  }
+  return 0;
+}
+
+void log_to(App& app, std::ostream& err) {
+  app.log().set_sink([&err](LogLevel level, std::string_view line) {
+    if (level >= LogLevel::Warning) err << (level == LogLevel::Error ? "error: " : "warning: ") << line << "\n";
+  });
+}
+
+}  // namespace
+
+int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out, std::ostream& err) {
+  Lines lines;
+  if (!read_script(file, lines, err)) return 2;
   std::filesystem::path data = options.data_dir;
   bool temporary = data.empty();
   if (temporary) {
@@ -533,27 +560,24 @@ int run_script(const std::filesystem::path& file, const ScriptOptions& options, 
     go.assets_dir = options.assets_dir;
     go.data_dir = data;
     auto app = make_game_app(go);
-    app->log().set_sink([&err](LogLevel level, std::string_view line) {
-      if (level >= LogLevel::Warning) err << (level == LogLevel::Error ? "error: " : "warning: ") << line << "\n";
-    });
-    Runner runner(std::move(app), out);
-    for (const auto& [num, words] : lines) {
-      try {
-        runner.run(words);
-      } catch (const LineError& e) {
-        std::string joined;
-        for (const auto& w : words) joined += (joined.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? "\"" + w + "\"" : w);
-        err << file.string() << ": line " << num << ": " << (e.code == 1 ? "" : joined + "\n  ") << e.message << "\n";
-        code = e.code;
-        break;
-      }
-    }
+    log_to(*app, err);
+    Runner runner(*app, out);
+    code = play(runner, file, lines, err);
   }
   if (temporary) {
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
   }
   return code;
+}
+
+int run_script_on(App& app, const std::filesystem::path& file, std::function<void()> frame, std::ostream& out,
+                  std::ostream& err) {
+  Lines lines;
+  if (!read_script(file, lines, err)) return 2;
+  Runner runner(app, out);
+  runner.driver().set_frame_hook(std::move(frame));
+  return play(runner, file, lines, err);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/window/WindowFrontEnd.h"
 
+#include "app/ScriptRunner.h"
+
 #include <SDL.h>
 #include <GLES3/gl3.h>
 
@@ -326,14 +328,21 @@ bool WindowSession::save_screenshot() {
 }
 
 int WindowSession::run() {
-  if (!o_.script.empty()) {
-    err_ << "sniper: --script is not available yet: the scenario runner cannot play into a window's game\n";
-    return 2;
-  }
   if (!open_window()) return window_ ? 1 : 2;
   if (!start_game() || !build_text_atlas()) return 1;
   open_sound();
   const bool shooting = !o_.screenshot.empty();
+  if (!o_.script.empty()) {
+    // The script plays into this window's game, a drawn frame at a time.
+    int code = run_script_on(*app_, o_.script, [this] {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+      }
+      update_metrics();
+      app_->step(1.0 / 60.0);
+    }, out_, err_);
+    if (code != 0) return code;
+  }
   int frames = 0;
   auto last = Clock::now();
   bool running = true;
