@@ -309,7 +309,10 @@ def cameras():
         ], [obj("EnemyFocusCamera", [{"type": "Camera", "field_of_view": 45, "near_clip": 0.1, "far_clip": 1200,
                                       "depth": 2}])], pos=(0, 30, -40)),
         obj("ActionCamera", [
-            {"type": "Camera", "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000, "depth": 4},
+            # The kit's camera stays off: shown with the touch controls, a live one would cover
+            # the briefing and the scope (the bullet brings its own camera).
+            {"type": "Camera", "enabled": False, "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000,
+             "depth": 4},
             {"type": "bullet_follow_camera", "xVal": -1.0, "yVal": 0.35, "zVal": -1.8},
             {"type": "AfterDeadSetCameraOnEnemy"},
         ]),
