@@ -138,17 +138,11 @@ class Bot {
         why = "\"" + target.path() + "\" has no " + (head ? "head" : "body") + " to aim at";
         return false;
       }
-      Camera* cam = Camera::main(app_);
-      if (!cam) {
+      float yaw = 0, pitch = 0;
+      if (!driver_.view_angles_to(point, yaw, pitch)) {
         why = "no main camera";
         return false;
       }
-      GameObject& turned = view->MainView ? *view->MainView : view->game_object();
-      Quat parent = turned.parent() ? turned.parent()->rotation() : Quat{};
-      Vec3 d = (parent.inverse() * (point - cam->game_object().position())).normalized();
-      Vec3 local = view->originalRotation.inverse() * d;
-      float yaw = std::atan2(local.x, local.z) * kRad2Deg;
-      float pitch = std::asin(std::clamp(local.y, -1.0f, 1.0f)) * kRad2Deg;
       float dx = delta_angle(view->rotationXtemp, yaw);
       float dy = pitch - view->rotationYtemp;
       float per_x = std::max(1e-4f, view->sensitivityX * view->sensitivityXMult);

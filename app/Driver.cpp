@@ -149,26 +149,33 @@ bool Driver::centre_ray_hits(GameObject& target, std::string* first_hit) {
   return hit->object().is_child_of(target);
 }
 
+bool Driver::view_angles_to(Vec3 point, float& yaw, float& pitch) {
+  auto* view = app_.find_object_of_type<game::FPSController>();
+  Camera* cam = Camera::main(app_);
+  if (!view || !cam) return false;
+  GameObject& turned = view->MainView ? *view->MainView : view->game_object();
+  // Direction to the point in the turned object's parent space, then relative to its rest rotation.
+  Quat parent = turned.parent() ? turned.parent()->rotation() : Quat{};
+  Vec3 d = (parent.inverse() * (point - cam->game_object().position())).normalized();
+  Vec3 local = view->originalRotation.inverse() * d;
+  yaw = std::atan2(local.x, local.z) * kRad2Deg;
+  pitch = std::asin(std::clamp(local.y, -1.0f, 1.0f)) * kRad2Deg;
+  return true;
+}
+
 bool Driver::aim(GameObject& target, bool head, std::string& why) {
   Vec3 point;
   if (!aim_point(target, head, point)) {
     why = "\"" + target.path() + "\" has no " + (head ? "head box" : "body collider");
     return false;
   }
-  auto* view = app_.find_object_of_type<game::FPSController>();
-  Camera* cam = Camera::main(app_);
-  if (!view || !cam) {
+  float yaw = 0, pitch = 0;
+  if (!view_angles_to(point, yaw, pitch)) {
     why = "there is no view controller and main camera";
     return false;
   }
+  auto* view = app_.find_object_of_type<game::FPSController>();
   GameObject& turned = view->MainView ? *view->MainView : view->game_object();
-  // Direction to the point in the turned object's parent space, then relative to its rest rotation.
-  Quat parent = turned.parent() ? turned.parent()->rotation() : Quat{};
-  Vec3 from = cam->game_object().position();
-  Vec3 d = (parent.inverse() * (point - from)).normalized();
-  Vec3 local = view->originalRotation.inverse() * d;
-  float yaw = std::atan2(local.x, local.z) * kRad2Deg;
-  float pitch = std::asin(std::clamp(local.y, -1.0f, 1.0f)) * kRad2Deg;
   view->rotationX = view->rotationXtemp = yaw;
   view->rotationY = view->rotationYtemp = pitch;
   view->stunY = 0;

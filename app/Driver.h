@@ -51,6 +51,9 @@ class Driver {
   bool aim(eng::GameObject& target, bool head, std::string& why);
   // The point the view must look at to hit `target`'s head or body; false when it has none.
   static bool aim_point(eng::GameObject& target, bool head, eng::Vec3& point);
+  // The view controller's turn (yaw about up, pitch about left, degrees) that points the main
+  // camera at `point`; false without a view controller and main camera.
+  bool view_angles_to(eng::Vec3 point, float& yaw, float& pitch);
   // Does the main camera's centre ray hit `target` (or one of its children) first?
   bool centre_ray_hits(eng::GameObject& target, std::string* first_hit = nullptr);
 
