@@ -4,26 +4,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RefList.h"
 
 namespace eng {
-
-namespace {
-
-template <class T>
-void add_once(std::vector<Ref<T>>& list, T& item) {
-  Ref<T> r(&item);
-  if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
-}
-
-template <class T>
-std::vector<T*> live(const std::vector<Ref<T>>& list) {
-  std::vector<T*> out;
-  for (const auto& r : list)
-    if (T* t = r.get(); t && t->is_active_and_enabled()) out.push_back(t);
-  return out;
-}
-
-}  // namespace
 
 void AudioSystem::add(AudioSource& s) { add_once(sources_, s); }
 void AudioSystem::remove(AudioSource& s) { std::erase(sources_, Ref<AudioSource>(&s)); }
@@ -81,7 +64,8 @@ void AudioSystem::on_input() {
 
 void AudioSystem::update() {
   const float dt = app_.clock().unscaled_delta;
-  for (AudioSource* s : live(sources_)) app_.guarded(*s, "audio", [&] { s->advance(dt, clip_length(s->clip)); });
+  for (AudioSource* s : live(sources_))
+    app_.guarded(*s, "audio", [&] { s->advance(dt, clip_length(s->clip)); });
   std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
   std::erase_if(listeners_, [](const Ref<AudioListener>& r) { return !r; });
 }

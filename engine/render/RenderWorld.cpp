@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RefList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Effect.h"
 #include "engine/render/Light.h"
@@ -12,20 +13,6 @@ namespace eng {
 namespace {
 
 template <class T>
-void add_once(std::vector<Ref<T>>& list, T& item) {
-  Ref<T> r(&item);
-  if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
-}
-
-template <class T>
-std::vector<T*> live(const std::vector<Ref<T>>& list) {
-  std::vector<T*> out;
-  for (const auto& r : list)
-    if (T* t = r.get(); t && t->is_active_and_enabled()) out.push_back(t);
-  return out;
-}
-
-template <class T>
 void compact(std::vector<Ref<T>>& list) {
   std::erase_if(list, [](const Ref<T>& r) { return !r; });
 }
@@ -34,7 +21,8 @@ void compact(std::vector<Ref<T>>& list) {
 
 std::vector<Camera*> RenderWorld::cameras() const {
   std::vector<Camera*> out = live(cameras_);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return out;
 }
 
