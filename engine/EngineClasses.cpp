@@ -6,6 +6,7 @@
 #include "engine/nav/NavClasses.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderClasses.h"
+#include "engine/scene/SceneLink.h"
 #include "engine/touch/TouchClasses.h"
 #include "engine/tween/TweenClasses.h"
 #include "engine/ui/UiClasses.h"
@@ -22,6 +23,7 @@ void register_engine_classes(ClassRegistry& reg) {
   register_touch_classes(reg);
   register_tween_classes(reg);
   register_ui_classes(reg);
+  reg.add<SceneLink>("SceneLink");
 }
 
 }  // namespace eng
