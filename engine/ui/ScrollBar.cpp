@@ -48,21 +48,6 @@ float ScrollBar::value_at(Vec2 p, Rect r) const {
   return clamp01((t - size_ * 0.5f) / travel);
 }
 
-void ScrollBar::on_pointer_down(const PointerEvent& e) {
-  if (!interactable) return;
-  drags_.insert(e.pointer_id);
-  set_value(value_at(e.position, e.rect));
-}
-
-void ScrollBar::on_drag(const PointerEvent& e) {
-  if (!interactable || !drags_.count(e.pointer_id)) return;
-  set_value(value_at(e.position, e.rect));
-}
-
-void ScrollBar::on_pointer_up(const PointerEvent& e, bool) { drags_.erase(e.pointer_id); }
-
-void ScrollBar::on_pointer_cancel(int pointer_id) { drags_.erase(pointer_id); }
-
 void ScrollBar::on_create() {
   awake_ = true;
   check_bindings(*this, "on_value_changed", on_value_changed_targets, on_value_changed_calls);

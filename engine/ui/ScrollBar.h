@@ -4,16 +4,15 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/ui/DragBar.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Widget.h"
 
 namespace eng {
 
-class ScrollBar : public Widget {
+class ScrollBar : public DragBar {
  public:
   bool interactable = true;
   SliderDirection direction = SliderDirection::BottomToTop;
@@ -30,21 +29,19 @@ class ScrollBar : public Widget {
   // The value that puts the handle's middle at `point` on a bar occupying `rect`.
   float value_at(Vec2 point, Rect rect) const;
 
-  bool handles_pointer() const override { return true; }
-  void on_pointer_down(const PointerEvent& e) override;
-  void on_drag(const PointerEvent& e) override;
-  void on_pointer_up(const PointerEvent& e, bool over) override;
-  void on_pointer_cancel(int pointer_id) override;
   void on_create() override;
 
   static void describe(ClassBuilder<ScrollBar>& c);
+
+ protected:
+  bool takes_drags() const override { return interactable; }
+  void drag_to(const PointerEvent& e) override { set_value(value_at(e.position, e.rect)); }
 
  private:
   void set_value_field(float v);
 
   float value_ = 0, size_ = 0.2f;
   bool awake_ = false;
-  std::set<int> drags_;
 };
 
 }  // namespace eng

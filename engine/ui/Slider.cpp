@@ -107,21 +107,6 @@ Vec2 Slider::point_for(float v, Rect r) const {
   return mid;
 }
 
-void Slider::on_pointer_down(const PointerEvent& e) {
-  if (!interactable) return;
-  drags_.insert(e.pointer_id);
-  set_value(value_at(e.position, e.rect));
-}
-
-void Slider::on_drag(const PointerEvent& e) {
-  if (!interactable || !drags_.count(e.pointer_id)) return;
-  set_value(value_at(e.position, e.rect));
-}
-
-void Slider::on_pointer_up(const PointerEvent& e, bool) { drags_.erase(e.pointer_id); }
-
-void Slider::on_pointer_cancel(int pointer_id) { drags_.erase(pointer_id); }
-
 void Slider::on_create() {
   awake_ = true;
   value_ = fit(value_);

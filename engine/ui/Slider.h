@@ -4,17 +4,16 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/ui/Widget.h"
+#include "engine/ui/DragBar.h"
 
 namespace eng {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Widget {
+class Slider : public DragBar {
  public:
   bool interactable = true;
   SliderDirection direction = SliderDirection::LeftToRight;
@@ -42,14 +41,13 @@ class Slider : public Widget {
   // Where on `rect` a press gives `value` (the middle of the cross axis).
   Vec2 point_for(float value, Rect rect) const;
 
-  bool handles_pointer() const override { return true; }
-  void on_pointer_down(const PointerEvent& e) override;
-  void on_drag(const PointerEvent& e) override;
-  void on_pointer_up(const PointerEvent& e, bool over) override;
-  void on_pointer_cancel(int pointer_id) override;
   void on_create() override;
 
   static void describe(ClassBuilder<Slider>& c);
+
+ protected:
+  bool takes_drags() const override { return interactable; }
+  void drag_to(const PointerEvent& e) override { set_value(value_at(e.position, e.rect)); }
 
  private:
   float fit(float v) const;
@@ -65,7 +63,6 @@ class Slider : public Widget {
   float min_ = 0, max_ = 1, value_ = 0;
   bool whole_ = false;
   bool awake_ = false;
-  std::set<int> drags_;
 };
 
 }  // namespace eng

@@ -1,0 +1,20 @@
+#include "engine/ui/DragBar.h"
+
+namespace eng {
+
+void DragBar::on_pointer_down(const PointerEvent& e) {
+  if (!takes_drags()) return;
+  drags_.insert(e.pointer_id);
+  drag_to(e);
+}
+
+void DragBar::on_drag(const PointerEvent& e) {
+  if (!takes_drags() || !drags_.count(e.pointer_id)) return;
+  drag_to(e);
+}
+
+void DragBar::on_pointer_up(const PointerEvent& e, bool) { drags_.erase(e.pointer_id); }
+
+void DragBar::on_pointer_cancel(int pointer_id) { drags_.erase(pointer_id); }
+
+}  // namespace eng
