@@ -220,8 +220,9 @@ bool SceneRenderer::init(std::string& why) {
   return true;
 }
 
-void SceneRenderer::add(Batch& batch, Primitive p, const Mat4& m, Color c) {
+void SceneRenderer::add(Batch& batch, Primitive p, const Mat4& m, Color c, int layer) {
   Item item;
+  item.layer = layer;
   std::copy(std::begin(m.m), std::end(m.m), item.instance.m);
   item.instance.color[0] = c.r;
   item.instance.color[1] = c.g;
@@ -276,11 +277,11 @@ void SceneRenderer::gather(eng::App& app) {
       float body = std::max(std::fabs(v->size.y) - 2 * r, 0.0f);
       Vec3 up{0, body * 0.5f, 0};
       Vec3 ends{v->size.x, 2 * r, v->size.z};
-      if (body > 0) add(batch, Primitive::Cylinder, obj * scale_at(v->offset, {v->size.x, body, v->size.z}), v->color);
-      add(batch, Primitive::Sphere, obj * scale_at(v->offset + up, ends), v->color);
-      add(batch, Primitive::Sphere, obj * scale_at(v->offset - up, ends), v->color);
+      if (body > 0) add(batch, Primitive::Cylinder, obj * scale_at(v->offset, {v->size.x, body, v->size.z}), v->color, v->layer);
+      add(batch, Primitive::Sphere, obj * scale_at(v->offset + up, ends), v->color, v->layer);
+      add(batch, Primitive::Sphere, obj * scale_at(v->offset - up, ends), v->color, v->layer);
     } else {
-      add(batch, primitive_of(v->shape), obj * scale_at(v->offset, v->size), v->color);
+      add(batch, primitive_of(v->shape), obj * scale_at(v->offset, v->size), v->color, v->layer);
     }
   }
   poser_.forget_unseen(frame);
@@ -293,7 +294,7 @@ void SceneRenderer::gather(eng::App& app) {
     for (const Particle& p : effect_particles(m)) {
       if (p.color.a <= 0.003f) continue;
       add(translucent_, Primitive::Box, Mat4::trs(p.position, o.rotation(), Vec3::one() * p.size),
-          Color(p.color.r, p.color.g, p.color.b, -std::max(p.color.a, 0.004f)));
+          Color(p.color.r, p.color.g, p.color.b, -std::max(p.color.a, 0.004f)), e->layer);
     }
   }
 }
@@ -377,19 +378,19 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
   glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());
   glDisable(GL_BLEND);
-  draw_batch(opaque_, view_proj);
+  draw_batch(opaque_, view_proj, cam);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  draw_batch(translucent_, view_proj);
+  draw_batch(translucent_, view_proj, cam);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 
-void SceneRenderer::draw_batch(const Batch& batch, const Mat4& view_proj) {
+void SceneRenderer::draw_batch(const Batch& batch, const Mat4& view_proj, const eng::Camera& cam) {
   // The frustum's planes (pointing inward) from the rows of the projection.
   float planes[6][4];
   for (int k = 0; k < 3; ++k)
@@ -404,6 +405,7 @@ void SceneRenderer::draw_batch(const Batch& batch, const Mat4& view_proj) {
   for (size_t i = 0; i < kShapes; ++i) {
     visible_.clear();
     for (const Item& item : batch[i]) {
+      if (!cam.draws_layer(item.layer)) continue;
       bool inside = true;
       for (const auto& p : planes)
         if (p[0] * item.centre.x + p[1] * item.centre.y + p[2] * item.centre.z + p[3] < -item.radius) {

@@ -57,15 +57,16 @@ class SceneRenderer {
     Instance instance;
     eng::Vec3 centre;
     float radius;
+    int layer;
   };
   static constexpr size_t kShapes = static_cast<size_t>(Primitive::Count);
   using Batch = std::array<std::vector<Item>, kShapes>;
 
   void gather(eng::App& app);
-  void add(Batch& batch, Primitive p, const eng::Mat4& m, eng::Color c);
+  void add(Batch& batch, Primitive p, const eng::Mat4& m, eng::Color c, int layer);
   void draw_camera(const eng::Camera& cam, const ViewportPlacement& place);
   // Draws the instances whose bounds touch the view.
-  void draw_batch(const Batch& batch, const eng::Mat4& view_proj);
+  void draw_batch(const Batch& batch, const eng::Mat4& view_proj, const eng::Camera& cam);
 
   GlProgram lit_, sky_;
   std::array<GLuint, kShapes> vao_{}, mesh_vbo_{}, index_vbo_{}, inst_vbo_{};

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <ostream>
+#include <thread>
 
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
@@ -18,6 +19,7 @@
 #include "app/window/AudioMixer.h"
 #include "app/window/Batch2D.h"
 #include "app/window/FontLocator.h"
+#include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GlyphAtlas.h"
 #include "app/window/HudOverlay.h"
@@ -344,6 +346,7 @@ int WindowSession::run() {
     if (code != 0) return code;
   }
   int frames = 0;
+  FramePacer pacer;
   auto last = Clock::now();
   bool running = true;
   while (running) {
@@ -374,6 +377,9 @@ int WindowSession::run() {
     SDL_GL_SwapWindow(window_);
     stats_.add(ms_since(frame_start));
     if (app_->quit_requested()) break;
+    // The game's per-frame easing (view smoothing, scope sway) is tuned to the rate it asks for.
+    Clock::time_point next = pacer.next_start(shooting ? 0 : app_->target_frame_rate(), Clock::now());
+    if (next - Clock::now() > std::chrono::microseconds(500)) std::this_thread::sleep_until(next);
   }
   if (o_.stats) print_stats();
   return 0;

@@ -121,6 +121,10 @@ class App {
   // Asks the front end to end the game.
   void request_quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
+  // Frames per second the front end paces a live game to (the game's per-frame easing is tuned to
+  // it); 0 or less: as fast as the display allows.
+  void set_target_frame_rate(int fps) { target_frame_rate_ = fps; }
+  int target_frame_rate() const { return target_frame_rate_; }
 
   // ---- used by the engine's own modules ----
   void attach(GameObject& obj, Component* c, bool defer_create);
@@ -192,6 +196,7 @@ class App {
   double fixed_accumulator_ = 0;
   bool focused_ = true;
   bool quit_requested_ = false;
+  int target_frame_rate_ = 0;
   bool hook_lists_dirty_ = false;
 };
 

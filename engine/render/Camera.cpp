@@ -106,6 +106,7 @@ void Camera::describe(ClassBuilder<Camera>& c) {
       .field("far_clip", &Camera::far_clip)
       .field("depth", &Camera::depth)
       .field("background", &Camera::background)
+      .field("culling_mask", &Camera::culling_mask)
       .property("viewport", &Camera::viewport_list, &Camera::set_viewport_list)
       .property("clear_flags", &Camera::clear_flags_name, &Camera::set_clear_flags_name);
 }

@@ -25,6 +25,12 @@ class Camera : public Component {
   // Part of the screen drawn into, in screen fractions from the bottom-left corner (x, y, w, h).
   Rect viewport{0, 0, 1, 1};
   ClearFlags clear_flags = ClearFlags::Skybox;
+  // Bit n set: visuals and effects on layer n are drawn (the rifle in the hands has a camera of its own).
+  int culling_mask = -1;
+
+  bool draws_layer(int layer) const {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(culling_mask) >> layer & 1u) != 0;
+  }
 
   // The enabled camera on an active object tagged "MainCamera" with the greatest depth (the first
   // such one on a tie), or null.

@@ -47,6 +47,7 @@ void Effect::describe(ClassBuilder<Effect>& c) {
       .field("size", &Effect::size)
       .field("loop", &Effect::loop)
       .field("deactivate_when_done", &Effect::deactivate_when_done)
+      .field("layer", &Effect::layer)
       .op("play", &Effect::play)
       .op("stop", &Effect::stop);
 }

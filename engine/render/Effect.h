@@ -18,6 +18,7 @@ class Effect : public Component {
   float size = 1;
   bool loop = false;   // plays on until stopped or switched off
   bool deactivate_when_done = false;
+  int layer = 0;  // as a visual's: the cameras whose culling mask has this bit draw it
 
   // Starts again from the beginning.
   void play();

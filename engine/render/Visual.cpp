@@ -41,7 +41,8 @@ void Visual::describe(ClassBuilder<Visual>& c) {
       .field("offset", &Visual::offset)
       .field("color", &Visual::color)
       .field("visible", &Visual::visible)
-      .field("part", &Visual::part);
+      .field("part", &Visual::part)
+      .field("layer", &Visual::layer);
 }
 
 }  // namespace eng

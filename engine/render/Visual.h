@@ -21,6 +21,8 @@ class Visual : public Component {
   Color color = Color::white();
   bool visible = true;
   std::string part;  // body part posed by the front end, e.g. "head", "torso", "arm_l"; empty: none
+  // Which cameras draw it: those whose culling mask has this bit (0 to 31).
+  int layer = 0;
 
   // Drawn this frame: switched on, on an active object, and visible.
   bool shown() const { return visible && is_active_and_enabled(); }

@@ -20,6 +20,7 @@ void FPSInputController::start() {
   temp = false;
   temp1 = false;
   count = 0;
+  app().set_target_frame_rate(60);
 }
 
 void FPSInputController::set_fire_enabled(bool on) {

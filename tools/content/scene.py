@@ -4,7 +4,7 @@ import math
 
 import texts
 from world import BUILDINGS, VANTAGES
-from templates import vis
+from templates import vis, rifle_parts, RIFLE_LOOKS, RIFLE_LAYER, RIFLE_MASK, WORLD_MASK
 from mission_gen import player_pose
 from missions import BY_INDEX
 
@@ -127,19 +127,10 @@ def street():
 
 # ---------------------------------------------------------------- the player and rifles
 
-RIFLE_LOOKS = [
-    ("#6B4226", "#222222", [60, 30, 15, 8, 4]),
-    ("#2A2A2A", "#1A1A1A", [60, 30, 15, 8, 4]),
-    ("#3A3F44", "#151515", [60, 28, 14, 7, 4]),
-    ("#20242A", "#101010", [60, 28, 13, 7, 3.5]),
-    ("#4A4A3A", "#1A1A1A", [60, 26, 12, 6, 3.5]),
-    ("#2E2E38", "#121212", [60, 25, 12, 6, 3]),
-    ("#101010", "#0A0A0A", [60, 24, 11, 5, 2.5]),
-]
 
 
 def rifle(i):
-    body, metal, fovs = RIFLE_LOOKS[i]
+    fovs = RIFLE_LOOKS[i][2]
     name = RIFLES[i]
     me = RIFLE_PATHS[i]
     gun = {
@@ -160,16 +151,11 @@ def rifle(i):
     anim = {"type": "Animation", "clip": "Idle", "animate_off_screen": True,
             "clips": ["Idle, 2, loop", "Shoot, 0.25, once", "Bolt, 0.9, once", "Reload, 2.4, once",
                       "StartGunAnimation, 0.8, once"]}
-    parts = [
-        obj("Stock", [vis("box", [0.055, 0.1, 0.4], body, "gun")], pos=(0, -0.02, -0.22)),
-        obj("Receiver", [vis("box", [0.05, 0.07, 0.3], metal, "gun")], pos=(0, 0.01, 0.08)),
-        obj("Barrel", [vis("cylinder", [0.024, 0.62, 0.024], metal, "gun")], pos=(0, 0.02, 0.52), rot=[90, 0, 0]),
-        obj("Scope", [vis("cylinder", [0.04, 0.3, 0.04], "#0C0C0C", "gun")], pos=(0, 0.085, 0.06), rot=[90, 0, 0]),
-        obj("Bolt Handle", [vis("capsule", [0.02, 0.07, 0.02], metal, "gun")], pos=(0.045, 0.02, -0.02), rot=[0, 0, 70]),
+    parts = rifle_parts(i, RIFLE_LAYER) + [
         obj("ScopeAnchor", tag="VeltorScope", pos=(0, 0.085, -0.12)),
         obj("Shell Spawn", pos=(0.035, 0.03, 0.05)),
         obj("Muzzle Flash", [{"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.08,
-                              "size": 0.3, "deactivate_when_done": True}], active=False, pos=(0, 0.02, 0.85)),
+                              "size": 0.3, "deactivate_when_done": True, "layer": RIFLE_LAYER}], active=False, pos=(0, 0.02, 0.85)),
         obj("Muzzle Point", pos=(0, 0.02, 0.9)),
     ]
     # Active in the layout, so each rifle takes its resting pose when the scene wakes; the gun
@@ -180,11 +166,13 @@ def rifle(i):
 
 def player():
     cam = obj("FPSCamera", [
-        {"type": "Camera", "field_of_view": 60, "near_clip": 0.05, "far_clip": 1500, "depth": 5},
+        {"type": "Camera", "field_of_view": 60, "near_clip": 0.05, "far_clip": 1500, "depth": 5,
+         "culling_mask": WORLD_MASK},
         {"type": "AudioListener"},
     ], [
         obj("GunView", [
-            {"type": "Camera", "field_of_view": 55, "near_clip": 0.01, "far_clip": 5, "depth": 6, "clear_flags": "depth"},
+            {"type": "Camera", "field_of_view": 55, "near_clip": 0.01, "far_clip": 5, "depth": 6, "clear_flags": "depth",
+             "culling_mask": RIFLE_MASK},
             {"type": "CameraZoominEffect", "enabled": False, "MyGuns": RIFLE_PATHS, "MyScope": "HUD Canvas/MyScope"},
         ]),
         obj("Weapons", children=[rifle(i) for i in range(7)]),
@@ -304,15 +292,16 @@ def briefing():
 def cameras():
     return [
         obj("briefing_cam", [
-            {"type": "Camera", "field_of_view": 45, "near_clip": 0.1, "far_clip": 1200, "depth": 1},
+            {"type": "Camera", "field_of_view": 45, "near_clip": 0.1, "far_clip": 1200, "depth": 1,
+             "culling_mask": WORLD_MASK},
             {"type": "briefing_cam_work", "distance": 9, "height": 4.5, "damping": 1.5, "rotationDamping": 4},
         ], [obj("EnemyFocusCamera", [{"type": "Camera", "field_of_view": 45, "near_clip": 0.1, "far_clip": 1200,
-                                      "depth": 2}])], pos=(0, 30, -40)),
+                                      "depth": 2, "culling_mask": WORLD_MASK}])], pos=(0, 30, -40)),
         obj("ActionCamera", [
             # The kit's camera stays off: shown with the touch controls, a live one would cover
             # the briefing and the scope (the bullet brings its own camera).
             {"type": "Camera", "enabled": False, "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000,
-             "depth": 4},
+             "depth": 4, "culling_mask": WORLD_MASK},
             {"type": "bullet_follow_camera", "xVal": -1.0, "yVal": 0.35, "zVal": -1.8},
             {"type": "AfterDeadSetCameraOnEnemy"},
         ]),
@@ -349,7 +338,7 @@ def hud_canvas():
         obj("OutOfAmmo", [rect((0.5, 0.5), pos=(0, -90), size=(500, 50)), txt("子弹用完了！", 30, "#FF6040")], active=False),
         # The warning panel of the level AI: child 0 holds the message at index 1 and, at index 2, the
         # overlay of a failure.
-        obj("WarningImage", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -70), size=(620, 70))], [
+        obj("WarningImage", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -112), size=(620, 70))], [
             obj("Panel", [stretch(), img("#000000B0")], [
                 obj("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(46, 46)), img("#FFB000", "warning_marker")]),
                 obj("Message", [rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-80, 0)), txt("目标发现了你的位置！", 28, "#FFFFFF")]),
@@ -378,12 +367,15 @@ def hud_canvas():
 
 def touch_canvas():
     return obj("Touch Canvas", [{"type": "Canvas", "sorting_order": 5}, {"type": "TouchControls"}], [
-        obj("LookPad", [rect((0, 0), (1, 1), (0, 0), (0, 0), (-300, 0)), {"type": "LookPad"}]),
+        # A finger's pixel of drag turns the view about as far as the scene moves under it (the rifle's
+        # own sensitivities multiply this), so aiming through the scope feels like moving the picture.
+        obj("LookPad", [rect((0, 0), (1, 1), (0, 0), (0, 0), (-300, 0)),
+                        {"type": "LookPad", "x_sensitivity": 0.012, "y_sensitivity": 0.012}]),
         obj("ZoomSlider", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 20), size=(80, 440)),
                            {"type": "Slider", "direction": 2, "min_value": 0, "max_value": 4, "whole_numbers": True,
                             "value": 0}],
-            [obj("Label", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(120, 30)), txt("变焦", 20)])]),
-        obj("ZoomingText", [rect((1, 0.5), pivot=(1, 0), pos=(-40, 250), size=(80, 36)), txt("", 26, "#FFFFFF")]),
+            [obj("Label", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -44), size=(120, 30)), txt("变焦", 20)])]),
+        obj("ZoomingText", [rect((1, 0.5), pivot=(1, 0), pos=(-125, 196), size=(80, 36)), txt("", 26, "#FFFFFF")]),
         obj("ZoomImage", [rect((1, 0.5), pivot=(1, 0), pos=(-50, 290), size=(60, 60)), img("#FFFFFFC0", "zoom_icon")],
             active=False),
         obj("SliderButton", [rect((1, 0.5), pivot=(1, 0.5), pos=(-130, 20), size=(160, 60)), img("#000000A0")],

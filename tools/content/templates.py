@@ -25,8 +25,29 @@ PERSON_ANIMATOR = [
 ]
 
 
-def vis(shape, size, color, part=None, offset=None):
+# The rifle in the player's hands is drawn by its own short camera only; every other camera leaves
+# that layer out.
+RIFLE_LAYER = 8
+RIFLE_MASK = 1 << RIFLE_LAYER
+WORLD_MASK = ~RIFLE_MASK
+
+
+# Stock and metal colours and zoom steps (fields of view) of the seven rifles.
+RIFLE_LOOKS = [
+    ("#6B4226", "#222222", [60, 30, 15, 8, 4]),
+    ("#2A2A2A", "#1A1A1A", [60, 30, 15, 8, 4]),
+    ("#3A3F44", "#151515", [60, 28, 14, 7, 4]),
+    ("#20242A", "#101010", [60, 28, 13, 7, 3.5]),
+    ("#4A4A3A", "#1A1A1A", [60, 26, 12, 6, 3.5]),
+    ("#2E2E38", "#121212", [60, 25, 12, 6, 3]),
+    ("#101010", "#0A0A0A", [60, 24, 11, 5, 2.5]),
+]
+
+
+def vis(shape, size, color, part=None, offset=None, layer=None):
     v = {"type": "Visual", "shape": shape, "size": size, "color": color}
+    if layer is not None:
+        v["layer"] = layer
     if offset:
         v["offset"] = offset
     if part:
@@ -164,12 +185,30 @@ def car():
     }}
 
 
+def rifle_parts(i, layer=None):
+    """The visible rifle of index i, muzzle toward +z: stock, receiver, barrel, scope and bolt handle."""
+    body, metal, _ = RIFLE_LOOKS[i]
+
+    def part(name, comp, pos, rot=None):
+        o = {"name": name, "position": list(pos), "components": [comp]}
+        if rot:
+            o["rotation"] = rot
+        return o
+    return [
+        part("Stock", vis("box", [0.055, 0.1, 0.4], body, "gun", layer=layer), (0, -0.02, -0.22)),
+        part("Receiver", vis("box", [0.05, 0.07, 0.3], metal, "gun", layer=layer), (0, 0.01, 0.08)),
+        part("Barrel", vis("cylinder", [0.024, 0.62, 0.024], metal, "gun", layer=layer), (0, 0.02, 0.52), [90, 0, 0]),
+        part("Scope", vis("cylinder", [0.04, 0.3, 0.04], "#0C0C0C", "gun", layer=layer), (0, 0.085, 0.06), [90, 0, 0]),
+        part("Bolt Handle", vis("capsule", [0.02, 0.07, 0.02], metal, "gun", layer=layer), (0.045, 0.02, -0.02), [0, 0, 70]),
+    ]
+
+
 def bullet():
+    # The rifle that fired, seen from behind as the bullet leaves it.
     guns = []
     for i in range(7):
-        guns.append({"name": f"Gun {i}", "active": False, "components": [
-            vis("box", [0.06, 0.1, 1.1], ["#5A3A22", "#2A2A2A", "#3A3F44", "#20242A", "#4A4A3A", "#2E2E38", "#101010"][i], "gun")],
-            "children": [{"name": "Flash", "active": False, "position": [0, 0, 0.6], "components": [
+        guns.append({"name": f"Gun {i}", "active": False, "children": rifle_parts(i) + [
+            {"name": "Flash", "active": False, "position": [0, 0.02, 0.86], "components": [
                 {"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.12, "size": 0.5}]}]})
     return {"root": {
         "name": "Bullet",
@@ -190,14 +229,15 @@ def bullet():
              "children": [
                  {"name": "Tip", "position": [0, 0, 0.05], "rotation": [90, 0, 0],
                   "components": [vis("capsule", [0.04, 0.1, 0.04], "#D0A848", "bullet")]},
-                 {"name": "Trail", "position": [0, 0, -0.3], "components": [vis("box", [0.008, 0.008, 0.5], "#F4F4F4")]},
+                 {"name": "Trail", "position": [0, 0, -0.3], "components": [vis("box", [0.005, 0.005, 0.5], "#F4F4F488")]},
                  {"name": "Case", "position": [0, 0, -0.04], "rotation": [90, 0, 0],
                   "components": [vis("cylinder", [0.042, 0.07, 0.042], "#B08030", "bullet")]},
              ]},
             {"name": "Wake", "components": [
                 {"type": "Effect", "kind": "trail", "color": "#E8E8E8", "duration": 0.6, "size": 0.25, "loop": True}]},
-            {"name": "BulletCamera", "position": [-0.6, 0.12, -2.2], "rotation": [0, 12, 0], "components": [
-                {"type": "Camera", "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000, "depth": 8},
+            {"name": "BulletCamera", "position": [-0.24, 0.07, -0.8], "rotation": [0, 16, 0], "components": [
+                {"type": "Camera", "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000, "depth": 8,
+                 "culling_mask": WORLD_MASK},
                 {"type": "CameraShake", "enabled": False, "amount": 0.06, "duration": 0.5},
                 {"type": "SettingFOVforBulletCam", "FOVForLevels": [1000] * 49, "Bullet": "."}]},
             {"name": "Impact", "active": False, "components": [

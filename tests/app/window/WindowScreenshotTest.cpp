@@ -231,6 +231,34 @@ TEST_F(WindowScreenshot, SplitScreenDrawsOnlyTheRightHalfOfTheEnemyViewOnTheLeft
   EXPECT_GT(pic.count(640, 0, 1280, 720, yellow), 640 * 720 * 9 / 10);
 }
 
+// The rifle in the hands: a blue block on layer 8 right before the eye, a green wall behind it.
+// The world camera leaves layer 8 out; the rifle's own camera draws only that layer, over it.
+std::string rifle_scene(bool with_rifle_camera) {
+  std::string rifle_cam = with_rifle_camera ? R"(, "children": [{"name": "RifleCam", "components": [{"type": "Camera",
+      "depth": 1, "clear_flags": "depth", "near_clip": 0.01, "far_clip": 5, "culling_mask": 256}]}])"
+                                            : "";
+  return R"({"scene": "Test", "objects": [
+  {"name": "Cam", "tag": "MainCamera", "position": [0, 1, -8], "components": [{"type": "Camera", "culling_mask": -257}])" +
+         rifle_cam + R"(},
+  {"name": "Rifle", "position": [0, 1, -7], "components": [{"type": "Visual", "size": [0.6, 0.4, 0.1], "color": "#0000FF",
+    "layer": 8}]},
+  {"name": "Wall", "position": [0, 1, 0], "components": [{"type": "Visual", "size": [40, 40, 0.1], "color": "#00C000"}]}
+]})";
+}
+
+TEST_F(WindowScreenshot, TheRifleLayerIsDrawnOnlyByTheCameraWhoseMaskHasIt) {
+  for (bool rifle_camera : {false, true}) {
+    Picture pic;
+    std::string why;
+    ASSERT_TRUE(shoot("--assets '" + scene(rifle_scene(rifle_camera)).string() + "'", 2, pic, why)) << why;
+    if (rifle_camera)
+      EXPECT_GT(pic.count(600, 330, 680, 390, blue), 80 * 60 * 9 / 10) << "the rifle's camera draws the rifle";
+    else
+      EXPECT_EQ(pic.count(0, 0, 1280, 720, blue), 0) << "the world camera must leave the rifle out";
+    EXPECT_GT(pic.count(0, 0, 200, 720, green), 200 * 720 * 9 / 10) << "the world is drawn either way";
+  }
+}
+
 TEST_F(WindowScreenshot, WithoutADisplayOneLinePointsToTheHeadlessCommandsAndTheExitIsTwo) {
   Picture pic;
   std::string why;
