@@ -138,7 +138,16 @@ void AudioMixer::mix(float* out, int frames) {
   std::erase_if(voices_, [](const Voice& v) {
     return v.source == 0 && v.position >= static_cast<double>(v.samples->size()) - 1;
   });
-  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  for (int i = 0; i < frames * 2; ++i) out[i] = soft_limit(out[i]);
+}
+
+float AudioMixer::soft_limit(float x) {
+  // Straight up to the knee, then bent smoothly toward full scale: a shot over the street and a
+  // bolt on top of it get louder without the crackle of a hard clip.
+  constexpr float knee = 0.8f, room = 1.0f - knee;
+  float a = std::fabs(x);
+  if (a <= knee) return x;
+  return std::copysign(knee + room * std::tanh((a - knee) / room), x);
 }
 
 }  // namespace app

@@ -35,6 +35,8 @@ class AudioMixer {
   size_t voices() const;
   // Seconds of the sound a clip name stands for (0 when it is silent).
   float clip_seconds(const std::string& clip);
+  // The mix's last step: unchanged up to 0.8, then bent smoothly so it never passes full scale.
+  static float soft_limit(float x);
 
  private:
   struct Voice {

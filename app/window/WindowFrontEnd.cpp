@@ -31,6 +31,8 @@
 #include "app/window/UiRenderer.h"
 #include "engine/core/App.h"
 #include "engine/services/Services.h"
+#include "engine/store/PrefsStore.h"
+#include "game/common/FirstRun.h"
 
 namespace app {
 
@@ -163,6 +165,9 @@ bool WindowSession::start_game() {
   eng::Platform& platform = app_->system<eng::Services>().platform();
   platform.set_window_size(o_.width, o_.height);
   applied_size_ = platform.window_size();
+  // The splash would switch the sound on for a first start; a mission opened directly, or the
+  // start screen before the splash exists, must not begin silent.
+  game::init_first_run_volumes(app_->prefs());
   if (o_.mission >= 0) {
     if (!start_mission(*app_, o_.mission, false)) {
       err_ << "sniper: the mission scene did not load\n";

@@ -139,4 +139,21 @@ TEST(AudioMixer, OneShotsPlayOnceAtTheirSourcesPitch) {
   EXPECT_NEAR(normal, s.mixer.clip_seconds("RifleShot") * 8000, 300);
 }
 
+TEST(AudioMixer, LoudMomentsBendBelowFullScaleInsteadOfClipping) {
+  // Quiet and ordinary levels pass unchanged, both signs.
+  for (float x : {0.0f, 0.3f, -0.5f, 0.8f, -0.8f}) EXPECT_EQ(app::AudioMixer::soft_limit(x), x);
+  // Above the knee: still rising, always below full scale, symmetric.
+  float last = 0.8f;
+  for (float x : {0.85f, 0.9f, 1.0f, 1.5f}) {
+    float y = app::AudioMixer::soft_limit(x);
+    EXPECT_GT(y, last) << x;
+    EXPECT_LT(y, 1.0f) << x;
+    EXPECT_EQ(app::AudioMixer::soft_limit(-x), -y);
+    last = y;
+  }
+  for (float x : {3.0f, 100.0f}) EXPECT_LE(app::AudioMixer::soft_limit(x), 1.0f);
+  // No kink at the knee: just above it the curve still climbs at nearly the same rate.
+  EXPECT_NEAR((app::AudioMixer::soft_limit(0.81f) - 0.8f) / 0.01f, 1.0f, 0.05f);
+}
+
 }  // namespace
