@@ -41,7 +41,6 @@ game::Gun* zoomed_gun(eng::App& app) {
 
 void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
   scope(app, screen, b);
-  markers(app, screen, b);
 }
 
 void HudOverlay::scope(eng::App& app, Vec2 screen, Batch2D& b) {

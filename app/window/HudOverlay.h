@@ -17,14 +17,17 @@ class HudOverlay {
  public:
   explicit HudOverlay(UiRenderer& ui) : ui_(ui) {}
 
-  // Drawn before the widgets (the zoom slider and fire control stay on top).
+  // Drawn before the widgets (the zoom slider and fire control stay on top): the scope view when
+  // no widget carries the scope picture.
   void build_under_widgets(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  // The target markers: above the scope's dark surround, so a target beside the lens or behind the
+  // player still shows where to turn, and under every other widget.
+  void markers(eng::App& app, eng::Vec2 screen, Batch2D& batch);
   // Drawn after them.
   void build_over_widgets(eng::App& app, eng::Vec2 screen, Batch2D& batch);
 
  private:
   void scope(eng::App& app, eng::Vec2 screen, Batch2D& batch);
-  void markers(eng::App& app, eng::Vec2 screen, Batch2D& batch);
 
   UiRenderer& ui_;
 };

@@ -87,17 +87,31 @@ void UiRenderer::text(Batch2D& b, const std::vector<eng::TextRun>& runs, float p
   for (const GlyphQuad& q : block.quads) b.glyph(q.rect, q.u0, q.v0, q.u1, q.v1, q.color);
 }
 
-void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b) {
+void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::function<void()>& over_scope) {
   eng::UiSystem* ui = app.find_system<eng::UiSystem>();
-  if (!ui) return;
+  if (!ui) {
+    if (over_scope) over_scope();
+    return;
+  }
   Rect whole{0, 0, screen.x, screen.y};
-  for (const eng::UiSystem::Item& item : ui->draw_list(screen)) {
+  const std::vector<eng::UiSystem::Item> items = ui->draw_list(screen);
+  auto is_scope = [](const eng::UiSystem::Item& item) {
+    auto* img = dynamic_cast<const eng::Image*>(item.widget);
+    return img && sprite_kind(img->sprite) == SpriteKind::Scope;
+  };
+  bool scope_shows = std::any_of(items.begin(), items.end(), is_scope);
+  if (over_scope && !scope_shows) over_scope();
+  for (const eng::UiSystem::Item& item : items) {
     eng::Widget* w = item.widget;
     const eng::GameObject& obj = w->game_object();
     Rect r = item.rect;
     bool has_image = obj.get_component<eng::Image>() != nullptr;
     if (auto* img = dynamic_cast<eng::Image*>(w)) {
       draw_image(b, *img, r, whole);
+      if (over_scope && scope_shows && is_scope(item)) {
+        over_scope();
+        scope_shows = false;  // once, above the first scope picture
+      }
     } else if (auto* t = dynamic_cast<eng::Text*>(w)) {
       text(b, t->runs(), item.scale, r, t->alignment);
     } else if (auto* slider = dynamic_cast<eng::Slider*>(w)) {

@@ -310,7 +310,7 @@ void WindowSession::render() {
   eng::Vec2 screen = mapper_.drawable_size();
   batch_.clear();
   hud_.build_under_widgets(*app_, screen, batch_);
-  ui_.build(*app_, screen, batch_);
+  ui_.build(*app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); });
   hud_.build_over_widgets(*app_, screen, batch_);
   adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
   overlay_->upload(atlas_);

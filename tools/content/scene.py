@@ -415,7 +415,7 @@ def reward_row(name, label, y):
 def panel_canvas():
     vs = ["Veltor Script"]
     pause = "pause_game"
-    home = button("HomeButton", "主页", rect((0, 1), pivot=(0, 1), pos=(20, -90), size=(140, 60)),
+    home = button("HomeButton", "主页", rect((0, 1), pivot=(0, 1), pos=(20, -116), size=(140, 60)),
                   vs, [f"{pause}.load_home"], color="#455A64", active=False)
     rewards = [5 * (40 + 10 * i) for i in range(49)]
     complete = obj("CompletePanel", [stretch(), img("#000000B0", catches=True), {
