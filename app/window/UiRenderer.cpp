@@ -116,14 +116,12 @@ void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
       text(b, t->runs(), item.scale, r, t->alignment);
     } else if (auto* slider = dynamic_cast<eng::Slider*>(w)) {
       if (has_image) continue;
-      bool vertical = slider->direction == eng::SliderDirection::BottomToTop || slider->direction == eng::SliderDirection::TopToBottom;
-      bool reversed = slider->direction == eng::SliderDirection::RightToLeft || slider->direction == eng::SliderDirection::TopToBottom;
-      draw_slider_track(b, r, vertical, slider->normalized_value(), slider->interactable, reversed);
+      draw_slider_track(b, r, eng::is_vertical(slider->direction), slider->normalized_value(), slider->interactable,
+                        eng::is_reversed(slider->direction));
     } else if (auto* bar = dynamic_cast<eng::ScrollBar*>(w)) {
       if (has_image) continue;
       b.rect(r, kPanel);
-      bool vertical = bar->direction == eng::SliderDirection::BottomToTop || bar->direction == eng::SliderDirection::TopToBottom;
-      bool reversed = bar->direction == eng::SliderDirection::RightToLeft || bar->direction == eng::SliderDirection::TopToBottom;
+      bool vertical = eng::is_vertical(bar->direction), reversed = eng::is_reversed(bar->direction);
       float len = std::clamp(bar->size(), 0.05f, 1.0f), at = bar->value();
       if (reversed) at = 1 - at;
       Rect handle = vertical ? Rect{r.x, r.y + (r.h - r.h * len) * at, r.w, r.h * len}

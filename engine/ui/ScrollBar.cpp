@@ -27,21 +27,7 @@ void ScrollBar::set_value_field(float v) {
 }
 
 float ScrollBar::value_at(Vec2 p, Rect r) const {
-  float t = 0;
-  switch (direction) {
-    case SliderDirection::LeftToRight:
-      t = r.w > 0 ? (p.x - r.x) / r.w : 0;
-      break;
-    case SliderDirection::RightToLeft:
-      t = r.w > 0 ? (r.x + r.w - p.x) / r.w : 0;
-      break;
-    case SliderDirection::BottomToTop:
-      t = r.h > 0 ? (p.y - r.y) / r.h : 0;
-      break;
-    case SliderDirection::TopToBottom:
-      t = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0;
-      break;
-  }
+  float t = fraction_along(direction, p, r);
   // The handle's middle travels from size/2 to 1 - size/2 of the bar.
   float travel = 1 - size_;
   if (travel <= 0) return 0;

@@ -73,21 +73,7 @@ void Slider::set_whole_field(bool on) {
 }
 
 float Slider::value_at(Vec2 p, Rect r) const {
-  float t = 0;
-  switch (direction) {
-    case SliderDirection::LeftToRight:
-      t = r.w > 0 ? (p.x - r.x) / r.w : 0;
-      break;
-    case SliderDirection::RightToLeft:
-      t = r.w > 0 ? (r.x + r.w - p.x) / r.w : 0;
-      break;
-    case SliderDirection::BottomToTop:
-      t = r.h > 0 ? (p.y - r.y) / r.h : 0;
-      break;
-    case SliderDirection::TopToBottom:
-      t = r.h > 0 ? (r.y + r.h - p.y) / r.h : 0;
-      break;
-  }
+  float t = fraction_along(direction, p, r);
   return fit(lerp(min_, max_, clamp01(t)));
 }
 

@@ -11,8 +11,6 @@
 
 namespace eng {
 
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
 class Slider : public DragBar {
  public:
   bool interactable = true;
