@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Driver.h"
 #include "app/GameApp.h"
@@ -44,7 +43,8 @@ std::string template_file(const std::filesystem::path& assets, int mission) {
   return (assets / name).string();
 }
 
-bool read_solution(const std::filesystem::path& assets, int mission, std::vector<Shot>& shots, std::string& why) {
+bool read_solution(const std::filesystem::path& assets, int mission, std::vector<Shot>& shots,
+                   std::string& why) {
   std::ifstream in(template_file(assets, mission));
   if (!in) {
     why = "no template " + template_file(assets, mission);
@@ -188,7 +188,8 @@ std::vector<int> built_missions(const std::filesystem::path& assets_dir) {
   return out;
 }
 
-MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player, uint32_t seed) {
+MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
+                           uint32_t seed) {
   MissionResult r;
   r.mission = mission;
   std::vector<Shot> shots;
@@ -265,12 +266,12 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
   for (const auto& r : results) {
     char line[256];
     if (r.won) {
-      std::snprintf(line, sizeof line, "mission %d: won, %d shot%s, %.1f s game time, +%d coins", r.mission, r.shots,
-                    r.shots == 1 ? "" : "s", r.game_time, r.coins);
+      std::snprintf(line, sizeof line, "mission %d: won, %d shot%s, %.1f s game time, +%d coins", r.mission,
+                    r.shots, r.shots == 1 ? "" : "s", r.game_time, r.coins);
       ++won;
     } else {
-      std::snprintf(line, sizeof line, "mission %d: lost, %d shot%s, %.1f s game time (%s)", r.mission, r.shots,
-                    r.shots == 1 ? "" : "s", r.game_time, r.why.c_str());
+      std::snprintf(line, sizeof line, "mission %d: lost, %d shot%s, %.1f s game time (%s)", r.mission,
+                    r.shots, r.shots == 1 ? "" : "s", r.game_time, r.why.c_str());
     }
     out << line << "\n";
   }

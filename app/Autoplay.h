@@ -28,7 +28,8 @@ struct MissionResult {
 };
 
 // Plays one mission in an App of its own.
-MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player, uint32_t seed);
+MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
+                           uint32_t seed);
 // The missions whose templates are built (not placeholders) and carry a solution.
 std::vector<int> built_missions(const std::filesystem::path& assets_dir);
 int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);

@@ -33,12 +33,13 @@ constexpr const char* kUsage =
 struct Options {
   std::filesystem::path data_dir;
   std::filesystem::path assets_dir;
-  std::vector<std::string> rest;  // the subcommand and its arguments
+  std::vector<std::string> rest;    // the subcommand and its arguments
   std::vector<std::string> window;  // the window's own flags, given without a subcommand
 };
 
 // Splits the global flags from the subcommand; false (with the reason) on a bad flag.
-bool parse_globals(const std::vector<std::string>& args, Options& o, std::string& why, bool& help, bool& version) {
+bool parse_globals(const std::vector<std::string>& args, Options& o, std::string& why, bool& help,
+                   bool& version) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (!o.rest.empty()) {
@@ -96,18 +97,24 @@ std::string format_float(float f) {
 
 std::string show(const eng::PrefEntry& e) {
   switch (e.type) {
-    case eng::PrefType::Int: return std::to_string(e.i);
-    case eng::PrefType::Float: return format_float(e.f);
-    case eng::PrefType::String: return e.s;
+    case eng::PrefType::Int:
+      return std::to_string(e.i);
+    case eng::PrefType::Float:
+      return format_float(e.f);
+    case eng::PrefType::String:
+      return e.s;
   }
   return {};
 }
 
 const char* type_name(eng::PrefType t) {
   switch (t) {
-    case eng::PrefType::Int: return "int";
-    case eng::PrefType::Float: return "float";
-    case eng::PrefType::String: return "string";
+    case eng::PrefType::Int:
+      return "int";
+    case eng::PrefType::Float:
+      return "float";
+    case eng::PrefType::String:
+      return "string";
   }
   return "?";
 }
@@ -123,7 +130,8 @@ std::unique_ptr<eng::PrefsStore> open_store(const Options& o, std::ostream& err)
     err << "sniper: no data folder (set HOME or XDG_DATA_HOME, or pass --data-dir)\n";
     return nullptr;
   }
-  return eng::PrefsStore::open(dir / "prefs.db", [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
+  return eng::PrefsStore::open(dir / "prefs.db",
+                               [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
 }
 
 int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
@@ -155,7 +163,8 @@ int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
     int i = 0;
     float f = 0;
     if (type == "int" && !parse_int(value, i)) return usage_error(err, "\"" + value + "\" is not an int");
-    if (type == "float" && !parse_float(value, f)) return usage_error(err, "\"" + value + "\" is not a float");
+    if (type == "float" && !parse_float(value, f))
+      return usage_error(err, "\"" + value + "\" is not a float");
     if (type != "int" && type != "float" && type != "string")
       return usage_error(err, "the type must be int, float or string, not \"" + type + "\"");
     auto store = open_store(o, err);
@@ -196,7 +205,8 @@ int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
   if (roots.empty()) roots.push_back(ao.assets_dir);
   for (const auto& r : roots) {
     if (std::filesystem::is_directory(r, ec)) {
-      for (auto it = std::filesystem::recursive_directory_iterator(r, ec); !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      for (auto it = std::filesystem::recursive_directory_iterator(r, ec);
+           !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
     } else if (std::filesystem::is_regular_file(r, ec)) {
       files.push_back(r);

@@ -196,7 +196,8 @@ void Driver::set_advert_outcome(bool complete) {
 
 void Driver::set_clock(int seconds) { platform_->set_time_of_day(TimeOfDay::from_seconds(seconds)); }
 
-bool Driver::event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields, std::string& got) {
+bool Driver::event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields,
+                        std::string& got) {
   for (const auto& e : analytics_->events()) {
     if (e.name != name) continue;
     bool all = true;

@@ -29,8 +29,10 @@ class Driver {
   eng::App& app() { return app_; }
   // One frame of 1/60 s; a window front end steps and draws through its own hook instead.
   void frame() {
-    if (frame_hook_) frame_hook_();
-    else app_.step(kFrame);
+    if (frame_hook_)
+      frame_hook_();
+    else
+      app_.step(kFrame);
   }
   void set_frame_hook(std::function<void()> hook) { frame_hook_ = std::move(hook); }
   void frames(int n) {
@@ -59,7 +61,8 @@ class Driver {
 
   void set_advert_outcome(bool complete);
   void set_clock(int seconds_since_midnight);
-  bool event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields, std::string& got);
+  bool event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields,
+                  std::string& got);
   bool advert_requested(bool rewarded, const std::string& id, std::string& got);
 
  private:

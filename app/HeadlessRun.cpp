@@ -44,8 +44,9 @@ int run_headless(const RunOptions& options, std::ostream& out, std::ostream& err
   }
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   char line[160];
-  std::snprintf(line, sizeof line, "mission %d: %s after %d frames, %.1f s game time, %.3f ms per frame", options.mission,
-                mission_outcome(*app), frames, app->clock().time, frames ? ms / frames : 0.0);
+  std::snprintf(line, sizeof line, "mission %d: %s after %d frames, %.1f s game time, %.3f ms per frame",
+                options.mission, mission_outcome(*app), frames, app->clock().time,
+                frames ? ms / frames : 0.0);
   out << line << "\n";
   return 0;
 }

@@ -14,7 +14,8 @@ void prepare_mission(eng::App& app, int mission, bool new_player) {
   p.set_int(keys::level_num, mission);
   p.set_int(keys::level_num1, mission);
   if (!new_player) {
-    for (auto k : {keys::user, keys::Tutorial_lvl1, keys::Tutorial_lvl2, keys::Tutorial_lvl3}) p.set_int(k, 1);
+    for (auto k : {keys::user, keys::Tutorial_lvl1, keys::Tutorial_lvl2, keys::Tutorial_lvl3})
+      p.set_int(k, 1);
   }
 }
 

@@ -34,7 +34,8 @@ bool split_script_line(const std::string& line, std::vector<std::string>& words,
       continue;
     }
     // A comment is a '#' that opens the line or stands alone before a space; "#TAG" is a path.
-    if (c == '#' && !have && (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t'))
+    if (c == '#' && !have &&
+        (words.empty() || i + 1 == line.size() || line[i + 1] == ' ' || line[i + 1] == '\t'))
       break;
     if (c == '"') {
       in_quotes = true;
@@ -85,7 +86,9 @@ double to_number(const std::string& s) {
   return v;
 }
 
-bool is_op(const std::string& s) { return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">="; }
+bool is_op(const std::string& s) {
+  return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
+}
 
 template <class T>
 bool compare(const T& a, const std::string& op, const T& b) {
@@ -119,7 +122,10 @@ class Runner {
   void run(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     auto need = [&](size_t lo, size_t hi) {
-      if (w.size() < lo || w.size() > hi) bad(cmd + " takes " + (lo == hi ? std::to_string(lo - 1) : std::to_string(lo - 1) + " to " + std::to_string(hi - 1)) + " arguments");
+      if (w.size() < lo || w.size() > hi)
+        bad(cmd + " takes " +
+            (lo == hi ? std::to_string(lo - 1) : std::to_string(lo - 1) + " to " + std::to_string(hi - 1)) +
+            " arguments");
     };
     if (cmd == "seed") {
       need(2, 2);
@@ -130,7 +136,8 @@ class Runner {
     } else if (cmd == "clock") {
       need(2, 2);
       int h = 0, m = 0, s = 0;
-      if (std::sscanf(w[1].c_str(), "%d:%d:%d", &h, &m, &s) != 3 || h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+      if (std::sscanf(w[1].c_str(), "%d:%d:%d", &h, &m, &s) != 3 || h < 0 || h > 23 || m < 0 || m > 59 ||
+          s < 0 || s > 59)
         bad("the clock is HH:MM:SS");
       driver_.set_clock(h * 3600 + m * 60 + s);
     } else if (cmd == "mission") {
@@ -142,7 +149,8 @@ class Runner {
       step(1);
     } else if (cmd == "scene") {
       need(2, 2);
-      bool ok = std::all_of(w[1].begin(), w[1].end(), ::isdigit) ? app_->scenes().load(to_int(w[1])) : app_->scenes().load(w[1]);
+      bool ok = std::all_of(w[1].begin(), w[1].end(), ::isdigit) ? app_->scenes().load(to_int(w[1]))
+                                                                 : app_->scenes().load(w[1]);
       if (!ok) bad("no scene \"" + w[1] + "\" in the build list");
       step(1);
     } else if (cmd == "frames") {
@@ -162,7 +170,8 @@ class Runner {
       double until = app_->clock().time + s - 1e-9;
       int limit = 10 * 60 * 60;
       while (app_->clock().time < until) {
-        if (--limit < 0) failed("the game clock did not advance " + w[1] + " s within 10 minutes of real time");
+        if (--limit < 0)
+          failed("the game clock did not advance " + w[1] + " s within 10 minutes of real time");
         step(1);
       }
     } else if (cmd == "close-briefing") {
@@ -192,11 +201,15 @@ class Runner {
       need(cmd == "press" ? 2 : 3, cmd == "press" ? 2 : 3);
       int frames = cmd == "press" ? 1 : std::max(1, static_cast<int>(std::lround(to_number(w[2]) * 60)));
       Key k = key_from_name(w[1]);
-      if (k != Key::None) app_->input().feed_key(k, true);
-      else app_->input().feed_button(w[1], true);
+      if (k != Key::None)
+        app_->input().feed_key(k, true);
+      else
+        app_->input().feed_button(w[1], true);
       step(frames);
-      if (k != Key::None) app_->input().feed_key(k, false);
-      else app_->input().feed_button(w[1], false);
+      if (k != Key::None)
+        app_->input().feed_key(k, false);
+      else
+        app_->input().feed_button(w[1], false);
       step(1);
     } else if (cmd == "tap") {
       need(2, 2);
@@ -212,10 +225,14 @@ class Runner {
       if (!info) bad(cls + " has no operation " + op);
       Value arg;
       if (w.size() == 4) {
-        if (info->arg == ArgKind::Float) arg = Value(static_cast<float>(to_number(w[3])));
-        else if (info->arg == ArgKind::String) arg = Value(w[3]);
-        else if (info->arg == ArgKind::Bool) arg = Value(to_number(w[3]) != 0);
-        else arg = Value(to_int(w[3]));
+        if (info->arg == ArgKind::Float)
+          arg = Value(static_cast<float>(to_number(w[3])));
+        else if (info->arg == ArgKind::String)
+          arg = Value(w[3]);
+        else if (info->arg == ArgKind::Bool)
+          arg = Value(to_number(w[3]) != 0);
+        else
+          arg = Value(to_int(w[3]));
       }
       info->call(*c, arg);
     } else if (cmd == "set") {
@@ -255,15 +272,20 @@ class Runner {
 
   void set_pref(const std::string& type, const std::string& key, const std::string& value) {
     PrefsStore& p = app_->prefs();
-    if (type == "int") p.set_int(key, to_int(value));
-    else if (type == "float") p.set_float(key, static_cast<float>(to_number(value)));
-    else if (type == "string") p.set_string(key, value);
-    else bad("the type is int, float or string");
+    if (type == "int")
+      p.set_int(key, to_int(value));
+    else if (type == "float")
+      p.set_float(key, static_cast<float>(to_number(value)));
+    else if (type == "string")
+      p.set_string(key, value);
+    else
+      bad("the type is int, float or string");
   }
 
   static std::pair<std::string, std::string> member(const std::string& s) {
     size_t dot = s.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == s.size()) bad("expected Component.member, got \"" + s + "\"");
+    if (dot == std::string::npos || dot == 0 || dot + 1 == s.size())
+      bad("expected Component.member, got \"" + s + "\"");
     return {s.substr(0, dot), s.substr(dot + 1)};
   }
 
@@ -317,7 +339,8 @@ class Runner {
   GameObject* resolve(const std::string& path, bool allow_missing = false) {
     std::vector<std::string> parts;
     size_t start = 0;
-    for (size_t gt; (gt = path.find('>', start)) != std::string::npos; start = gt + 1) parts.push_back(path.substr(start, gt - start));
+    for (size_t gt; (gt = path.find('>', start)) != std::string::npos; start = gt + 1)
+      parts.push_back(path.substr(start, gt - start));
     parts.push_back(path.substr(start));
     GameObject* obj = find_plain(parts[0]);
     for (size_t i = 1; i < parts.size() && obj; ++i) {
@@ -326,9 +349,12 @@ class Runner {
       const FieldInfo* f = c->class_info()->field(field);
       if (!f) bad(cls + " has no field " + field);
       Value v = f->get(*c);
-      if (v.is<Ref<GameObject>>()) obj = v.as<Ref<GameObject>>().get();
-      else if (v.is<Ref<Component>>()) obj = v.as<Ref<Component>>() ? &v.as<Ref<Component>>()->game_object() : nullptr;
-      else bad(cls + "." + field + " is not a reference");
+      if (v.is<Ref<GameObject>>())
+        obj = v.as<Ref<GameObject>>().get();
+      else if (v.is<Ref<Component>>())
+        obj = v.as<Ref<Component>>() ? &v.as<Ref<Component>>()->game_object() : nullptr;
+      else
+        bad(cls + "." + field + " is not a reference");
     }
     if (!obj && !allow_missing) bad("\"" + path + "\" names nothing");
     return obj;
@@ -339,15 +365,19 @@ class Runner {
       case FieldKind::Bool:
         if (s != "true" && s != "false") bad("expected true or false");
         return Value(s == "true");
-      case FieldKind::Int: return Value(to_int(s));
-      case FieldKind::Float: return Value(static_cast<float>(to_number(s)));
-      case FieldKind::String: return Value(s);
+      case FieldKind::Int:
+        return Value(to_int(s));
+      case FieldKind::Float:
+        return Value(static_cast<float>(to_number(s)));
+      case FieldKind::String:
+        return Value(s);
       case FieldKind::Vec3: {
         float x, y, z;
         if (std::sscanf(s.c_str(), "%f,%f,%f", &x, &y, &z) != 3) bad("expected x,y,z");
         return Value(Vec3{x, y, z});
       }
-      case FieldKind::Object: return s == "none" ? Value{} : Value(Ref<GameObject>(resolve(s)));
+      case FieldKind::Object:
+        return s == "none" ? Value{} : Value(Ref<GameObject>(resolve(s)));
       case FieldKind::Component: {
         if (s == "none") return Value{};
         GameObject* o = resolve(s);
@@ -355,7 +385,8 @@ class Runner {
           if (!t.accepts || t.accepts(c)) return Value(Ref<Component>(c));
         bad("\"" + s + "\" has no component of the field's class");
       }
-      default: bad("set cannot write a " + describe(t) + " field");
+      default:
+        bad("set cannot write a " + describe(t) + " field");
     }
   }
 
@@ -385,10 +416,14 @@ class Runner {
       const std::string &type = w[2], &key = w[3], &op = w[4], &want = w[5];
       PrefsStore& p = app_->prefs();
       Value v;
-      if (type == "int") v = Value(p.get_int(key, 0));
-      else if (type == "float") v = Value(p.get_float(key, 0));
-      else if (type == "string") v = Value(p.get_string(key, ""));
-      else bad("the type is int, float or string");
+      if (type == "int")
+        v = Value(p.get_int(key, 0));
+      else if (type == "float")
+        v = Value(p.get_float(key, 0));
+      else if (type == "string")
+        v = Value(p.get_string(key, ""));
+      else
+        bad("the type is int, float or string");
       expect_value(v, op, want, "pref " + key);
     } else if (kind == "field") {
       need(6);
@@ -456,10 +491,10 @@ class Runner {
     if (w.size() < 3) bad("print pref|field|static ...");
     if (w[1] == "pref" && w.size() == 3) {
       auto t = app_->prefs().type_of(w[2]);
-      std::string v = !t ? "(none)"
-                      : *t == PrefType::Int ? std::to_string(app_->prefs().get_int(w[2]))
+      std::string v = !t                      ? "(none)"
+                      : *t == PrefType::Int   ? std::to_string(app_->prefs().get_int(w[2]))
                       : *t == PrefType::Float ? show_number(app_->prefs().get_float(w[2]))
-                      : app_->prefs().get_string(w[2]);
+                                              : app_->prefs().get_string(w[2]);
       out_ << w[2] << " = " << v << "\n";
     } else if (w[1] == "field" && w.size() == 4) {
       GameObject* obj = resolve(w[2]);
@@ -483,11 +518,12 @@ class Runner {
 const std::map<std::string, std::pair<int, int>>& arity() {
   // Words after the command: at least, at most (-1: any number).
   static const std::map<std::string, std::pair<int, int>> table = {
-      {"seed", {1, 1}},   {"pref", {3, 3}},           {"clock", {1, 1}},  {"mission", {1, 2}}, {"scene", {1, 1}},
-      {"frames", {1, 1}}, {"wait", {1, 1}},           {"wait-game", {1, 1}}, {"close-briefing", {0, 0}},
-      {"aim", {1, 2}},    {"look", {2, 2}},           {"zoom", {1, 1}},   {"fire", {0, 0}},    {"press", {1, 1}},
-      {"hold", {2, 2}},   {"tap", {1, 1}},            {"call", {2, 3}},   {"set", {3, 3}},     {"advert", {1, 1}},
-      {"focus", {1, 1}},  {"expect", {2, -1}},        {"print", {2, 3}}};
+      {"seed", {1, 1}},           {"pref", {3, 3}},   {"clock", {1, 1}},  {"mission", {1, 2}},
+      {"scene", {1, 1}},          {"frames", {1, 1}}, {"wait", {1, 1}},   {"wait-game", {1, 1}},
+      {"close-briefing", {0, 0}}, {"aim", {1, 2}},    {"look", {2, 2}},   {"zoom", {1, 1}},
+      {"fire", {0, 0}},           {"press", {1, 1}},  {"hold", {2, 2}},   {"tap", {1, 1}},
+      {"call", {2, 3}},           {"set", {3, 3}},    {"advert", {1, 1}}, {"focus", {1, 1}},
+      {"expect", {2, -1}},        {"print", {2, 3}}};
   return table;
 }
 
@@ -513,9 +549,12 @@ bool read_script(const std::filesystem::path& file, Lines& lines, std::ostream& 
     if (words.empty()) continue;
     auto it = arity().find(words[0]);
     int args = static_cast<int>(words.size()) - 1;
-    if (it == arity().end() || args < it->second.first || (it->second.second >= 0 && args > it->second.second)) {
+    if (it == arity().end() || args < it->second.first ||
+        (it->second.second >= 0 && args > it->second.second)) {
       err << file.string() << ": line " << n << ": " << text << "\n  "
-          << (it == arity().end() ? "unknown command \"" + words[0] + "\"" : "wrong number of arguments for " + words[0]) << "\n";
+          << (it == arity().end() ? "unknown command \"" + words[0] + "\""
+                                  : "wrong number of arguments for " + words[0])
+          << "\n";
       return false;
     }
     lines.emplace_back(n, std::move(words));
@@ -529,8 +568,10 @@ int play(Runner& runner, const std::filesystem::path& file, const Lines& lines, 
       runner.run(words);
     } catch (const LineError& e) {
       std::string joined;
-      for (const auto& w : words) joined += (joined.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? "\"" + w + "\"" : w);
-      err << file.string() << ": line " << num << ": " << (e.code == 1 ? "" : joined + "\n  ") << e.message << "\n";
+      for (const auto& w : words)
+        joined += (joined.empty() ? "" : " ") + (w.find(' ') != std::string::npos ? "\"" + w + "\"" : w);
+      err << file.string() << ": line " << num << ": " << (e.code == 1 ? "" : joined + "\n  ") << e.message
+          << "\n";
       return e.code;
     }
   }
@@ -539,20 +580,23 @@ int play(Runner& runner, const std::filesystem::path& file, const Lines& lines, 
 
 void log_to(App& app, std::ostream& err) {
   app.log().set_sink([&err](LogLevel level, std::string_view line) {
-    if (level >= LogLevel::Warning) err << (level == LogLevel::Error ? "error: " : "warning: ") << line << "\n";
+    if (level >= LogLevel::Warning)
+      err << (level == LogLevel::Error ? "error: " : "warning: ") << line << "\n";
   });
 }
 
 }  // namespace
 
-int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out, std::ostream& err) {
+int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out,
+               std::ostream& err) {
   Lines lines;
   if (!read_script(file, lines, err)) return 2;
   std::filesystem::path data = options.data_dir;
   bool temporary = data.empty();
   if (temporary) {
     std::random_device rd;
-    data = std::filesystem::temp_directory_path() / ("sniper-script-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    data = std::filesystem::temp_directory_path() /
+           ("sniper-script-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
   }
   int code = 0;
   {

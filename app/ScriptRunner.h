@@ -20,12 +20,13 @@ struct ScriptOptions {
   std::filesystem::path data_dir;  // empty: a fresh folder for this run, removed afterwards
 };
 
-int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out, std::ostream& err);
+int run_script(const std::filesystem::path& file, const ScriptOptions& options, std::ostream& out,
+               std::ostream& err);
 
 // Plays a script into a game that already runs (the window's): `frame` advances it by one frame of
 // 1/60 s. Same exit codes.
-int run_script_on(eng::App& app, const std::filesystem::path& file, std::function<void()> frame, std::ostream& out,
-                  std::ostream& err);
+int run_script_on(eng::App& app, const std::filesystem::path& file, std::function<void()> frame,
+                  std::ostream& out, std::ostream& err);
 
 // Splits one script line into words; double quotes keep spaces; false with a reason on bad quoting.
 bool split_script_line(const std::string& line, std::vector<std::string>& words, std::string& why);

@@ -57,7 +57,8 @@ void BM_Spawn100ObjectTemplate(benchmark::State& state) {
     std::ofstream f(dir / "templates/crowd.json");
     f << R"({"root": {"name": "Crowd", "components": [{"type": "Counter"}], "children": [)";
     for (int i = 0; i < 99; ++i)
-      f << (i ? "," : "") << R"({"name": "p)" << i << R"(", "position": [1, 0, 2], "components": [{"type": "Bob", "phase": 0.5}]})";
+      f << (i ? "," : "") << R"({"name": "p)" << i
+        << R"(", "position": [1, 0, 2], "components": [{"type": "Bob", "phase": 0.5}]})";
     f << "]}}";
   }
   AppOptions o;

@@ -39,6 +39,16 @@ void BM_WholeMission(benchmark::State& state) {
   }
   state.counters["sim_fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeMission)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Arg(37)->Arg(38)->Arg(39)->Arg(48)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeMission)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(7)
+    ->Arg(37)
+    ->Arg(38)
+    ->Arg(39)
+    ->Arg(48)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

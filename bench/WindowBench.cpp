@@ -23,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int busiest_mission() { return fs::exists(fs::path(SNIPER_SOURCE_ASSETS) / "missions" / "m48.json") ? 48 : 0; }
+int busiest_mission() {
+  return fs::exists(fs::path(SNIPER_SOURCE_ASSETS) / "missions" / "m48.json") ? 48 : 0;
+}
 
 void BM_TextAtlasBuild(benchmark::State& state) {
   std::string why;
@@ -62,8 +64,8 @@ std::string virtual_display(pid_t& pid) {
     ::dup2(devnull, 1);
     ::dup2(devnull, 2);
     std::string fd = std::to_string(fds[1]);
-    ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
+    ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+            "tcp", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(fds[1]);
@@ -91,9 +93,9 @@ void BM_WindowFrame(benchmark::State& state) {
   int mission = busiest_mission();
   double median = 0, p95 = 0, fps = 0;
   for (auto _ : state) {
-    std::string cmd = "DISPLAY=" + display + " '" + sniper.string() + "' --data-dir '" + dir.string() + "' --mission " +
-                      std::to_string(mission) + " --screenshot '" + (dir / "frame.png").string() +
-                      "' --frames 600 --stats 2>/dev/null";
+    std::string cmd = "DISPLAY=" + display + " '" + sniper.string() + "' --data-dir '" + dir.string() +
+                      "' --mission " + std::to_string(mission) + " --screenshot '" +
+                      (dir / "frame.png").string() + "' --frames 600 --stats 2>/dev/null";
     FILE* p = ::popen(cmd.c_str(), "r");
     char line[256];
     while (p && std::fgets(line, sizeof line, p)) {

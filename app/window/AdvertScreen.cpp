@@ -19,18 +19,24 @@ float scale_of(Vec2 screen) { return std::max(0.25f, std::min(screen.x / 1280.0f
 
 const char* title_of(eng::AdKind kind) {
   switch (kind) {
-    case eng::AdKind::Interstitial: return "广告";
-    case eng::AdKind::RewardedVideo: return "激励视频";
-    case eng::AdKind::ServiceVideo: return "视频广告";
+    case eng::AdKind::Interstitial:
+      return "广告";
+    case eng::AdKind::RewardedVideo:
+      return "激励视频";
+    case eng::AdKind::ServiceVideo:
+      return "视频广告";
   }
   return "广告";
 }
 
 const char* page_title(eng::AdPage page) {
   switch (page) {
-    case eng::AdPage::Privacy: return "隐私政策";
-    case eng::AdPage::MoreGames: return "更多游戏";
-    case eng::AdPage::Review: return "评价游戏";
+    case eng::AdPage::Privacy:
+      return "隐私政策";
+    case eng::AdPage::MoreGames:
+      return "更多游戏";
+    case eng::AdPage::Review:
+      return "评价游戏";
   }
   return "";
 }
@@ -76,8 +82,8 @@ void AdvertScreen::build(eng::AdOverlay& overlay, Vec2 screen, Batch2D& b) {
   if (overlay.notice_visible()) {
     Rect r{16 * s, screen.y - 64 * s, 150 * s, 48 * s};
     if (const auto& n = overlay.notice_rect())
-      r = {static_cast<float>(n->x), screen.y - static_cast<float>(n->y + n->height), static_cast<float>(n->width),
-           static_cast<float>(n->height)};
+      r = {static_cast<float>(n->x), screen.y - static_cast<float>(n->y + n->height),
+           static_cast<float>(n->width), static_cast<float>(n->height)};
     b.rect(r, Color(0.1f, 0.45f, 0.2f, 0.9f));
     label("适龄提示 12+", r, 18, Color::white(), eng::TextAlign::MiddleCenter);
   }
@@ -90,14 +96,15 @@ void AdvertScreen::build(eng::AdOverlay& overlay, Vec2 screen, Batch2D& b) {
     double done = ad->duration > 0 ? ad->elapsed / ad->duration : 1;
     Rect bar{stage.x, stage.y - 18 * s, stage.w, 8 * s};
     b.rect(bar, Color(1, 1, 1, 0.2f));
-    b.rect({bar.x, bar.y, bar.w * static_cast<float>(std::clamp(done, 0.0, 1.0)), bar.h}, Color(0.95f, 0.72f, 0.2f, 1));
+    b.rect({bar.x, bar.y, bar.w * static_cast<float>(std::clamp(done, 0.0, 1.0)), bar.h},
+           Color(0.95f, 0.72f, 0.2f, 1));
     Rect close = close_button(screen);
     b.circle({close.x + close.w * 0.5f, close.y + close.h * 0.5f}, close.w * 0.5f, Color(1, 1, 1, 0.18f));
     draw_sprite(b, SpriteKind::Cross, close, Color::white(), whole);
     if (ad->remaining() > 0) {
       int left = static_cast<int>(std::ceil(ad->remaining()));
-      label("剩余 " + std::to_string(left) + " 秒", {stage.x, bar.y - 44 * s, stage.w, 36 * s}, 22, Color(1, 1, 1, 0.85f),
-            eng::TextAlign::MiddleCenter);
+      label("剩余 " + std::to_string(left) + " 秒", {stage.x, bar.y - 44 * s, stage.w, 36 * s}, 22,
+            Color(1, 1, 1, 0.85f), eng::TextAlign::MiddleCenter);
     } else {
       Rect f = finish_button(screen);
       b.rect(f, Color(0.95f, 0.72f, 0.2f, 1));

@@ -12,7 +12,9 @@ namespace app {
 
 namespace {
 
-uint64_t key_of(const eng::AudioSource& s) { return (static_cast<uint64_t>(s.slot()) << 32) | (s.generation() + 1ull); }
+uint64_t key_of(const eng::AudioSource& s) {
+  return (static_cast<uint64_t>(s.slot()) << 32) | (s.generation() + 1ull);
+}
 
 // Sources placed in the world fade with distance from the listener.
 float distance_gain(eng::App& app, float blend, eng::Vec3 at) {
@@ -63,9 +65,10 @@ void AudioMixer::sync(eng::App& app) {
       if (s == Sound::None) continue;
       // Non-looping sources end where their sound does.
       if (told_lengths_.insert(src->clip).second) audio->set_clip_length(src->clip, clip_seconds(src->clip));
-      float vol = audio->heard_volume(*src) * distance_gain(app, src->spatial_blend, src->game_object().position());
-      wanted.push_back({key_of(*src), src->play_count(), s, src->playback_time() * rate_, vol, src->pitch, src->loop,
-                        src->is_paused()});
+      float vol =
+          audio->heard_volume(*src) * distance_gain(app, src->spatial_blend, src->game_object().position());
+      wanted.push_back({key_of(*src), src->play_count(), s, src->playback_time() * rate_, vol, src->pitch,
+                        src->loop, src->is_paused()});
     }
     float listener = std::clamp(eng::AudioListener::volume(app), 0.0f, 1.0f);
     // One-shots from before the window first listened are old news.
@@ -83,8 +86,9 @@ void AudioMixer::sync(eng::App& app) {
   std::lock_guard<std::mutex> lock(mutex_);
   for (Voice& v : voices_) v.seen = v.source == 0;
   for (const Wanted& w : wanted) {
-    auto it = std::find_if(voices_.begin(), voices_.end(),
-                           [&](const Voice& v) { return v.source == w.source && v.play_count == w.play_count; });
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) {
+      return v.source == w.source && v.play_count == w.play_count;
+    });
     if (it == voices_.end()) {
       if (voices_.size() >= kMaxVoices) continue;
       Voice v;

@@ -13,7 +13,9 @@ namespace {
 
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-Vec2 on_circle(Vec2 c, float r, float radians) { return {c.x + r * std::cos(radians), c.y + r * std::sin(radians)}; }
+Vec2 on_circle(Vec2 c, float r, float radians) {
+  return {c.x + r * std::cos(radians), c.y + r * std::sin(radians)};
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ void Batch2D::ring(Vec2 c, float inner, float outer, Color color, int segments) 
   for (int i = 0; i < segments; ++i) {
     float a0 = 2 * eng::kPi * static_cast<float>(i) / static_cast<float>(segments);
     float a1 = 2 * eng::kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
-    quad(on_circle(c, inner, a0), on_circle(c, outer, a0), on_circle(c, outer, a1), on_circle(c, inner, a1), color);
+    quad(on_circle(c, inner, a0), on_circle(c, outer, a0), on_circle(c, outer, a1), on_circle(c, inner, a1),
+         color);
   }
 }
 

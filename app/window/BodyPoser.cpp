@@ -174,9 +174,10 @@ Mat4 BodyPoser::object_matrix(const eng::Visual& v, float game_time, int64_t fra
   }
   if (motion == Motion::Die) {
     // The whole body tips over its feet, which stand at the person's own origin.
-    Mat4 fall = Mat4::trs(root.position(), root.rotation(), Vec3::one()) *
-                Mat4::trs({}, Quat::angle_axis(fall_angle(anim->time_in_state()), Vec3::right()), Vec3::one()) *
-                Mat4::trs(root.position(), root.rotation(), Vec3::one()).inverse_affine();
+    Mat4 fall =
+        Mat4::trs(root.position(), root.rotation(), Vec3::one()) *
+        Mat4::trs({}, Quat::angle_axis(fall_angle(anim->time_in_state()), Vec3::right()), Vec3::one()) *
+        Mat4::trs(root.position(), root.rotation(), Vec3::one()).inverse_affine();
     posed = fall * posed;
   }
   return posed;

@@ -77,7 +77,8 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
       drift.y = std::fabs(drift.y);
       Vec3 p = m.origin + (drift + Vec3{0, 1.5f, 0}) * (t * m.size);
       Color base = m.color == Color::white() ? Color(0.55f, 0.55f, 0.55f, 0.6f) : m.color;
-      out.push_back({p, (0.2f + 0.6f * t) * m.size, Color(base.r, base.g, base.b, base.a * (1 - t) * fade + 0.01f)});
+      out.push_back(
+          {p, (0.2f + 0.6f * t) * m.size, Color(base.r, base.g, base.b, base.a * (1 - t) * fade + 0.01f)});
     }
   } else if (has(kind, "trail")) {
     // A thin streak behind the moving object, fading toward its tail.

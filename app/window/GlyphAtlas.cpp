@@ -74,7 +74,8 @@ Glyph GlyphAtlas::render(char32_t cp) {
     full_ = true;
     return g;
   }
-  stbtt_MakeGlyphBitmap(&font_->info, &pixels_[static_cast<size_t>(pen_y_) * kSide + static_cast<size_t>(pen_x_)], w, h,
+  stbtt_MakeGlyphBitmap(&font_->info,
+                        &pixels_[static_cast<size_t>(pen_y_) * kSide + static_cast<size_t>(pen_x_)], w, h,
                         kSide, scale_, scale_, index);
   g.x0 = static_cast<float>(ix0);
   g.x1 = static_cast<float>(ix1);
@@ -113,7 +114,8 @@ size_t GlyphAtlas::add(std::u32string_view cps) {
 
 float GlyphAtlas::kerning(char32_t left, char32_t right) const {
   if (!font_) return 0;
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right))) *
+  return static_cast<float>(
+             stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right))) *
          scale_;
 }
 

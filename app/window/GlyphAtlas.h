@@ -14,10 +14,10 @@
 namespace app {
 
 struct Glyph {
-  float advance = 0;                   // pen movement in atlas pixels
+  float advance = 0;                     // pen movement in atlas pixels
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // box around the pen on the baseline, y up, atlas pixels
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas coordinates, (u0, v0) the top-left texel
-  bool drawn = false;                  // has pixels (a space has none)
+  bool drawn = false;                    // has pixels (a space has none)
 };
 
 class GlyphAtlas {

@@ -33,15 +33,14 @@ bool carries_scope_picture(const eng::GameObject& obj) {
 game::Gun* zoomed_gun(eng::App& app) {
   if (!game::Gun::statics(app).Active) return nullptr;
   for (game::Gun* gun : app.find_objects_of_type<game::Gun>())
-    if (gun->is_active_and_enabled() && gun->Zooming && gun->MyScope && gun->MyScope->active_in_hierarchy()) return gun;
+    if (gun->is_active_and_enabled() && gun->Zooming && gun->MyScope && gun->MyScope->active_in_hierarchy())
+      return gun;
   return nullptr;
 }
 
 }  // namespace
 
-void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
-  scope(app, screen, b);
-}
+void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) { scope(app, screen, b); }
 
 void HudOverlay::scope(eng::App& app, Vec2 screen, Batch2D& b) {
   game::Gun* gun = zoomed_gun(app);
@@ -77,7 +76,8 @@ void HudOverlay::markers(eng::App& app, Vec2 screen, Batch2D& b) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(st.depth));
         std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.9f), 12}};
-        ui_.text(b, run, s, {p.x - 60 * s, p.y + lift + h + 14 * s, 120 * s, 18 * s}, eng::TextAlign::LowerCenter, false);
+        ui_.text(b, run, s, {p.x - 60 * s, p.y + lift + h + 14 * s, 120 * s, 18 * s},
+                 eng::TextAlign::LowerCenter, false);
       }
     } else {
       // An arrow on the border pointing toward the target.
@@ -98,7 +98,8 @@ void HudOverlay::build_over_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
     float side = 64 * hud_scale(screen);
     Rect r{screen.x * 0.5f - side * 0.5f, screen.y * 0.5f - side * 0.5f, side, side};
     SpriteKind kind = sprite_kind(req->texture);
-    draw_sprite(b, kind == SpriteKind::Plain ? SpriteKind::Crosshair : kind, r, req->tint, {0, 0, screen.x, screen.y});
+    draw_sprite(b, kind == SpriteKind::Plain ? SpriteKind::Crosshair : kind, r, req->tint,
+                {0, 0, screen.x, screen.y});
     return;
   }
 }

@@ -65,7 +65,8 @@ bool OverlayGl::init(std::string& why) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), reinterpret_cast<void*>(offsetof(V, rgba)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V),
+                        reinterpret_cast<void*>(offsetof(V, rgba)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, textured)));
   glBindVertexArray(0);
@@ -113,7 +114,8 @@ void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
   glUniform1i(glyphs_.uniform("u_atlas"), 0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Batch2D::Vertex)), v.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Batch2D::Vertex)), v.data(),
+               GL_STREAM_DRAW);
   // Runs of flat triangles and of glyphs, in drawing order.
   size_t start = 0;
   while (start < v.size()) {
@@ -121,7 +123,8 @@ void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
     size_t end = start + 3;
     while (end < v.size() && (v[end].textured > 0.5f) == textured) end += 3;
     glUseProgram(textured ? glyphs_.id() : flat_.id());
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start), static_cast<GLsizei>(std::min(end, v.size()) - start));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start),
+                 static_cast<GLsizei>(std::min(end, v.size()) - start));
     start = end;
   }
   glBindVertexArray(0);

@@ -7,7 +7,8 @@ namespace app {
 
 bool write_png(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
                std::string& why) {
-  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
     why = "no picture to write";
     return false;
   }

@@ -24,7 +24,8 @@ void tri(Mesh& m, uint16_t a, uint16_t b, uint16_t c, Vec3 outward) {
 }
 
 void flat_quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
-  uint16_t ia = add_vertex(m, a, n), ib = add_vertex(m, b, n), ic = add_vertex(m, c, n), id = add_vertex(m, d, n);
+  uint16_t ia = add_vertex(m, a, n), ib = add_vertex(m, b, n), ic = add_vertex(m, c, n),
+           id = add_vertex(m, d, n);
   tri(m, ia, ib, ic, n);
   tri(m, ia, ic, id, n);
 }
@@ -60,7 +61,8 @@ Mesh sphere() {
   auto at = [](int i, int j) { return static_cast<uint16_t>(i * (kSlices + 1) + j); };
   for (int i = 0; i < kStacks; ++i)
     for (int j = 0; j < kSlices; ++j) {
-      Vec3 mid = (on_sphere(i, j) + on_sphere(i + 1, j) + on_sphere(i + 1, j + 1) + on_sphere(i, j + 1)).normalized();
+      Vec3 mid = (on_sphere(i, j) + on_sphere(i + 1, j) + on_sphere(i + 1, j + 1) + on_sphere(i, j + 1))
+                     .normalized();
       if (i > 0) tri(m, at(i, j), at(i + 1, j), at(i, j + 1), mid);
       if (i < kStacks - 1) tri(m, at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), mid);
     }
@@ -72,7 +74,8 @@ Mesh cylinder() {
   Vec3 up = Vec3::up();
   uint16_t top = add_vertex(m, up * 0.5f, up), bottom = add_vertex(m, -up * 0.5f, -up);
   for (int j = 0; j < kSlices; ++j) {
-    float p0 = 2 * eng::kPi * static_cast<float>(j) / kSlices, p1 = 2 * eng::kPi * static_cast<float>(j + 1) / kSlices;
+    float p0 = 2 * eng::kPi * static_cast<float>(j) / kSlices,
+          p1 = 2 * eng::kPi * static_cast<float>(j + 1) / kSlices;
     Vec3 n0{std::cos(p0), 0, std::sin(p0)}, n1{std::cos(p1), 0, std::sin(p1)};
     Vec3 mid = (n0 + n1).normalized();
     uint16_t a = add_vertex(m, n0 * 0.5f - up * 0.5f, n0), b = add_vertex(m, n1 * 0.5f - up * 0.5f, n1);
@@ -99,12 +102,18 @@ Mesh two_sided(Vec3 u, Vec3 w, Vec3 n) {
 
 Mesh make_primitive(Primitive p) {
   switch (p) {
-    case Primitive::Box: return box();
-    case Primitive::Sphere: return sphere();
-    case Primitive::Cylinder: return cylinder();
-    case Primitive::Plane: return two_sided({0.5f, 0, 0}, {0, 0, 0.5f}, Vec3::up());
-    case Primitive::Quad: return two_sided({0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
-    case Primitive::Count: break;
+    case Primitive::Box:
+      return box();
+    case Primitive::Sphere:
+      return sphere();
+    case Primitive::Cylinder:
+      return cylinder();
+    case Primitive::Plane:
+      return two_sided({0.5f, 0, 0}, {0, 0, 0.5f}, Vec3::up());
+    case Primitive::Quad:
+      return two_sided({0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+    case Primitive::Count:
+      break;
   }
   return {};
 }

@@ -30,7 +30,9 @@ struct LowPass {
   float operator()(float x, float k) { return y += k * (x - y); }
 };
 
-std::vector<float> blank(float seconds, int rate) { return std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f); }
+std::vector<float> blank(float seconds, int rate) {
+  return std::vector<float>(static_cast<size_t>(seconds * static_cast<float>(rate)), 0.0f);
+}
 
 float t_of(size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
 
@@ -140,7 +142,8 @@ std::vector<float> ambience(int rate) {
   // A bird now and then.
   for (float at : {1.3f, 1.45f, 5.2f}) {
     size_t start = static_cast<size_t>(at * static_cast<float>(rate));
-    for (size_t i = start; i < std::min(s.size(), start + static_cast<size_t>(0.09f * static_cast<float>(rate))); ++i) {
+    for (size_t i = start;
+         i < std::min(s.size(), start + static_cast<size_t>(0.09f * static_cast<float>(rate))); ++i) {
       float t = t_of(i - start, rate);
       s[i] += 0.03f * std::sin(kTau * (3200 + 9000 * t) * t) * std::sin(kTau * 0.5f * t / 0.09f);
     }
@@ -185,23 +188,34 @@ Sound sound_for_clip(std::string_view clip) {
       has(s, "complete") || has(s, "win") || has(s, "success"))
     return Sound::Upgrade;
   if (has(s, "click") || has(s, "button") || has(s, "tap") || has(s, "ui")) return Sound::Click;
-  if (has(s, "ambien") || has(s, "street") || has(s, "city") || has(s, "traffic") || has(s, "crowd")) return Sound::Ambience;
-  if (has(s, "shot") || has(s, "fire") || has(s, "gun") || has(s, "rifle") || has(s, "bang") || has(s, "sniper"))
+  if (has(s, "ambien") || has(s, "street") || has(s, "city") || has(s, "traffic") || has(s, "crowd"))
+    return Sound::Ambience;
+  if (has(s, "shot") || has(s, "fire") || has(s, "gun") || has(s, "rifle") || has(s, "bang") ||
+      has(s, "sniper"))
     return Sound::RifleShot;
   return Sound::None;
 }
 
 const char* sound_name(Sound s) {
   switch (s) {
-    case Sound::None: return "none";
-    case Sound::RifleShot: return "rifle shot";
-    case Sound::Bolt: return "bolt";
-    case Sound::Reload: return "reload";
-    case Sound::Shell: return "shell";
-    case Sound::Click: return "click";
-    case Sound::Upgrade: return "upgrade";
-    case Sound::Ambience: return "street ambience";
-    case Sound::Whoosh: return "whoosh";
+    case Sound::None:
+      return "none";
+    case Sound::RifleShot:
+      return "rifle shot";
+    case Sound::Bolt:
+      return "bolt";
+    case Sound::Reload:
+      return "reload";
+    case Sound::Shell:
+      return "shell";
+    case Sound::Click:
+      return "click";
+    case Sound::Upgrade:
+      return "upgrade";
+    case Sound::Ambience:
+      return "street ambience";
+    case Sound::Whoosh:
+      return "whoosh";
   }
   return "none";
 }
@@ -209,15 +223,32 @@ const char* sound_name(Sound s) {
 std::vector<float> synthesize(Sound sound, int rate) {
   std::vector<float> s;
   switch (sound) {
-    case Sound::None: return {};
-    case Sound::RifleShot: s = rifle_shot(rate); break;
-    case Sound::Bolt: s = bolt(rate); break;
-    case Sound::Reload: s = reload(rate); break;
-    case Sound::Shell: s = shell(rate); break;
-    case Sound::Click: s = click(rate); break;
-    case Sound::Upgrade: s = upgrade(rate); break;
-    case Sound::Ambience: s = ambience(rate); break;
-    case Sound::Whoosh: s = whoosh(rate); break;
+    case Sound::None:
+      return {};
+    case Sound::RifleShot:
+      s = rifle_shot(rate);
+      break;
+    case Sound::Bolt:
+      s = bolt(rate);
+      break;
+    case Sound::Reload:
+      s = reload(rate);
+      break;
+    case Sound::Shell:
+      s = shell(rate);
+      break;
+    case Sound::Click:
+      s = click(rate);
+      break;
+    case Sound::Upgrade:
+      s = upgrade(rate);
+      break;
+    case Sound::Ambience:
+      s = ambience(rate);
+      break;
+    case Sound::Whoosh:
+      s = whoosh(rate);
+      break;
   }
   // Every sound peaks at the same loudness; the street stays quiet under the rest.
   float peak = 0;

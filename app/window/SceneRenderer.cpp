@@ -122,12 +122,18 @@ constexpr float kGroundY = 0;
 
 Primitive primitive_of(eng::Shape s) {
   switch (s) {
-    case eng::Shape::Box: return Primitive::Box;
-    case eng::Shape::Sphere: return Primitive::Sphere;
-    case eng::Shape::Cylinder: return Primitive::Cylinder;
-    case eng::Shape::Plane: return Primitive::Plane;
-    case eng::Shape::Quad: return Primitive::Quad;
-    case eng::Shape::Capsule: break;
+    case eng::Shape::Box:
+      return Primitive::Box;
+    case eng::Shape::Sphere:
+      return Primitive::Sphere;
+    case eng::Shape::Cylinder:
+      return Primitive::Cylinder;
+    case eng::Shape::Plane:
+      return Primitive::Plane;
+    case eng::Shape::Quad:
+      return Primitive::Quad;
+    case eng::Shape::Capsule:
+      break;
   }
   return Primitive::Cylinder;
 }
@@ -136,7 +142,8 @@ Mat4 scale_at(Vec3 centre, Vec3 size) { return Mat4::trs(centre, Quat::identity(
 
 }  // namespace
 
-bool hidden_by_later(const std::vector<eng::Camera*>& cams, const std::vector<ViewportPlacement>& places, size_t i) {
+bool hidden_by_later(const std::vector<eng::Camera*>& cams, const std::vector<ViewportPlacement>& places,
+                     size_t i) {
   const ViewportPlacement& a = places[i];
   for (size_t j = i + 1; j < cams.size(); ++j) {
     const ViewportPlacement& b = places[j];
@@ -185,19 +192,21 @@ bool SceneRenderer::init(std::string& why) {
     index_count_[i] = static_cast<GLsizei>(mesh.indices.size());
     glBindVertexArray(vao_[i]);
     glBindBuffer(GL_ARRAY_BUFFER, mesh_vbo_[i]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_vbo_[i]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(sizeof(Vec3)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(sizeof(Vec3)));
     glBindBuffer(GL_ARRAY_BUFFER, inst_vbo_[i]);
     for (GLuint k = 0; k < 5; ++k) {
       glEnableVertexAttribArray(2 + k);
-      glVertexAttribPointer(2 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(k * 4 * sizeof(float)));
+      glVertexAttribPointer(2 + k, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(k * 4 * sizeof(float)));
       glVertexAttribDivisor(2 + k, 1);
     }
   }
@@ -213,7 +222,8 @@ bool SceneRenderer::init(std::string& why) {
   glGenBuffers(1, &sky_vbo_);
   glBindVertexArray(sky_vao_);
   glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
@@ -232,7 +242,8 @@ void SceneRenderer::add(Batch& batch, Primitive p, const Mat4& m, Color c, int l
   item.centre = {m.m[12], m.m[13], m.m[14]};
   float r2 = 0;
   for (int col = 0; col < 3; ++col)
-    r2 += m.m[col * 4] * m.m[col * 4] + m.m[col * 4 + 1] * m.m[col * 4 + 1] + m.m[col * 4 + 2] * m.m[col * 4 + 2];
+    r2 += m.m[col * 4] * m.m[col * 4] + m.m[col * 4 + 1] * m.m[col * 4 + 1] +
+          m.m[col * 4 + 2] * m.m[col * 4 + 2];
   item.radius = 0.5f * std::sqrt(r2);
   batch[static_cast<size_t>(p)].push_back(item);
 }
@@ -277,7 +288,9 @@ void SceneRenderer::gather(eng::App& app) {
       float body = std::max(std::fabs(v->size.y) - 2 * r, 0.0f);
       Vec3 up{0, body * 0.5f, 0};
       Vec3 ends{v->size.x, 2 * r, v->size.z};
-      if (body > 0) add(batch, Primitive::Cylinder, obj * scale_at(v->offset, {v->size.x, body, v->size.z}), v->color, v->layer);
+      if (body > 0)
+        add(batch, Primitive::Cylinder, obj * scale_at(v->offset, {v->size.x, body, v->size.z}), v->color,
+            v->layer);
       add(batch, Primitive::Sphere, obj * scale_at(v->offset + up, ends), v->color, v->layer);
       add(batch, Primitive::Sphere, obj * scale_at(v->offset - up, ends), v->color, v->layer);
     } else {
@@ -289,8 +302,8 @@ void SceneRenderer::gather(eng::App& app) {
   for (eng::Effect* e : world->effects()) {
     if (!e->is_active_and_enabled() || !e->is_playing()) continue;
     const eng::GameObject& o = e->game_object();
-    EffectMoment m{e->kind, o.position(), o.rotation(), e->color, e->size, e->age(), e->normalized_age(),
-                   e->slot() * 7919u + e->generation()};
+    EffectMoment m{e->kind, o.position(), o.rotation(),        e->color,
+                   e->size, e->age(),     e->normalized_age(), e->slot() * 7919u + e->generation()};
     for (const Particle& p : effect_particles(m)) {
       if (p.color.a <= 0.003f) continue;
       add(translucent_, Primitive::Box, Mat4::trs(p.position, o.rotation(), Vec3::one() * p.size),
@@ -323,7 +336,8 @@ void SceneRenderer::draw(eng::App& app, int screen_w, int screen_h) {
 void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement& place) {
   // The picture is projected into the whole viewport; the scissor keeps what falls in the window.
   glViewport(static_cast<GLint>(std::lround(place.full.x)), static_cast<GLint>(std::lround(place.full.y)),
-             static_cast<GLsizei>(std::lround(place.full.w)), static_cast<GLsizei>(std::lround(place.full.h)));
+             static_cast<GLsizei>(std::lround(place.full.w)),
+             static_cast<GLsizei>(std::lround(place.full.h)));
   glEnable(GL_SCISSOR_TEST);
   glScissor(place.clip_x, place.clip_y, place.clip_w, place.clip_h);
   glDepthMask(GL_TRUE);
@@ -345,7 +359,8 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(sky_.id());
     Mat4 rot = Mat4::trs({}, cam.game_object().rotation(), Vec3::one());
-    const float rotation[9] = {rot.m[0], rot.m[1], rot.m[2], rot.m[4], rot.m[5], rot.m[6], rot.m[8], rot.m[9], rot.m[10]};
+    const float rotation[9] = {rot.m[0], rot.m[1], rot.m[2], rot.m[4], rot.m[5],
+                               rot.m[6], rot.m[8], rot.m[9], rot.m[10]};
     glUniformMatrix3fv(sky_.uniform("u_rotation"), 1, GL_FALSE, rotation);
     float t = std::tan(cam.field_of_view * eng::kDeg2Rad * 0.5f);
     glUniform2f(sky_.uniform("u_tan"), t * aspect, t);
@@ -417,8 +432,10 @@ void SceneRenderer::draw_batch(const Batch& batch, const Mat4& view_proj, const 
     if (visible_.empty()) continue;
     glBindVertexArray(vao_[i]);
     glBindBuffer(GL_ARRAY_BUFFER, inst_vbo_[i]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(Instance)), visible_.data(), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, index_count_[i], GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(visible_.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(Instance)),
+                 visible_.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, index_count_[i], GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(visible_.size()));
     drawn_ += visible_.size();
   }
 }

@@ -32,7 +32,8 @@ struct ViewportPlacement {
 ViewportPlacement place_viewport(eng::Rect viewport, int screen_w, int screen_h);
 // Whether camera `i` (in drawing order) is wholly painted over by a later one that clears its
 // picture, so that drawing it would be wasted.
-bool hidden_by_later(const std::vector<eng::Camera*>& cameras, const std::vector<ViewportPlacement>& places, size_t i);
+bool hidden_by_later(const std::vector<eng::Camera*>& cameras, const std::vector<ViewportPlacement>& places,
+                     size_t i);
 
 class SceneRenderer {
  public:

@@ -29,21 +29,33 @@ Key SdlInputMapper::key_for(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (key - SDLK_0));
   if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (key - SDLK_F1));
   switch (key) {
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::Return;
     // The phone's back key arrives as AC Back on Android builds of SDL.
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return eng::kBackKey;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_LCTRL: return Key::LeftControl;
-    default: return Key::None;
+    case SDLK_AC_BACK:
+      return eng::kBackKey;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_LCTRL:
+      return Key::LeftControl;
+    default:
+      return Key::None;
   }
 }
 
@@ -60,7 +72,8 @@ int SdlInputMapper::touch_id(SDL_FingerID finger, bool begin) {
 
 SdlInputMapper::Action SdlInputMapper::handle(const SDL_Event& e, eng::Input& in) {
   switch (e.type) {
-    case SDL_QUIT: return Action::Quit;
+    case SDL_QUIT:
+      return Action::Quit;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         return Action::Resized;
@@ -68,8 +81,10 @@ SdlInputMapper::Action SdlInputMapper::handle(const SDL_Event& e, eng::Input& in
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return Action::FocusLost;
       return Action::None;
     // A phone sends the app to the background and back.
-    case SDL_APP_WILLENTERBACKGROUND: return Action::FocusLost;
-    case SDL_APP_DIDENTERFOREGROUND: return Action::FocusGained;
+    case SDL_APP_WILLENTERBACKGROUND:
+      return Action::FocusLost;
+    case SDL_APP_DIDENTERFOREGROUND:
+      return Action::FocusGained;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return Action::None;
@@ -106,14 +121,15 @@ SdlInputMapper::Action SdlInputMapper::handle(const SDL_Event& e, eng::Input& in
       bool begin = e.type == SDL_FINGERDOWN;
       int id = touch_id(e.tfinger.fingerId, begin);
       if (id < 0) return Action::None;
-      eng::TouchPhase phase = begin                       ? eng::TouchPhase::Began
+      eng::TouchPhase phase = begin                    ? eng::TouchPhase::Began
                               : e.type == SDL_FINGERUP ? eng::TouchPhase::Ended
                                                        : eng::TouchPhase::Moved;
       in.feed_touch(id, phase, finger_to_pixels(e.tfinger.x, e.tfinger.y));
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       return Action::None;
     }
-    default: return Action::None;
+    default:
+      return Action::None;
   }
 }
 

@@ -18,7 +18,9 @@ class SdlInputMapper {
 
   // Window size in window units and drawable size in pixels (they differ on high-DPI screens).
   void set_window_metrics(int window_w, int window_h, int drawable_w, int drawable_h);
-  eng::Vec2 drawable_size() const { return {static_cast<float>(drawable_w_), static_cast<float>(drawable_h_)}; }
+  eng::Vec2 drawable_size() const {
+    return {static_cast<float>(drawable_w_), static_cast<float>(drawable_h_)};
+  }
 
   // Feeds one event to `input`; says what the front end itself has to do about it.
   Action handle(const SDL_Event& event, eng::Input& input);

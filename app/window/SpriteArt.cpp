@@ -75,8 +75,12 @@ void draw_sprite(Batch2D& b, SpriteKind kind, Rect r, Color color, Rect screen) 
   Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
   float half = 0.5f * std::min(r.w, r.h);
   switch (kind) {
-    case SpriteKind::Plain: b.rect(r, color); return;
-    case SpriteKind::Scope: draw_scope(b, c, half, color.a, screen); return;
+    case SpriteKind::Plain:
+      b.rect(r, color);
+      return;
+    case SpriteKind::Scope:
+      draw_scope(b, c, half, color.a, screen);
+      return;
     case SpriteKind::Crosshair: {
       float w = std::max(1.5f, half * 0.08f), gap = half * 0.25f;
       b.line({c.x - half, c.y}, {c.x - gap, c.y}, w, color);
@@ -98,13 +102,27 @@ void draw_sprite(Batch2D& b, SpriteKind kind, Rect r, Color color, Rect screen) 
       b.sector({c.x, tip_y + r.h * 0.18f}, w * 0.5f, 0, 180, lead);
       return;
     }
-    case SpriteKind::Ring: b.ring(c, half * 0.78f, half, color); return;
-    case SpriteKind::Circle: b.circle(c, half, color); return;
-    case SpriteKind::Arrow: b.triangle({r.x, r.y}, {r.x + r.w, c.y}, {r.x, r.y + r.h}, color); return;
-    case SpriteKind::ArrowLeft: b.triangle({r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, c.y}, color); return;
-    case SpriteKind::ArrowUp: b.triangle({r.x, r.y}, {r.x + r.w, r.y}, {c.x, r.y + r.h}, color); return;
-    case SpriteKind::ArrowDown: b.triangle({r.x, r.y + r.h}, {c.x, r.y}, {r.x + r.w, r.y + r.h}, color); return;
-    case SpriteKind::Marker: b.triangle({r.x, r.y + r.h}, {c.x, r.y}, {r.x + r.w, r.y + r.h}, color); return;
+    case SpriteKind::Ring:
+      b.ring(c, half * 0.78f, half, color);
+      return;
+    case SpriteKind::Circle:
+      b.circle(c, half, color);
+      return;
+    case SpriteKind::Arrow:
+      b.triangle({r.x, r.y}, {r.x + r.w, c.y}, {r.x, r.y + r.h}, color);
+      return;
+    case SpriteKind::ArrowLeft:
+      b.triangle({r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, c.y}, color);
+      return;
+    case SpriteKind::ArrowUp:
+      b.triangle({r.x, r.y}, {r.x + r.w, r.y}, {c.x, r.y + r.h}, color);
+      return;
+    case SpriteKind::ArrowDown:
+      b.triangle({r.x, r.y + r.h}, {c.x, r.y}, {r.x + r.w, r.y + r.h}, color);
+      return;
+    case SpriteKind::Marker:
+      b.triangle({r.x, r.y + r.h}, {c.x, r.y}, {r.x + r.w, r.y + r.h}, color);
+      return;
     case SpriteKind::Pause:
       b.rect({c.x - half * 0.55f, c.y - half * 0.6f, half * 0.38f, half * 1.2f}, color);
       b.rect({c.x + half * 0.17f, c.y - half * 0.6f, half * 0.38f, half * 1.2f}, color);
@@ -127,7 +145,8 @@ void draw_sprite(Batch2D& b, SpriteKind kind, Rect r, Color color, Rect screen) 
     case SpriteKind::Magnifier: {
       Vec2 lens{c.x - half * 0.18f, c.y + half * 0.18f};
       b.ring(lens, half * 0.42f, half * 0.58f, color, 32);
-      b.line({lens.x + half * 0.4f, lens.y - half * 0.4f}, {c.x + half * 0.8f, c.y - half * 0.8f}, half * 0.22f, color);
+      b.line({lens.x + half * 0.4f, lens.y - half * 0.4f}, {c.x + half * 0.8f, c.y - half * 0.8f},
+             half * 0.22f, color);
       return;
     }
     case SpriteKind::Hand: {

@@ -20,8 +20,24 @@
 namespace app {
 
 enum class SpriteKind {
-  Plain, Scope, Crosshair, Bullet, Ring, Circle, Arrow, ArrowLeft, ArrowUp, ArrowDown, Marker, Pause, Fire, Check,
-  Cross, Magnifier, Hand, Star
+  Plain,
+  Scope,
+  Crosshair,
+  Bullet,
+  Ring,
+  Circle,
+  Arrow,
+  ArrowLeft,
+  ArrowUp,
+  ArrowDown,
+  Marker,
+  Pause,
+  Fire,
+  Check,
+  Cross,
+  Magnifier,
+  Hand,
+  Star
 };
 
 SpriteKind sprite_kind(std::string_view sprite);

@@ -66,7 +66,8 @@ TextBlock layout_text(GlyphAtlas& atlas, const std::vector<eng::TextRun>& runs, 
       finish(i, i + 1);
       continue;
     }
-    if (wrap && box.w > 0 && i > cur.begin && width_of(items, cur.begin, i + 1) > box.w + 0.5f && it.cp != ' ') {
+    if (wrap && box.w > 0 && i > cur.begin && width_of(items, cur.begin, i + 1) > box.w + 0.5f &&
+        it.cp != ' ') {
       // Back to the last space of the line, unless this is a Chinese character (break before it).
       size_t space = i;
       if (!breaks_anywhere(it.cp) && !breaks_anywhere(items[i - 1].cp)) {

@@ -25,7 +25,7 @@ struct TextBlock {
 };
 
 // `pixels_per_unit` turns the runs' sizes into pixels (the canvas's scale).
-TextBlock layout_text(GlyphAtlas& atlas, const std::vector<eng::TextRun>& runs, float pixels_per_unit, eng::Rect box,
-                      eng::TextAlign align, bool wrap = true);
+TextBlock layout_text(GlyphAtlas& atlas, const std::vector<eng::TextRun>& runs, float pixels_per_unit,
+                      eng::Rect box, eng::TextAlign align, bool wrap = true);
 
 }  // namespace app

@@ -54,14 +54,16 @@ void draw_image(Batch2D& b, const eng::Image& img, Rect r, Rect screen) {
       b.sector({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, 0.5f * std::max(r.w, r.h), start, sweep, c);
       return;
     }
-    case eng::FillMethod::None: break;
+    case eng::FillMethod::None:
+      break;
   }
   draw_sprite(b, kind, r, c, screen);
 }
 
 void draw_slider_track(Batch2D& b, Rect r, bool vertical, float t, bool live, bool reversed) {
   float thick = vertical ? r.w * 0.28f : r.h * 0.28f;
-  Rect track = vertical ? Rect{r.x + (r.w - thick) * 0.5f, r.y, thick, r.h} : Rect{r.x, r.y + (r.h - thick) * 0.5f, r.w, thick};
+  Rect track = vertical ? Rect{r.x + (r.w - thick) * 0.5f, r.y, thick, r.h}
+                        : Rect{r.x, r.y + (r.h - thick) * 0.5f, r.w, thick};
   b.rect(track, kPanel);
   float along = reversed ? 1 - t : t;
   Rect fill = track;
@@ -73,7 +75,8 @@ void draw_slider_track(Batch2D& b, Rect r, bool vertical, float t, bool live, bo
     if (reversed) fill.x = track.x + track.w - fill.w;
   }
   b.rect(fill, faded(kAccent, live ? 0.9f : 0.4f));
-  Vec2 knob = vertical ? Vec2{r.x + r.w * 0.5f, r.y + r.h * along} : Vec2{r.x + r.w * along, r.y + r.h * 0.5f};
+  Vec2 knob =
+      vertical ? Vec2{r.x + r.w * 0.5f, r.y + r.h * along} : Vec2{r.x + r.w * along, r.y + r.h * 0.5f};
   float radius = (vertical ? r.w : r.h) * 0.5f;
   b.circle(knob, radius, live ? Color(0.95f, 0.95f, 0.95f, 0.95f) : Color(0.6f, 0.6f, 0.6f, 0.6f));
   b.ring(knob, radius * 0.82f, radius, Color(0, 0, 0, 0.4f));
@@ -81,8 +84,8 @@ void draw_slider_track(Batch2D& b, Rect r, bool vertical, float t, bool live, bo
 
 }  // namespace
 
-void UiRenderer::text(Batch2D& b, const std::vector<eng::TextRun>& runs, float ppu, Rect box, eng::TextAlign align,
-                      bool wrap) {
+void UiRenderer::text(Batch2D& b, const std::vector<eng::TextRun>& runs, float ppu, Rect box,
+                      eng::TextAlign align, bool wrap) {
   TextBlock block = layout_text(atlas_, runs, ppu, box, align, wrap);
   for (const GlyphQuad& q : block.quads) b.glyph(q.rect, q.u0, q.v0, q.u1, q.v1, q.color);
 }
@@ -116,8 +119,8 @@ void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
       text(b, t->runs(), item.scale, r, t->alignment);
     } else if (auto* slider = dynamic_cast<eng::Slider*>(w)) {
       if (has_image) continue;
-      draw_slider_track(b, r, eng::is_vertical(slider->direction), slider->normalized_value(), slider->interactable,
-                        eng::is_reversed(slider->direction));
+      draw_slider_track(b, r, eng::is_vertical(slider->direction), slider->normalized_value(),
+                        slider->interactable, eng::is_reversed(slider->direction));
     } else if (auto* bar = dynamic_cast<eng::ScrollBar*>(w)) {
       if (has_image) continue;
       b.rect(r, kPanel);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-
 #include <vector>
 
 #include "app/window/Batch2D.h"

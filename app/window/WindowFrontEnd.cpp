@@ -1,20 +1,19 @@
 #include "app/window/WindowFrontEnd.h"
 
-#include "app/ScriptRunner.h"
-
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <thread>
 
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
+#include "app/ScriptRunner.h"
 #include "app/window/AdvertScreen.h"
 #include "app/window/AudioMixer.h"
 #include "app/window/Batch2D.h"
@@ -40,7 +39,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 // Everything one window session owns, torn down in reverse order of making.
 class WindowSession {
@@ -88,7 +89,8 @@ class WindowSession {
 };
 
 void audio_callback(void* user, Uint8* stream, int bytes) {
-  static_cast<AudioMixer*>(user)->mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+  static_cast<AudioMixer*>(user)->mix(reinterpret_cast<float*>(stream),
+                                      bytes / static_cast<int>(2 * sizeof(float)));
 }
 
 WindowSession::~WindowSession() {
@@ -114,7 +116,8 @@ bool WindowSession::open_window() {
   if (!std::getenv("SDL_VIDEODRIVER")) {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+      return no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
   }
 #endif
@@ -175,8 +178,8 @@ bool WindowSession::start_game() {
     }
   } else {
     if (app_->scenes().count() == 0) {
-      err_ << "sniper: no scenes to show (the build list " << (app_->options().assets_dir / "build.json").string()
-           << " is missing or empty)\n";
+      err_ << "sniper: no scenes to show (the build list "
+           << (app_->options().assets_dir / "build.json").string() << " is missing or empty)\n";
       return false;
     }
     if (!app_->scenes().load_now(app_->scenes().name_at(0))) {
@@ -205,7 +208,8 @@ bool WindowSession::build_text_atlas() {
   scanned_index_ = app_->scenes().active_index();
   if (o_.stats) {
     char line[160];
-    std::snprintf(line, sizeof line, "text atlas: %zu glyphs from %s in %.1f ms", added, font->filename().c_str(), ms_since(t0));
+    std::snprintf(line, sizeof line, "text atlas: %zu glyphs from %s in %.1f ms", added,
+                  font->filename().c_str(), ms_since(t0));
     out_ << line << "\n";
   }
   return true;
@@ -271,15 +275,19 @@ bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
   eng::AdOverlay& ads = app_->system<eng::Services>().overlay();
   if (AdvertScreen::showing(ads)) {
     // The advert takes the pointer: presses go to its buttons, never to the game under it.
-    bool mouse = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID;
+    bool mouse =
+        (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID;
     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEMOTION) return true;
     if (mouse && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-      AdvertScreen::click(ads, mapper_.drawable_size(), mapper_.window_to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      AdvertScreen::click(
+          ads, mapper_.drawable_size(),
+          mapper_.window_to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
     if (e.type == SDL_FINGERUP && mapper_.fingers_down() <= 1)
       AdvertScreen::click(ads, mapper_.drawable_size(), mapper_.finger_to_pixels(e.tfinger.x, e.tfinger.y));
   }
   switch (mapper_.handle(e, app_->input())) {
-    case SdlInputMapper::Action::Quit: return false;
+    case SdlInputMapper::Action::Quit:
+      return false;
     case SdlInputMapper::Action::Resized: {
       update_metrics();
       eng::Platform& platform = app_->system<eng::Services>().platform();
@@ -291,10 +299,17 @@ bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
       }
       break;
     }
-    case SdlInputMapper::Action::Fullscreen: f5 = true; break;
-    case SdlInputMapper::Action::FocusGained: app_->set_focus(true); break;
-    case SdlInputMapper::Action::FocusLost: app_->set_focus(false); break;
-    case SdlInputMapper::Action::None: break;
+    case SdlInputMapper::Action::Fullscreen:
+      f5 = true;
+      break;
+    case SdlInputMapper::Action::FocusGained:
+      app_->set_focus(true);
+      break;
+    case SdlInputMapper::Action::FocusLost:
+      app_->set_focus(false);
+      break;
+    case SdlInputMapper::Action::None:
+      break;
   }
   return true;
 }
@@ -324,7 +339,8 @@ bool WindowSession::save_screenshot() {
   std::vector<uint8_t> png(rows.size());
   size_t stride = static_cast<size_t>(drawable_w_) * 4;
   for (int y = 0; y < drawable_h_; ++y)
-    std::copy_n(&rows[static_cast<size_t>(drawable_h_ - 1 - y) * stride], stride, &png[static_cast<size_t>(y) * stride]);
+    std::copy_n(&rows[static_cast<size_t>(drawable_h_ - 1 - y) * stride], stride,
+                &png[static_cast<size_t>(y) * stride]);
   for (size_t i = 3; i < png.size(); i += 4) png[i] = 255;
   std::string why;
   if (!write_png(o_.screenshot, drawable_w_, drawable_h_, png, why)) {
@@ -341,13 +357,16 @@ int WindowSession::run() {
   const bool shooting = !o_.screenshot.empty();
   if (!o_.script.empty()) {
     // The script plays into this window's game, a drawn frame at a time.
-    int code = run_script_on(*app_, o_.script, [this] {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-      }
-      update_metrics();
-      app_->step(1.0 / 60.0);
-    }, out_, err_);
+    int code = run_script_on(
+        *app_, o_.script,
+        [this] {
+          SDL_Event e;
+          while (SDL_PollEvent(&e)) {
+          }
+          update_metrics();
+          app_->step(1.0 / 60.0);
+        },
+        out_, err_);
     if (code != 0) return code;
   }
   int frames = 0;

@@ -28,10 +28,14 @@ std::optional<WrapMode> wrap_from(std::string_view s) {
 
 const char* wrap_name(WrapMode w) {
   switch (w) {
-    case WrapMode::Once: return "once";
-    case WrapMode::Loop: return "loop";
-    case WrapMode::Clamp: return "clamp";
-    case WrapMode::PingPong: return "ping_pong";
+    case WrapMode::Once:
+      return "once";
+    case WrapMode::Loop:
+      return "loop";
+    case WrapMode::Clamp:
+      return "clamp";
+    case WrapMode::PingPong:
+      return "ping_pong";
   }
   return "once";
 }
@@ -54,7 +58,8 @@ Animation::Clip* Animation::find(std::string_view name) {
 
 const Animation::Clip& Animation::require(std::string_view name) const {
   if (const Clip* c = find(name)) return *c;
-  throw std::invalid_argument("Animation on \"" + game_object().path() + "\" has no clip \"" + std::string(name) + "\"");
+  throw std::invalid_argument("Animation on \"" + game_object().path() + "\" has no clip \"" +
+                              std::string(name) + "\"");
 }
 
 Animation::Clip& Animation::require(std::string_view name) {
@@ -62,7 +67,8 @@ Animation::Clip& Animation::require(std::string_view name) {
 }
 
 bool Animation::warn_missing(std::string_view name) const {
-  log().warning("Animation on \"" + game_object().path() + "\" has no clip \"" + std::string(name) + "\" to play");
+  log().warning("Animation on \"" + game_object().path() + "\" has no clip \"" + std::string(name) +
+                "\" to play");
   return false;
 }
 
@@ -70,7 +76,8 @@ void Animation::add_clip(std::string name, float length, std::optional<WrapMode>
   if (name.empty()) throw std::invalid_argument("a clip needs a name");
   if (!(length > 0) || !std::isfinite(length))
     throw std::invalid_argument("clip \"" + name + "\" needs a length above 0 seconds");
-  std::string line = name + ", " + std::to_string(length) + (wrap ? std::string(", ") + wrap_name(*wrap) : "");
+  std::string line =
+      name + ", " + std::to_string(length) + (wrap ? std::string(", ") + wrap_name(*wrap) : "");
   if (Clip* c = find(name)) {
     c->length = length;
     c->wrap = wrap;
@@ -100,16 +107,20 @@ void Animation::set_clips(const std::vector<std::string>& lines) {
       if (comma == std::string_view::npos) break;
       pos = comma + 1;
     }
-    if (parts.size() < 2 || parts.size() > 3) throw bad("expected \"name, length[, once|loop|clamp|ping_pong]\"");
+    if (parts.size() < 2 || parts.size() > 3)
+      throw bad("expected \"name, length[, once|loop|clamp|ping_pong]\"");
     Clip c;
     c.name = std::string(parts[0]);
     if (c.name.empty()) throw bad("no name");
     auto [end, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), c.length);
-    if (ec != std::errc() || end != parts[1].data() + parts[1].size() || !(c.length > 0) || !std::isfinite(c.length))
+    if (ec != std::errc() || end != parts[1].data() + parts[1].size() || !(c.length > 0) ||
+        !std::isfinite(c.length))
       throw bad("the length \"" + std::string(parts[1]) + "\" is not a number of seconds above 0");
     if (parts.size() == 3) {
       c.wrap = wrap_from(parts[2]);
-      if (!c.wrap) throw bad("unknown wrap mode \"" + std::string(parts[2]) + "\", expected once, loop, clamp or ping_pong");
+      if (!c.wrap)
+        throw bad("unknown wrap mode \"" + std::string(parts[2]) +
+                  "\", expected once, loop, clamp or ping_pong");
     }
     for (const auto& p : parsed)
       if (p.name == c.name) throw bad("a second clip named \"" + c.name + "\"");
@@ -142,7 +153,9 @@ std::vector<std::string> Animation::clip_names() const {
 
 void Animation::set_default_wrap(const std::string& name) {
   auto w = wrap_from(name);
-  if (!w) throw std::invalid_argument("unknown wrap mode \"" + name + "\", expected once, loop, clamp or ping_pong");
+  if (!w)
+    throw std::invalid_argument("unknown wrap mode \"" + name +
+                                "\", expected once, loop, clamp or ping_pong");
   default_wrap_ = *w;
   default_wrap_name_ = name;
 }
@@ -270,7 +283,9 @@ void Animation::advance(float dt) {
           continue;
         }
         break;
-      case WrapMode::Clamp: c.time = std::clamp(c.time, 0.0, len); break;
+      case WrapMode::Clamp:
+        c.time = std::clamp(c.time, 0.0, len);
+        break;
       case WrapMode::Loop:
         c.time = std::fmod(c.time, len);
         if (c.time < 0) c.time += len;

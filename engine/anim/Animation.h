@@ -18,9 +18,9 @@ enum class WrapMode { Once, Loop, Clamp, PingPong };
 
 class Animation : public Component {
  public:
-  std::string clip;                // the default clip: play() without a name and play_automatically
-  bool play_automatically = true;  // plays the default clip whenever the component is switched on
-  bool animate_off_screen = false; // keeps animating while nothing shows the object
+  std::string clip;                 // the default clip: play() without a name and play_automatically
+  bool play_automatically = true;   // plays the default clip whenever the component is switched on
+  bool animate_off_screen = false;  // keeps animating while nothing shows the object
 
   // ---- playing ----
   // Plays `name` at full weight and stops the others; a clip already playing goes on from where it

@@ -12,8 +12,10 @@ constexpr double kTimeSlack = 1e-5;
 
 void Animator::set_bool(std::string_view name, bool value) {
   auto it = bools_.find(name);
-  if (it == bools_.end()) bools_.emplace(std::string(name), value);
-  else it->second = value;
+  if (it == bools_.end())
+    bools_.emplace(std::string(name), value);
+  else
+    it->second = value;
 }
 
 bool Animator::get_bool(std::string_view name) const {
@@ -23,8 +25,10 @@ bool Animator::get_bool(std::string_view name) const {
 
 void Animator::set_integer(std::string_view name, int value) {
   auto it = ints_.find(name);
-  if (it == ints_.end()) ints_.emplace(std::string(name), value);
-  else it->second = value;
+  if (it == ints_.end())
+    ints_.emplace(std::string(name), value);
+  else
+    it->second = value;
 }
 
 int Animator::get_integer(std::string_view name) const {
@@ -34,8 +38,10 @@ int Animator::get_integer(std::string_view name) const {
 
 void Animator::set_float(std::string_view name, float value) {
   auto it = floats_.find(name);
-  if (it == floats_.end()) floats_.emplace(std::string(name), value);
-  else it->second = value;
+  if (it == floats_.end())
+    floats_.emplace(std::string(name), value);
+  else
+    it->second = value;
 }
 
 float Animator::get_float(std::string_view name) const {
@@ -104,17 +110,26 @@ std::vector<std::string> Animator::transitions() const {
 
 bool Animator::holds(const AnimatorCondition& c) const {
   switch (c.kind) {
-    case AnimatorCondition::Kind::Flag: return get_bool(c.parameter) == c.flag;
-    case AnimatorCondition::Kind::Trigger: return get_trigger(c.parameter);
+    case AnimatorCondition::Kind::Flag:
+      return get_bool(c.parameter) == c.flag;
+    case AnimatorCondition::Kind::Trigger:
+      return get_trigger(c.parameter);
     case AnimatorCondition::Kind::Compare: {
-      float v = ints_.contains(c.parameter) ? static_cast<float>(get_integer(c.parameter)) : get_float(c.parameter);
+      float v =
+          ints_.contains(c.parameter) ? static_cast<float>(get_integer(c.parameter)) : get_float(c.parameter);
       switch (c.op) {
-        case AnimatorCondition::Op::Equal: return v == c.value;
-        case AnimatorCondition::Op::NotEqual: return v != c.value;
-        case AnimatorCondition::Op::Less: return v < c.value;
-        case AnimatorCondition::Op::LessEqual: return v <= c.value;
-        case AnimatorCondition::Op::Greater: return v > c.value;
-        case AnimatorCondition::Op::GreaterEqual: return v >= c.value;
+        case AnimatorCondition::Op::Equal:
+          return v == c.value;
+        case AnimatorCondition::Op::NotEqual:
+          return v != c.value;
+        case AnimatorCondition::Op::Less:
+          return v < c.value;
+        case AnimatorCondition::Op::LessEqual:
+          return v <= c.value;
+        case AnimatorCondition::Op::Greater:
+          return v > c.value;
+        case AnimatorCondition::Op::GreaterEqual:
+          return v >= c.value;
       }
     }
   }

@@ -40,9 +40,9 @@ AnimatorCondition parse_condition(std::string_view line, std::string_view text) 
   }
   // Two-character operators first so "<=" is not read as "<".
   static constexpr std::pair<std::string_view, AnimatorCondition::Op> kOps[] = {
-      {"==", AnimatorCondition::Op::Equal},       {"!=", AnimatorCondition::Op::NotEqual},
-      {"<=", AnimatorCondition::Op::LessEqual},   {">=", AnimatorCondition::Op::GreaterEqual},
-      {"<", AnimatorCondition::Op::Less},         {">", AnimatorCondition::Op::Greater}};
+      {"==", AnimatorCondition::Op::Equal},     {"!=", AnimatorCondition::Op::NotEqual},
+      {"<=", AnimatorCondition::Op::LessEqual}, {">=", AnimatorCondition::Op::GreaterEqual},
+      {"<", AnimatorCondition::Op::Less},       {">", AnimatorCondition::Op::Greater}};
   for (const auto& [sym, op] : kOps) {
     size_t at = text.find(sym);
     if (at == std::string_view::npos) continue;
@@ -93,7 +93,8 @@ AnimatorTransition AnimatorTransition::parse(std::string_view line) {
   if (t.to.empty()) fail(line, "no state after \"->\"");
   if (t.to == kAnyState) fail(line, "\"Any\" can only be the state a transition comes from");
   if (t.to.find("->") != std::string::npos) fail(line, "more than one \"->\"");
-  if (t.to.ends_with(" when") || t.to.ends_with(" after")) fail(line, "nothing follows \"when\" or \"after\"");
+  if (t.to.ends_with(" when") || t.to.ends_with(" after"))
+    fail(line, "nothing follows \"when\" or \"after\"");
 
   auto part = [&](size_t start, size_t keyword_len, size_t other) {
     size_t begin = start + keyword_len;
@@ -111,7 +112,8 @@ AnimatorTransition AnimatorTransition::parse(std::string_view line) {
     size_t pos = 0;
     while (true) {
       size_t next = conds.find(" and ", pos);
-      t.conditions.push_back(parse_condition(line, conds.substr(pos, next == std::string_view::npos ? next : next - pos)));
+      t.conditions.push_back(
+          parse_condition(line, conds.substr(pos, next == std::string_view::npos ? next : next - pos)));
       if (next == std::string_view::npos) break;
       pos = next + 5;
     }

@@ -20,7 +20,7 @@ struct AnimatorCondition {
   std::string parameter;
   bool flag = true;  // Flag: the value the flag must have
   Op op = Op::Equal;
-  float value = 0;   // Compare: the number the parameter is compared with
+  float value = 0;  // Compare: the number the parameter is compared with
 };
 
 struct AnimatorTransition {

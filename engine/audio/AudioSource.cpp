@@ -16,7 +16,8 @@ void AudioSource::play() {
 
 void AudioSource::play_one_shot(const std::string& one_shot_clip, float volume_scale) {
   if (!is_active_and_enabled()) {
-    log().debug("AudioSource on \"" + game_object().path() + "\": a one-shot on a disabled source is not heard");
+    log().debug("AudioSource on \"" + game_object().path() +
+                "\": a one-shot on a disabled source is not heard");
     return;
   }
   ++one_shot_count_;

@@ -17,7 +17,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool play_on_awake = true;  // starts the clip whenever the source is switched on
   bool mute = false;
-  float spatial_blend = 0;    // 0: heard alike everywhere; 1: heard from the object's position
+  float spatial_blend = 0;  // 0: heard alike everywhere; 1: heard from the object's position
 
   // Starts the clip from the beginning (again, if it was playing).
   void play();

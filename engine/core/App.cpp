@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ContentLibrary.h"
@@ -14,11 +13,16 @@ namespace {
 constexpr int kHookIndex[] = {0, 1, 2, 3, 4};
 int list_of(uint32_t hook) {
   switch (hook) {
-    case kHookUpdate: return 0;
-    case kHookFixedUpdate: return 1;
-    case kHookLateUpdate: return 2;
-    case kHookOverlay: return 3;
-    case kHookFocus: return 4;
+    case kHookUpdate:
+      return 0;
+    case kHookFixedUpdate:
+      return 1;
+    case kHookLateUpdate:
+      return 2;
+    case kHookOverlay:
+      return 3;
+    case kHookFocus:
+      return 4;
   }
   return 0;
 }
@@ -34,7 +38,8 @@ App::App(AppOptions options)
   if (options_.data_dir.empty()) {
     prefs_ = PrefsStore::in_memory();
   } else {
-    prefs_ = PrefsStore::open(options_.data_dir / "prefs.db", [this](const std::string& line) { log_.error(line); });
+    prefs_ = PrefsStore::open(options_.data_dir / "prefs.db",
+                              [this](const std::string& line) { log_.error(line); });
   }
   content_ = std::make_unique<ContentLibrary>(*this);
   active_ = std::make_unique<Scene>("", -1);
@@ -151,11 +156,20 @@ void App::run_hook_list(uint32_t hook) {
     Component* c = list[i];
     if (!c || !c->started_ || !c->is_active_and_enabled()) continue;
     switch (hook) {
-      case kHookUpdate: guarded(*c, "update", [c] { c->update(); }); break;
-      case kHookFixedUpdate: guarded(*c, "fixed_update", [c] { c->fixed_update(); }); break;
-      case kHookLateUpdate: guarded(*c, "late_update", [c] { c->late_update(); }); break;
-      case kHookOverlay: guarded(*c, "overlay", [c] { c->on_overlay(); }); break;
-      default: break;
+      case kHookUpdate:
+        guarded(*c, "update", [c] { c->update(); });
+        break;
+      case kHookFixedUpdate:
+        guarded(*c, "fixed_update", [c] { c->fixed_update(); });
+        break;
+      case kHookLateUpdate:
+        guarded(*c, "late_update", [c] { c->late_update(); });
+        break;
+      case kHookOverlay:
+        guarded(*c, "overlay", [c] { c->on_overlay(); });
+        break;
+      default:
+        break;
     }
   }
 }

@@ -36,11 +36,11 @@ class System {
  public:
   virtual ~System() = default;
   virtual int order() const { return 0; }
-  virtual void on_input() {}            // phase 1, after input is latched
-  virtual void fixed_step(float) {}     // phase 3, after the fixed updates of one step
-  virtual void update() {}              // phase 4, after the components' updates
-  virtual void late_update() {}         // phase 6, after the late updates, before the overlay
-  virtual void end_frame() {}           // phase 8, before removals
+  virtual void on_input() {}         // phase 1, after input is latched
+  virtual void fixed_step(float) {}  // phase 3, after the fixed updates of one step
+  virtual void update() {}           // phase 4, after the components' updates
+  virtual void late_update() {}      // phase 6, after the late updates, before the overlay
+  virtual void end_frame() {}        // phase 8, before removals
   virtual void before_scene_unload() {}
 };
 
@@ -102,7 +102,8 @@ class App {
   void for_each_object(const std::function<void(GameObject&)>& fn) const;
 
   // Spawns a template (e.g. "templates/person"); the root is named "<template name>(Clone)".
-  GameObject* spawn(std::string_view template_path, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  GameObject* spawn(std::string_view template_path, Vec3 position, Quat rotation,
+                    GameObject* parent = nullptr);
   // The same, keeping the pose the template itself gives its root (local to `parent`).
   GameObject* spawn_template(std::string_view template_path, GameObject* parent = nullptr);
 

@@ -106,10 +106,22 @@ Quat Quat::rotate_towards(Quat from, Quat to, float max_degrees) {
 Mat4 Mat4::trs(Vec3 t, Quat q, Vec3 s) {
   Mat4 r;
   Vec3 cx = q * Vec3{s.x, 0, 0}, cy = q * Vec3{0, s.y, 0}, cz = q * Vec3{0, 0, s.z};
-  r.m[0] = cx.x; r.m[1] = cx.y; r.m[2] = cx.z; r.m[3] = 0;
-  r.m[4] = cy.x; r.m[5] = cy.y; r.m[6] = cy.z; r.m[7] = 0;
-  r.m[8] = cz.x; r.m[9] = cz.y; r.m[10] = cz.z; r.m[11] = 0;
-  r.m[12] = t.x; r.m[13] = t.y; r.m[14] = t.z; r.m[15] = 1;
+  r.m[0] = cx.x;
+  r.m[1] = cx.y;
+  r.m[2] = cx.z;
+  r.m[3] = 0;
+  r.m[4] = cy.x;
+  r.m[5] = cy.y;
+  r.m[6] = cy.z;
+  r.m[7] = 0;
+  r.m[8] = cz.x;
+  r.m[9] = cz.y;
+  r.m[10] = cz.z;
+  r.m[11] = 0;
+  r.m[12] = t.x;
+  r.m[13] = t.y;
+  r.m[14] = t.z;
+  r.m[15] = 1;
   return r;
 }
 
@@ -157,12 +169,20 @@ Mat4 Mat4::inverse_affine() const {
   Mat4 r;
   if (std::fabs(det) < 1e-20f) return r;
   float inv = 1.0f / det;
-  r.at(0, 0) = (e * i - f * h) * inv; r.at(0, 1) = (c * h - b * i) * inv; r.at(0, 2) = (b * f - c * e) * inv;
-  r.at(1, 0) = (f * g - d * i) * inv; r.at(1, 1) = (a * i - c * g) * inv; r.at(1, 2) = (c * d - a * f) * inv;
-  r.at(2, 0) = (d * h - e * g) * inv; r.at(2, 1) = (b * g - a * h) * inv; r.at(2, 2) = (a * e - b * d) * inv;
+  r.at(0, 0) = (e * i - f * h) * inv;
+  r.at(0, 1) = (c * h - b * i) * inv;
+  r.at(0, 2) = (b * f - c * e) * inv;
+  r.at(1, 0) = (f * g - d * i) * inv;
+  r.at(1, 1) = (a * i - c * g) * inv;
+  r.at(1, 2) = (c * d - a * f) * inv;
+  r.at(2, 0) = (d * h - e * g) * inv;
+  r.at(2, 1) = (b * g - a * h) * inv;
+  r.at(2, 2) = (a * e - b * d) * inv;
   Vec3 t{at(0, 3), at(1, 3), at(2, 3)};
   Vec3 nt = r.transform_vector(t);
-  r.at(0, 3) = -nt.x; r.at(1, 3) = -nt.y; r.at(2, 3) = -nt.z;
+  r.at(0, 3) = -nt.x;
+  r.at(1, 3) = -nt.y;
+  r.at(2, 3) = -nt.z;
   return r;
 }
 

@@ -10,38 +10,64 @@ namespace eng {
 namespace {
 const char* kind_name(FieldKind k) {
   switch (k) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "number";
-    case FieldKind::String: return "string";
-    case FieldKind::Vec2: return "2-vector";
-    case FieldKind::Vec3: return "3-vector";
-    case FieldKind::Quat: return "rotation";
-    case FieldKind::Color: return "colour";
-    case FieldKind::Object: return "object reference";
-    case FieldKind::Component: return "component reference";
-    case FieldKind::Template: return "template reference";
-    case FieldKind::List: return "list";
+    case FieldKind::Bool:
+      return "bool";
+    case FieldKind::Int:
+      return "int";
+    case FieldKind::Float:
+      return "number";
+    case FieldKind::String:
+      return "string";
+    case FieldKind::Vec2:
+      return "2-vector";
+    case FieldKind::Vec3:
+      return "3-vector";
+    case FieldKind::Quat:
+      return "rotation";
+    case FieldKind::Color:
+      return "colour";
+    case FieldKind::Object:
+      return "object reference";
+    case FieldKind::Component:
+      return "component reference";
+    case FieldKind::Template:
+      return "template reference";
+    case FieldKind::List:
+      return "list";
   }
   return "?";
 }
 
 const char* value_kind(const Value& v) {
   switch (v.v.index()) {
-    case 0: return "nothing";
-    case 1: return "bool";
-    case 2: return "int";
-    case 3: return "number";
-    case 4: return "string";
-    case 5: return "2-vector";
-    case 6: return "3-vector";
-    case 7: return "rotation";
-    case 8: return "colour";
-    case 9: return "object reference";
-    case 10: return "component reference";
-    case 11: return "template reference";
-    case 12: return "list";
-    case 13: return "path";
+    case 0:
+      return "nothing";
+    case 1:
+      return "bool";
+    case 2:
+      return "int";
+    case 3:
+      return "number";
+    case 4:
+      return "string";
+    case 5:
+      return "2-vector";
+    case 6:
+      return "3-vector";
+    case 7:
+      return "rotation";
+    case 8:
+      return "colour";
+    case 9:
+      return "object reference";
+    case 10:
+      return "component reference";
+    case 11:
+      return "template reference";
+    case 12:
+      return "list";
+    case 13:
+      return "path";
   }
   return "?";
 }
@@ -56,10 +82,10 @@ void throw_type_mismatch(const TypeDesc& want, const Value& got) {
   throw std::invalid_argument("expected " + describe(want) + ", got " + value_kind(got));
 }
 
-#define ENG_SIMPLE_FROM(CppType)                                        \
-  void FieldTraits<CppType>::from(const Value& v, CppType& out) {       \
-    if (!v.is<CppType>()) throw_type_mismatch(desc(), v);               \
-    out = v.as<CppType>();                                              \
+#define ENG_SIMPLE_FROM(CppType)                                  \
+  void FieldTraits<CppType>::from(const Value& v, CppType& out) { \
+    if (!v.is<CppType>()) throw_type_mismatch(desc(), v);         \
+    out = v.as<CppType>();                                        \
   }
 ENG_SIMPLE_FROM(bool)
 ENG_SIMPLE_FROM(std::string)

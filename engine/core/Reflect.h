@@ -89,16 +89,18 @@ template <class T>
 struct FieldTraits;
 
 template <class T>
-TypeDesc type_desc_of() { return FieldTraits<T>::desc(); }
+TypeDesc type_desc_of() {
+  return FieldTraits<T>::desc();
+}
 
 [[noreturn]] void throw_type_mismatch(const TypeDesc& want, const Value& got);
 
-#define ENG_PLAIN_TRAITS(CppType, Kind)                                   \
-  template <>                                                             \
-  struct FieldTraits<CppType> {                                           \
+#define ENG_PLAIN_TRAITS(CppType, Kind)                                                          \
+  template <>                                                                                    \
+  struct FieldTraits<CppType> {                                                                  \
     static TypeDesc desc() { return TypeDesc{FieldKind::Kind, typeid(void), nullptr, nullptr}; } \
-    static Value to(const CppType& x) { return Value(x); }                \
-    static void from(const Value& v, CppType& out);                       \
+    static Value to(const CppType& x) { return Value(x); }                                       \
+    static void from(const Value& v, CppType& out);                                              \
   };
 ENG_PLAIN_TRAITS(bool, Bool)
 ENG_PLAIN_TRAITS(int, Int)
@@ -262,11 +264,16 @@ class ClassBuilder {
  private:
   template <class A>
   static constexpr ArgKind arg_kind() {
-    if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<A, int> || std::is_enum_v<A>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<A, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<A, std::string>) return ArgKind::String;
-    else static_assert(sizeof(A) == 0, "operations take no argument or one int, float, bool or string");
+    if constexpr (std::is_same_v<A, bool>)
+      return ArgKind::Bool;
+    else if constexpr (std::is_same_v<A, int> || std::is_enum_v<A>)
+      return ArgKind::Int;
+    else if constexpr (std::is_same_v<A, float>)
+      return ArgKind::Float;
+    else if constexpr (std::is_same_v<A, std::string>)
+      return ArgKind::String;
+    else
+      static_assert(sizeof(A) == 0, "operations take no argument or one int, float, bool or string");
   }
   template <class V>
   static void replace_or_add(std::vector<V>& list, V item) {

@@ -70,7 +70,8 @@ bool Scheduler::is_running(const Component& owner, std::string_view name) const 
 }
 
 size_t Scheduler::sequence_count() const {
-  return static_cast<size_t>(std::count_if(running_.begin(), running_.end(), [](const auto& r) { return !r->dead; }));
+  return static_cast<size_t>(
+      std::count_if(running_.begin(), running_.end(), [](const auto& r) { return !r->dead; }));
 }
 
 bool Scheduler::advance(Running& r) {
@@ -94,11 +95,17 @@ bool Scheduler::advance(Running& r) {
   const WaitSpec& w = r.seq.wait();
   const Clock& c = app_.clock();
   switch (w.kind) {
-    case WaitKind::GameTime: r.due_game = c.time + w.seconds; break;
-    case WaitKind::RealTime: r.due_real = c.real_time + w.seconds; break;
+    case WaitKind::GameTime:
+      r.due_game = c.time + w.seconds;
+      break;
+    case WaitKind::RealTime:
+      r.due_real = c.real_time + w.seconds;
+      break;
     case WaitKind::Frame:
     case WaitKind::Until:
-    case WaitKind::None: r.due_frame = c.frame_count + 1; break;
+    case WaitKind::None:
+      r.due_frame = c.frame_count + 1;
+      break;
   }
   return true;
 }
@@ -137,11 +144,19 @@ void Scheduler::run_due() {
     const WaitSpec& w = r.seq.wait();
     bool due = false;
     switch (w.kind) {
-      case WaitKind::GameTime: due = c.time + 1e-9 >= r.due_game; break;
-      case WaitKind::RealTime: due = c.real_time + 1e-9 >= r.due_real; break;
+      case WaitKind::GameTime:
+        due = c.time + 1e-9 >= r.due_game;
+        break;
+      case WaitKind::RealTime:
+        due = c.real_time + 1e-9 >= r.due_real;
+        break;
       case WaitKind::Frame:
-      case WaitKind::None: due = c.frame_count >= r.due_frame; break;
-      case WaitKind::Until: due = c.frame_count >= r.due_frame && w.until && w.until(); break;
+      case WaitKind::None:
+        due = c.frame_count >= r.due_frame;
+        break;
+      case WaitKind::Until:
+        due = c.frame_count >= r.due_frame && w.until && w.until();
+        break;
     }
     if (!due) continue;
     if (!advance(r)) {

@@ -25,11 +25,11 @@ class Sequence {
   using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
-    WaitSpec wait;                 // meaningful on the outermost sequence only
-    promise_type* root = this;     // outermost sequence of this chain
-    Handle parent;                 // sequence awaiting this one
-    Handle leaf;                   // innermost running sequence (outermost only)
-    std::exception_ptr error;      // stored on the outermost sequence
+    WaitSpec wait;              // meaningful on the outermost sequence only
+    promise_type* root = this;  // outermost sequence of this chain
+    Handle parent;              // sequence awaiting this one
+    Handle leaf;                // innermost running sequence (outermost only)
+    std::exception_ptr error;   // stored on the outermost sequence
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -115,6 +115,8 @@ inline detail::WaitAwaiter wait_real(double seconds) { return {{WaitKind::RealTi
 // co_await next_frame(): resume in the next frame.
 inline detail::WaitAwaiter next_frame() { return {{WaitKind::Frame, 0, nullptr}}; }
 // co_await wait_until(f): resume in the first frame in which f() holds (checked once per frame).
-inline detail::WaitAwaiter wait_until(std::function<bool()> f) { return {{WaitKind::Until, 0, std::move(f)}}; }
+inline detail::WaitAwaiter wait_until(std::function<bool()> f) {
+  return {{WaitKind::Until, 0, std::move(f)}};
+}
 
 }  // namespace eng

@@ -42,9 +42,13 @@ struct Value {
   Value(double d) : v(static_cast<float>(d)) {}
 
   template <class T>
-  bool is() const { return std::holds_alternative<T>(v); }
+  bool is() const {
+    return std::holds_alternative<T>(v);
+  }
   template <class T>
-  const T& as() const { return std::get<T>(v); }
+  const T& as() const {
+    return std::get<T>(v);
+  }
   bool empty() const { return is<std::monostate>(); }
 };
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/App.h"
 
@@ -42,24 +41,35 @@ std::vector<std::string> split_path(std::string_view p) {
 
 std::string json_kind(const json& j) {
   switch (j.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a bool";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return "a bool";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    default: return "something else";
+    case json::value_t::number_unsigned:
+      return "an integer";
+    case json::value_t::number_float:
+      return "a number";
+    case json::value_t::string:
+      return "a string";
+    case json::value_t::array:
+      return "a list";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
 std::string escape_pointer(const std::string& key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -71,7 +81,8 @@ bool class_fits(const ClassInfo& cls, const TypeDesc& want) {
   return want.accepts(probe.get());
 }
 
-const ObjectDesc* find_desc(const std::vector<const ObjectDesc*>& level, const std::vector<std::string>& path) {
+const ObjectDesc* find_desc(const std::vector<const ObjectDesc*>& level,
+                            const std::vector<std::string>& path) {
   const ObjectDesc* cur = nullptr;
   const std::vector<const ObjectDesc*>* options = &level;
   std::vector<const ObjectDesc*> kids;
@@ -113,7 +124,8 @@ ContentError::ContentError(std::vector<ContentIssue> issues)
 
 class ContentLibrary::Parser {
  public:
-  Parser(ContentLibrary& lib, std::string file, bool is_scene) : lib_(lib), file_(std::move(file)), scene_(is_scene) {}
+  Parser(ContentLibrary& lib, std::string file, bool is_scene)
+      : lib_(lib), file_(std::move(file)), scene_(is_scene) {}
 
   std::vector<ContentIssue> issues;
 
@@ -129,12 +141,13 @@ class ContentLibrary::Parser {
       return false;
     }
     out.pointer = ptr;
-    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "components",
-                                  "children", "instance", "override", "comment"};
+    static const char* kKeys[] = {"name",       "tag",      "active",   "position", "rotation", "scale",
+                                  "components", "children", "instance", "override", "comment"};
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }) ==
           std::end(kKeys))
-        error(ptr + "/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in an object description");
+        error(ptr + "/" + escape_pointer(it.key()),
+              "unknown key \"" + it.key() + "\" in an object description");
     }
     if (auto it = j.find("instance"); it != j.end()) {
       if (!it->is_string()) {
@@ -160,12 +173,16 @@ class ContentLibrary::Parser {
       error(ptr, "expected a \"name\"");
     }
     if (auto it = j.find("tag"); it != j.end()) {
-      if (it->is_string()) out.tag = it->get<std::string>();
-      else error(ptr + "/tag", "expected a tag string, got " + json_kind(*it));
+      if (it->is_string())
+        out.tag = it->get<std::string>();
+      else
+        error(ptr + "/tag", "expected a tag string, got " + json_kind(*it));
     }
     if (auto it = j.find("active"); it != j.end()) {
-      if (it->is_boolean()) out.active = it->get<bool>();
-      else error(ptr + "/active", "expected true or false, got " + json_kind(*it));
+      if (it->is_boolean())
+        out.active = it->get<bool>();
+      else
+        error(ptr + "/active", "expected true or false, got " + json_kind(*it));
     }
     if (auto it = j.find("position"); it != j.end()) {
       Value v = convert(*it, type_desc_of<Vec3>(), ptr + "/position");
@@ -232,8 +249,10 @@ class ContentLibrary::Parser {
     }
     std::string rest = key.substr(gt + 1);
     if (rest == "active") {
-      if (value.is_boolean()) target->active = value.get<bool>();
-      else error(ptr, "expected true or false, got " + json_kind(value));
+      if (value.is_boolean())
+        target->active = value.get<bool>();
+      else
+        error(ptr, "expected true or false, got " + json_kind(value));
       return;
     }
     if (rest == "tag" || rest == "name") {
@@ -352,12 +371,15 @@ class ContentLibrary::Parser {
         if (numbers(3, v)) return Value(Quat::euler(v[0], v[1], v[2]));
         if (j.is_object() && j.size() == 1 && j.contains("quat")) {
           const json& q = j["quat"];
-          if (q.is_array() && q.size() == 4 && std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); }))
-            return Value(Quat{q[0].get<float>(), q[1].get<float>(), q[2].get<float>(), q[3].get<float>()}.normalized());
+          if (q.is_array() && q.size() == 4 &&
+              std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); }))
+            return Value(Quat{q[0].get<float>(), q[1].get<float>(), q[2].get<float>(), q[3].get<float>()}
+                             .normalized());
         }
         if (j.is_object() && j.size() == 1 && j.contains("euler")) {
           const json& e = j["euler"];
-          if (e.is_array() && e.size() == 3 && std::all_of(e.begin(), e.end(), [](const json& x) { return x.is_number(); }))
+          if (e.is_array() && e.size() == 3 &&
+              std::all_of(e.begin(), e.end(), [](const json& x) { return x.is_number(); }))
             return Value(Quat::euler(e[0].get<float>(), e[1].get<float>(), e[2].get<float>()));
         }
         return bad("Euler angles [x, y, z] in degrees or {\"quat\": [x, y, z, w]}");
@@ -368,8 +390,11 @@ class ContentLibrary::Parser {
         if (j.is_string()) {
           std::string s = j.get<std::string>();
           if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-              std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-            auto hex = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+              std::all_of(s.begin() + 1, s.end(),
+                          [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+            auto hex = [&](size_t at) {
+              return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+            };
             return Value(Color{hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f});
           }
         }
@@ -382,13 +407,15 @@ class ContentLibrary::Parser {
           if (has_refs) *has_refs = true;
           return Value(ObjPath{j.get<std::string>()});
         }
-        return bad(scene_ ? "a path from the scene root or null" : "a path within the template (\".\" is its root) or null");
+        return bad(scene_ ? "a path from the scene root or null"
+                          : "a path within the template (\".\" is its root) or null");
       case FieldKind::Template:
         if (j.is_null()) return Value{};
         if (j.is_string()) {
           std::string path = j.get<std::string>();
           std::error_code ec;
-          if (!path.empty() && std::filesystem::is_regular_file(lib_.file_of(path), ec)) return Value(TemplateRef{path});
+          if (!path.empty() && std::filesystem::is_regular_file(lib_.file_of(path), ec))
+            return Value(TemplateRef{path});
           error(ptr, "expected a template; there is no file " + lib_.file_of(path).string());
           return Value{};
         }
@@ -397,7 +424,8 @@ class ContentLibrary::Parser {
         if (!j.is_array()) return bad("a list");
         ValueList out;
         out.reserve(j.size());
-        for (size_t i = 0; i < j.size(); ++i) out.push_back(convert(j[i], *t.element, ptr + "/" + std::to_string(i), has_refs));
+        for (size_t i = 0; i < j.size(); ++i)
+          out.push_back(convert(j[i], *t.element, ptr + "/" + std::to_string(i), has_refs));
         return Value(std::move(out));
       }
     }
@@ -429,7 +457,6 @@ class ContentLibrary::Parser {
   }
 
  private:
-
   Value rel_value(const Value& v, const TypeDesc& t, const std::vector<std::string>& at,
                   const std::vector<const ObjectDesc*>& level, const std::string& ptr) {
     if (v.is<ValueList>()) {
@@ -489,7 +516,8 @@ std::filesystem::path ContentLibrary::file_of(std::string_view asset_path) const
 }
 
 namespace {
-json read_json(const std::filesystem::path& file, const std::string& shown, std::vector<ContentIssue>& issues) {
+json read_json(const std::filesystem::path& file, const std::string& shown,
+               std::vector<ContentIssue>& issues) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     issues.push_back({shown, "", "cannot open the file", false});
@@ -536,12 +564,14 @@ std::shared_ptr<const TemplateDesc> ContentLibrary::parse_template(const std::st
       p.error("", "expected a template object with a \"root\"");
     } else {
       for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "template" && it.key() != "root" && it.key() != "placeholder" && it.key() != "solution" &&
-            it.key() != "comment")
+        if (it.key() != "template" && it.key() != "root" && it.key() != "placeholder" &&
+            it.key() != "solution" && it.key() != "comment")
           p.error("/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in a template file");
       if (auto it = j.find("placeholder"); it != j.end()) {
-        if (it->is_boolean()) desc->placeholder = it->get<bool>();
-        else p.error("/placeholder", "expected true or false");
+        if (it->is_boolean())
+          desc->placeholder = it->get<bool>();
+        else
+          p.error("/placeholder", "expected true or false");
       }
       if (auto it = j.find("root"); it == j.end()) {
         p.error("", "expected a \"root\" object");
@@ -568,15 +598,18 @@ std::shared_ptr<const SceneDesc> ContentLibrary::parse_scene(const std::filesyst
       for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "scene" && it.key() != "objects" && it.key() != "comment")
           p.error("/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in a scene file");
-      if (auto it = j.find("scene"); it != j.end() && it->is_string()) desc->name = it->get<std::string>();
-      else p.error("/scene", "expected the scene's name");
+      if (auto it = j.find("scene"); it != j.end() && it->is_string())
+        desc->name = it->get<std::string>();
+      else
+        p.error("/scene", "expected the scene's name");
       auto objs = j.find("objects");
       if (objs == j.end() || !objs->is_array()) {
         p.error("/objects", "expected a list of objects");
       } else {
         for (size_t i = 0; i < objs->size(); ++i) {
           ObjectDesc o;
-          if (p.parse_object((*objs)[i], "/objects/" + std::to_string(i), o)) desc->roots.push_back(std::move(o));
+          if (p.parse_object((*objs)[i], "/objects/" + std::to_string(i), o))
+            desc->roots.push_back(std::move(o));
         }
         std::vector<ObjectDesc*> roots;
         for (auto& r : desc->roots) roots.push_back(&r);

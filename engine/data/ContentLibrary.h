@@ -5,13 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
@@ -97,7 +96,8 @@ class ContentLibrary {
   void build_scene(const SceneDesc& scene);
   // Spawns a template; the root is named "<name>(Clone)". Null (and a log line) when refused.
   // The world pose given replaces the template's own (kept when there is none).
-  GameObject* spawn(std::string_view asset_path, std::optional<std::pair<Vec3, Quat>> pose, GameObject* parent);
+  GameObject* spawn(std::string_view asset_path, std::optional<std::pair<Vec3, Quat>> pose,
+                    GameObject* parent);
   // Builds a description (not woken): for tools that want the objects without the game starting.
   GameObject* build(const ObjectDesc& desc, GameObject* parent, bool awaken);
 

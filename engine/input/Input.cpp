@@ -6,10 +6,12 @@ namespace eng {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
-    "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space", "Return",
-    "Escape", "Tab", "Backspace", "Left", "Right", "Up", "Down", "LeftShift", "LeftControl", "F1", "F2",
-    "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "None", "A",         "B",    "C",     "D",  "E",    "F",         "G",           "H",      "I",
+    "J",    "K",         "L",    "M",     "N",  "O",    "P",         "Q",           "R",      "S",
+    "T",    "U",         "V",    "W",     "X",  "Y",    "Z",         "0",           "1",      "2",
+    "3",    "4",         "5",    "6",     "7",  "8",    "9",         "Space",       "Return", "Escape",
+    "Tab",  "Backspace", "Left", "Right", "Up", "Down", "LeftShift", "LeftControl", "F1",     "F2",
+    "F3",   "F4",        "F5",   "F6",    "F7", "F8",   "F9",        "F10",         "F11",    "F12"};
 }  // namespace
 
 std::string_view key_name(Key k) { return kKeyNames[static_cast<size_t>(k)]; }
@@ -17,8 +19,9 @@ std::string_view key_name(Key k) { return kKeyNames[static_cast<size_t>(k)]; }
 Key key_from_name(std::string_view name) {
   for (size_t i = 1; i < kKeyNames.size(); ++i) {
     std::string_view n = kKeyNames[i];
-    if (n.size() == name.size() &&
-        std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+          return std::tolower(a) == std::tolower(b);
+        }))
       return static_cast<Key>(i);
   }
   if (name == "Back" || name == "back") return kBackKey;
@@ -91,7 +94,9 @@ void Input::latch() {
   scroll_pending_ = 0;
 
   // Touches: ended ones drop out, the rest become stationary until they move.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.delta = {};

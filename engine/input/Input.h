@@ -14,10 +14,66 @@
 namespace eng {
 
 enum class Key {
-  None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  Space, Return, Escape, Tab, Backspace, Left, Right, Up, Down, LeftShift, LeftControl,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  None,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Space,
+  Return,
+  Escape,
+  Tab,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  LeftShift,
+  LeftControl,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
   Count
 };
 // Escape stands for the phone's back key.
@@ -30,8 +86,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int id = 0;
-  Vec2 position;        // pixels, origin bottom-left
-  Vec2 delta;           // movement since the last frame
+  Vec2 position;  // pixels, origin bottom-left
+  Vec2 delta;     // movement since the last frame
   TouchPhase phase = TouchPhase::Began;
 };
 

@@ -19,7 +19,8 @@ float flat_distance(Vec3 a, Vec3 b) { return flat(b - a).length(); }
 
 bool NavAgent::set_destination(Vec3 target) {
   if (!is_active_and_enabled()) {
-    log().debug("NavAgent on \"" + game_object().path() + "\": a destination for a disabled agent is ignored");
+    log().debug("NavAgent on \"" + game_object().path() +
+                "\": a destination for a disabled agent is ignored");
     return false;
   }
   destination_ = target;
@@ -87,7 +88,8 @@ void NavAgent::move(float dt, NavSystem& nav) {
   float desired = 0;
   if (!stopped_ && to_stop > kArrived) {
     desired = std::max(0.0f, speed);
-    if (auto_braking && acceleration > 0) desired = std::min(desired, std::sqrt(2.0f * acceleration * to_stop));
+    if (auto_braking && acceleration > 0)
+      desired = std::min(desired, std::sqrt(2.0f * acceleration * to_stop));
   }
   current_speed_ = acceleration > 0 ? move_towards(current_speed_, desired, acceleration * dt) : desired;
 

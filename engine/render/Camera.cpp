@@ -80,18 +80,25 @@ void Camera::set_viewport_list(const std::vector<float>& v) {
 
 std::string Camera::clear_flags_name() const {
   switch (clear_flags) {
-    case ClearFlags::Skybox: return "skybox";
-    case ClearFlags::SolidColor: return "solid";
-    case ClearFlags::DepthOnly: return "depth";
+    case ClearFlags::Skybox:
+      return "skybox";
+    case ClearFlags::SolidColor:
+      return "solid";
+    case ClearFlags::DepthOnly:
+      return "depth";
   }
   return "skybox";
 }
 
 void Camera::set_clear_flags_name(const std::string& name) {
-  if (name == "skybox") clear_flags = ClearFlags::Skybox;
-  else if (name == "solid") clear_flags = ClearFlags::SolidColor;
-  else if (name == "depth") clear_flags = ClearFlags::DepthOnly;
-  else throw std::invalid_argument("unknown clear flags \"" + name + "\", expected skybox, solid or depth");
+  if (name == "skybox")
+    clear_flags = ClearFlags::Skybox;
+  else if (name == "solid")
+    clear_flags = ClearFlags::SolidColor;
+  else if (name == "depth")
+    clear_flags = ClearFlags::DepthOnly;
+  else
+    throw std::invalid_argument("unknown clear flags \"" + name + "\", expected skybox, solid or depth");
 }
 
 void Camera::on_enable() { app().system<RenderWorld>().add(*this); }

@@ -36,8 +36,10 @@ void Effect::update() {
   }
   age_ = std::max(duration, 0.0f);
   playing_ = false;
-  if (deactivate_when_done) game_object().set_active(false);
-  else app().destroy(game_object());
+  if (deactivate_when_done)
+    game_object().set_active(false);
+  else
+    app().destroy(game_object());
 }
 
 void Effect::describe(ClassBuilder<Effect>& c) {

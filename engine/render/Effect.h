@@ -16,7 +16,7 @@ class Effect : public Component {
   Color color = Color::white();
   float duration = 1;  // seconds of game time
   float size = 1;
-  bool loop = false;   // plays on until stopped or switched off
+  bool loop = false;  // plays on until stopped or switched off
   bool deactivate_when_done = false;
   int layer = 0;  // as a visual's: the cameras whose culling mask has this bit draw it
 

@@ -12,9 +12,12 @@ Vec3 Light::direction() const { return game_object().forward(); }
 std::string Light::kind_name() const { return kind == LightType::Point ? "point" : "directional"; }
 
 void Light::set_kind_name(const std::string& name) {
-  if (name == "directional") kind = LightType::Directional;
-  else if (name == "point") kind = LightType::Point;
-  else throw std::invalid_argument("unknown light type \"" + name + "\", expected directional or point");
+  if (name == "directional")
+    kind = LightType::Directional;
+  else if (name == "point")
+    kind = LightType::Point;
+  else
+    throw std::invalid_argument("unknown light type \"" + name + "\", expected directional or point");
 }
 
 void Light::on_enable() { app().system<RenderWorld>().add(*this); }

@@ -9,12 +9,18 @@ namespace eng {
 
 std::string Visual::shape_name(Shape s) {
   switch (s) {
-    case Shape::Box: return "box";
-    case Shape::Sphere: return "sphere";
-    case Shape::Capsule: return "capsule";
-    case Shape::Cylinder: return "cylinder";
-    case Shape::Plane: return "plane";
-    case Shape::Quad: return "quad";
+    case Shape::Box:
+      return "box";
+    case Shape::Sphere:
+      return "sphere";
+    case Shape::Capsule:
+      return "capsule";
+    case Shape::Cylinder:
+      return "cylinder";
+    case Shape::Plane:
+      return "plane";
+    case Shape::Quad:
+      return "quad";
   }
   return "box";
 }
@@ -22,7 +28,8 @@ std::string Visual::shape_name(Shape s) {
 Shape Visual::shape_from(const std::string& name) {
   for (Shape s : {Shape::Box, Shape::Sphere, Shape::Capsule, Shape::Cylinder, Shape::Plane, Shape::Quad})
     if (shape_name(s) == name) return s;
-  throw std::invalid_argument("unknown shape \"" + name + "\", expected box, sphere, capsule, cylinder, plane or quad");
+  throw std::invalid_argument("unknown shape \"" + name +
+                              "\", expected box, sphere, capsule, cylinder, plane or quad");
 }
 
 Mat4 Visual::model_matrix() const {

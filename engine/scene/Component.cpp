@@ -6,7 +6,9 @@ namespace eng {
 
 App& Component::app() const { return object_->app(); }
 
-std::string_view Component::class_name() const { return class_ ? std::string_view(class_->name) : "Component"; }
+std::string_view Component::class_name() const {
+  return class_ ? std::string_view(class_->name) : "Component";
+}
 
 bool Component::is_active_and_enabled() const {
   return enabled_ && object_ && object_->active_in_hierarchy() && !removing();

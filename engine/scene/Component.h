@@ -123,7 +123,7 @@ ClassInfo& ClassRegistry::add(std::string name) {
     ClassBuilder<Component> base(*info);
     Component::describe(base);
   }
-  if constexpr (requires(ClassBuilder<T>& b) { T::describe(b); }) {
+  if constexpr (requires(ClassBuilder<T> & b) { T::describe(b); }) {
     ClassBuilder<T> b(*info);
     T::describe(b);
   }

@@ -94,7 +94,8 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
       Vec3 ps = parent->lossy_scale();
       local_position_ = parent->inverse_transform_point(wp);
       local_rotation_ = (pr.inverse() * wr).normalized();
-      local_scale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+      local_scale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                      ps.z != 0 ? ws.z / ps.z : ws.z};
     } else {
       local_position_ = wp;
       local_rotation_ = wr;

@@ -16,7 +16,7 @@ class Scene;
 class GameObject;
 
 struct AsyncLoad {
-  float progress = 0;                 // 0.9 while waiting for activation, 1 when done
+  float progress = 0;  // 0.9 while waiting for activation, 1 when done
   bool allow_scene_activation = true;
   bool is_done = false;
   bool failed = false;

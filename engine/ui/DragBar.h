@@ -10,9 +10,13 @@ namespace eng {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-inline bool is_vertical(SliderDirection d) { return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom; }
+inline bool is_vertical(SliderDirection d) {
+  return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
 // Runs from the right or from the top.
-inline bool is_reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+inline bool is_reversed(SliderDirection d) {
+  return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 // How far along a bar's rectangle, in its direction, a point lies: 0 at its start, 1 at its end,
 // beyond those outside (0 for an empty rectangle).
 float fraction_along(SliderDirection d, Vec2 p, Rect r);

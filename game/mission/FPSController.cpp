@@ -139,7 +139,8 @@ void FPSController::Aim(Vec2 v) { mouseDirection = v; }
 
 void FPSController::Move(Vec3 dir) {
   direction = dir;
-  if (motor_ && MoveSpeed > 0) motor_->simple_move(view_object().rotation() * dir * (MoveSpeed * speed_factor_));
+  if (motor_ && MoveSpeed > 0)
+    motor_->simple_move(view_object().rotation() * dir * (MoveSpeed * speed_factor_));
 }
 
 void FPSController::Jump(bool on) { jump_ = on; }

@@ -44,12 +44,12 @@ class FPSController : public eng::Component {
   eng::Quat originalRotation;
   eng::Vec2 mouseDirection;  // drag input of this frame
   eng::Vec3 localCameraRotationOffset;
-  eng::Vec3 rotationDif;  // change of the camera's rotation since the last frame
-  eng::Vec3 direction;    // last move input
-  eng::Ref<eng::Camera> GunView;    // renders the gun model
-  eng::Ref<eng::Camera> FPSCamera;  // the view camera; found among the children when not set
+  eng::Vec3 rotationDif;               // change of the camera's rotation since the last frame
+  eng::Vec3 direction;                 // last move input
+  eng::Ref<eng::Camera> GunView;       // renders the gun model
+  eng::Ref<eng::Camera> FPSCamera;     // the view camera; found among the children when not set
   eng::Ref<eng::GameObject> MainView;  // turned by the view; the controller's own object when not set
-  float MoveSpeed = 0;  // the player stands at the vantage point in every mission
+  float MoveSpeed = 0;                 // the player stands at the vantage point in every mission
 
   static FPSControllerStatics& statics(eng::App& app) { return app.statics<FPSControllerStatics>(); }
 

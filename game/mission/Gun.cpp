@@ -74,7 +74,8 @@ void Gun::start() {
 
   int bullets = clip_size(prefs);
   prefs.set_int(keys::NumOfBullets, bullets);
-  for (int i = 0; i < bullets && i < static_cast<int>(BulletsImage.size()); ++i) set_active(BulletsImage[i], true);
+  for (int i = 0; i < bullets && i < static_cast<int>(BulletsImage.size()); ++i)
+    set_active(BulletsImage[i], true);
   Clip = ClipSize = bullets;
   prefs.set_int(keys::ammo_pack, Clip);
   prefs.set_int(keys::bullet_count, Clip);
@@ -125,7 +126,8 @@ void Gun::update_range_label() {
   if (!Zooming) {
     label->text = std::string("10") + kRangeUnit;
   } else if (NormalCamera) {
-    label->text = std::to_string(100 - static_cast<int>(std::lround(NormalCamera->field_of_view))) + kRangeUnit;
+    label->text =
+        std::to_string(100 - static_cast<int>(std::lround(NormalCamera->field_of_view))) + kRangeUnit;
   }
 }
 
@@ -262,7 +264,8 @@ void Gun::fixed_update() {
   }
   float clock = static_cast<float>(time().time);
   float dt = time().fixed_delta();
-  Vec3 target = positionTemp + Vec3{amp * 0.2f * std::sin(freq * clock * 5), amp * 0.3f * std::cos(freq * clock * 10), 0};
+  Vec3 target = positionTemp +
+                Vec3{amp * 0.2f * std::sin(freq * clock * 5), amp * 0.3f * std::cos(freq * clock * 10), 0};
   GameObject& self = game_object();
   self.set_local_position(lerp(self.local_position(), target, clamp01(dt * 4)));
   Vec3 rest = rotationTemp.euler_angles();
@@ -369,7 +372,8 @@ void Gun::MyFun() {
   mission_initial_work* rules = rules_of(app());
   mission_initial_work* level_rules = nullptr;
   if (Component* briefing = links::static_instance(app(), links::kBriefing))
-    if (GameObject* level = links::object_field(briefing, "mylevel")) level_rules = level->get_component<mission_initial_work>();
+    if (GameObject* level = links::object_field(briefing, "mylevel"))
+      level_rules = level->get_component<mission_initial_work>();
   if (!level_rules) level_rules = rules;
   if (level_rules) level_rules->turn_off_indicator_for_alllevels();
   if (!my_Bullet.empty() && BulletInstantiatePoint)

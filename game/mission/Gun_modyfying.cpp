@@ -16,7 +16,8 @@ void hide_first(const std::vector<Ref<GameObject>>& models, size_t n) {
     if (models[i]) models[i]->set_active(false);
 }
 
-void show_level(Gun_modyfying& self, const std::vector<Ref<GameObject>>& models, int gun, std::string_view part) {
+void show_level(Gun_modyfying& self, const std::vector<Ref<GameObject>>& models, int gun,
+                std::string_view part) {
   std::string key = keys::gun_part_level(gun, part);
   int level = self.app().prefs().get_int(key);
   if (level < 0 || level >= static_cast<int>(models.size()) || !models[level]) {

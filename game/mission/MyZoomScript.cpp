@@ -36,7 +36,8 @@ void MyZoomScript::update() {
     Dummy = 1;
     // Once the rifle is down or the mission failed, nothing brings the fire control back.
     bool rifle_live = rifle.Active && rifle.Var1 != 2;
-    if (app().prefs().get_int(keys::Tutorial_lvl1) == 1 && rifle_live && FireButton) FireButton->set_active(true);
+    if (app().prefs().get_int(keys::Tutorial_lvl1) == 1 && rifle_live && FireButton)
+      FireButton->set_active(true);
   } else {
     if (FireButton) FireButton->set_active(false);
     if (Gun) Gun->Zooming = false;

@@ -13,8 +13,9 @@ using namespace eng;
 void SetPositionOfPlayer::start() {
   int level = app().prefs().get_int(keys::level_num);
   if (level < 0 || level >= static_cast<int>(LevelPositions.size()) || !LevelPositions[level])
-    throw std::out_of_range("SetPositionOfPlayer: no vantage-point marker for mission index " + std::to_string(level) +
-                            " (LevelPositions has " + std::to_string(LevelPositions.size()) + ")");
+    throw std::out_of_range("SetPositionOfPlayer: no vantage-point marker for mission index " +
+                            std::to_string(level) + " (LevelPositions has " +
+                            std::to_string(LevelPositions.size()) + ")");
   if (!player) return;
   const GameObject& marker = *LevelPositions[level];
   player->set_position(marker.position());
@@ -22,7 +23,8 @@ void SetPositionOfPlayer::start() {
 }
 
 void SetPositionOfPlayer::describe(ClassBuilder<SetPositionOfPlayer>& c) {
-  c.field("player", &SetPositionOfPlayer::player).field("LevelPositions", &SetPositionOfPlayer::LevelPositions);
+  c.field("player", &SetPositionOfPlayer::player)
+      .field("LevelPositions", &SetPositionOfPlayer::LevelPositions);
 }
 
 }  // namespace game

@@ -349,7 +349,8 @@ void ShotResolution::miss_check(std::string_view tag, std::string_view name) {
   if (tag == tags::floor || tag == tags::floor1 || tag == tags::floor2 || tag == tags::Criminal) return;
   if (name == kHeadName || name == kTyreName) return;
   if (rules_ && rules_->show_bullet_lost_img)
-    if (GameObject* img = links::object_field(links::static_instance(app_, links::kBriefing), "bullet_lost_img"))
+    if (GameObject* img =
+            links::object_field(links::static_instance(app_, links::kBriefing), "bullet_lost_img"))
       img->set_active(true);
   alert_level();
   int level = app_.prefs().get_int(keys::level_num);

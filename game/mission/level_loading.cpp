@@ -83,7 +83,8 @@ void level_loading::update() {
       prefs.get_string(keys::level_failed_complete) == keys::level_failed_complete_null)
     start_reload();
   if (ammos)
-    ammos->text = std::to_string(prefs.get_int(keys::ammo) + 1) + " / " + std::to_string(prefs.get_int(keys::ammo_pack));
+    ammos->text = std::to_string(prefs.get_int(keys::ammo) + 1) + " / " +
+                  std::to_string(prefs.get_int(keys::ammo_pack));
 }
 
 GameObject* level_loading::reload_model() const {

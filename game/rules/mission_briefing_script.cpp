@@ -156,7 +156,8 @@ void mission_briefing_script::briefing_panel_off() {
   if (mylevel)
     if (auto* rules = mylevel->get_component<mission_initial_work>()) rules->indicator_work_fun();
   gun_cross_hair_bool = true;
-  if (user == 0 && prefs.get_int(keys::Tutorial_lvl1, 0) == 0) game::set_enabled(&game_object(), "TutorialLevel", true);
+  if (user == 0 && prefs.get_int(keys::Tutorial_lvl1, 0) == 0)
+    game::set_enabled(&game_object(), "TutorialLevel", true);
   briefing_bool = false;
   cancel_invoke("mission_init_work");
   mission_init_work_redo();
@@ -207,7 +208,8 @@ void mission_briefing_script::describe(ClassBuilder<mission_briefing_script>& c)
   c.field("gun_cross_hair_bool", &M::gun_cross_hair_bool);
   c.field("short_briefing_strings", &M::short_briefing_strings);
   c.field("detail_briefing_strings", &M::detail_briefing_strings);
-  c.field("home_promo_pressed", &M::home_promo_pressed).field("restart_promo_pressed", &M::restart_promo_pressed);
+  c.field("home_promo_pressed", &M::home_promo_pressed)
+      .field("restart_promo_pressed", &M::restart_promo_pressed);
   c.field("next_promo_pressed", &M::next_promo_pressed).field("text_short_desp", &M::text_short_desp);
   c.field("text_long_desp", &M::text_long_desp).field("waitTime", &M::waitTime);
   c.field("briefing_bool", &M::briefing_bool).field("cross_promo_init_val", &M::cross_promo_init_val);
@@ -217,7 +219,8 @@ void mission_briefing_script::describe(ClassBuilder<mission_briefing_script>& c)
   c.field("mylevel", &M::mylevel).field("bullet_lost_img", &M::bullet_lost_img);
   c.field("minX", &M::minX).field("maxX", &M::maxX);
   c.static_field("instance", &mission_briefing_scriptStatics::instance);
-  c.op("camera_single_double_fun", &M::camera_single_double_fun).op("mission_init_work", &M::mission_init_work);
+  c.op("camera_single_double_fun", &M::camera_single_double_fun)
+      .op("mission_init_work", &M::mission_init_work);
   c.op("mission_init_work_redo", &M::mission_init_work_redo).op("briefing_panel_off", &M::briefing_panel_off);
   c.op("typewriter_Effect_short_desp", &M::typewriter_Effect_short_desp);
   c.op("typewriter_Effect_long_desp", &M::typewriter_Effect_long_desp);

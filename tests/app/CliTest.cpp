@@ -1,12 +1,12 @@
 // The `sniper` executable as a player or a tool sees it: separate processes, real files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -19,7 +19,8 @@ class CliTest : public ::testing::Test {
  protected:
   CliTest() {
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("cli-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("cli-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "data");
   }
@@ -28,7 +29,8 @@ class CliTest : public ::testing::Test {
   // Runs sniper with the given arguments (already shell-quoted where needed).
   Outcome sniper(const std::string& args) {
     std::string out = (dir_ / "out.txt").string(), err = (dir_ / "err.txt").string();
-    std::string cmd = std::string("'") + SNIPER_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
+    std::string cmd =
+        std::string("'") + SNIPER_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
     int status = std::system(cmd.c_str());
     Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     return r;
@@ -88,12 +90,14 @@ TEST_F(CliTest, DamagedStoreIsSetAsideAndTheGameStartsFromDefaults) {
 TEST_F(CliTest, LintNamesTheFileAndPointerOfABrokenAsset) {
   std::filesystem::create_directories(dir_ / "assets/templates");
   std::ofstream(dir_ / "assets/templates/good.json") << R"({"root": {"name": "Good"}})";
-  std::ofstream(dir_ / "assets/templates/bad.json") << R"({"root": {"name": "Bad", "position": [1, "x", 3]}})";
+  std::ofstream(dir_ / "assets/templates/bad.json")
+      << R"({"root": {"name": "Bad", "position": [1, "x", 3]}})";
   Outcome r = sniper("--assets '" + (dir_ / "assets").string() + "' lint");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("bad.json: /root/position"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("good.json"), std::string::npos);
-  r = sniper("--assets '" + (dir_ / "assets").string() + "' lint '" + (dir_ / "assets/templates/good.json").string() + "'");
+  r = sniper("--assets '" + (dir_ / "assets").string() + "' lint '" +
+             (dir_ / "assets/templates/good.json").string() + "'");
   EXPECT_EQ(r.code, 0) << r.err;
 }
 

@@ -12,9 +12,11 @@ class ScriptRunnerTest : public ::testing::Test {
  protected:
   ScriptRunnerTest() {
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("script-" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("script-" + std::to_string(::getpid()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_ / "assets/scenes");
-    std::ofstream(dir_ / "assets/build.json") << R"({"scenes": [{"name": "Yard", "file": "scenes/yard.json"}]})";
+    std::ofstream(dir_ / "assets/build.json")
+        << R"({"scenes": [{"name": "Yard", "file": "scenes/yard.json"}]})";
     // A canvas with a toggle to tap, tagged objects (one inactive) and a slider.
     std::ofstream(dir_ / "assets/scenes/yard.json") << R"J({"scene": "Yard", "objects": [
       {"name": "Ui", "components": [{"type": "Canvas"}], "children": [
@@ -48,10 +50,12 @@ TEST_F(ScriptRunnerTest, TypoStopsBeforeAnythingRunsWithTheLineAndReason) {
 }
 
 TEST_F(ScriptRunnerTest, ExpectationsPassOrStopAtTheFirstFailure) {
-  EXPECT_EQ(run("pref int coins 5\nexpect pref int coins == 5\nexpect pref int coins >= 4 # comment\n"), 0) << err_.str();
+  EXPECT_EQ(run("pref int coins 5\nexpect pref int coins == 5\nexpect pref int coins >= 4 # comment\n"), 0)
+      << err_.str();
   EXPECT_EQ(run("pref float music 0.5\nexpect pref float music < 0.4\nexpect pref int coins == 0\n"), 1);
   EXPECT_NE(err_.str().find("line 2: expected pref music < 0.4, got 0.5"), std::string::npos) << err_.str();
-  EXPECT_EQ(run("pref string level_failed_complete null\nexpect pref string level_failed_complete == null\n"), 0);
+  EXPECT_EQ(run("pref string level_failed_complete null\nexpect pref string level_failed_complete == null\n"),
+            0);
 }
 
 TEST_F(ScriptRunnerTest, PathsTagsClassesAndTaps) {

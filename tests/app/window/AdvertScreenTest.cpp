@@ -16,7 +16,8 @@ TEST(AdvertScreen, CloseEarlyOrFinishAtTheEnd) {
   for (bool watch : {false, true}) {
     eng::AdOverlay overlay;
     int completed = 0, closed = 0;
-    overlay.show_advert(eng::AdKind::RewardedVideo, "120", 0, [&] { ++completed; }, [&] { ++closed; });
+    overlay.show_advert(
+        eng::AdKind::RewardedVideo, "120", 0, [&] { ++completed; }, [&] { ++closed; });
     overlay.advance(0);
     ASSERT_TRUE(AdvertScreen::showing(overlay));
     // Finishing before the end does nothing; a click elsewhere does nothing.

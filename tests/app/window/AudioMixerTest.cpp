@@ -20,18 +20,21 @@ TEST(ProceduralSounds, ClipNamesChooseTheSound) {
     const char* clip;
     Sound sound;
   };
-  for (Case c : {Case{"RifleShot", Sound::RifleShot}, Case{"sniper_fire", Sound::RifleShot}, Case{"Gun Sound", Sound::RifleShot},
-                 Case{"BoltStart", Sound::Bolt}, Case{"bolt_end", Sound::Bolt}, Case{"ReloadStart", Sound::Reload},
-                 Case{"magazine_in", Sound::Reload}, Case{"shell_drop", Sound::Shell}, Case{"ButtonClick", Sound::Click},
-                 Case{"upgrade_done", Sound::Upgrade}, Case{"coins", Sound::Upgrade}, Case{"street_ambience", Sound::Ambience},
-                 Case{"CityTraffic", Sound::Ambience}, Case{"bullet_whoosh", Sound::Whoosh},
-                 Case{"bullet_fly", Sound::Whoosh}, Case{"mission_complete", Sound::Upgrade}, Case{"", Sound::None}, Case{"whistle", Sound::None}})
+  for (Case c :
+       {Case{"RifleShot", Sound::RifleShot}, Case{"sniper_fire", Sound::RifleShot},
+        Case{"Gun Sound", Sound::RifleShot}, Case{"BoltStart", Sound::Bolt}, Case{"bolt_end", Sound::Bolt},
+        Case{"ReloadStart", Sound::Reload}, Case{"magazine_in", Sound::Reload},
+        Case{"shell_drop", Sound::Shell}, Case{"ButtonClick", Sound::Click},
+        Case{"upgrade_done", Sound::Upgrade}, Case{"coins", Sound::Upgrade},
+        Case{"street_ambience", Sound::Ambience}, Case{"CityTraffic", Sound::Ambience},
+        Case{"bullet_whoosh", Sound::Whoosh}, Case{"bullet_fly", Sound::Whoosh},
+        Case{"mission_complete", Sound::Upgrade}, Case{"", Sound::None}, Case{"whistle", Sound::None}})
     EXPECT_EQ(app::sound_for_clip(c.clip), c.sound) << c.clip;
 }
 
 TEST(ProceduralSounds, EverySoundIsMadeAlikeEachTimeAndTheStreetStaysQuiet) {
-  for (Sound s : {Sound::RifleShot, Sound::Bolt, Sound::Reload, Sound::Shell, Sound::Click, Sound::Upgrade, Sound::Ambience,
-                  Sound::Whoosh}) {
+  for (Sound s : {Sound::RifleShot, Sound::Bolt, Sound::Reload, Sound::Shell, Sound::Click, Sound::Upgrade,
+                  Sound::Ambience, Sound::Whoosh}) {
     std::vector<float> a = app::synthesize(s, 22050), b = app::synthesize(s, 22050);
     ASSERT_FALSE(a.empty()) << app::sound_name(s);
     EXPECT_EQ(a, b) << app::sound_name(s);

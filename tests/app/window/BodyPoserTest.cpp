@@ -21,9 +21,10 @@ TEST(BodyPoser, StateNamesChooseTheMotion) {
     Motion motion;
   };
   for (Case c : {Case{"Idle", Motion::Idle}, Case{"walk_slow", Motion::Walk}, Case{"Run", Motion::Run},
-                 Case{"turn_run_0", Motion::Run}, Case{"nervous", Motion::Panic}, Case{"Panic", Motion::Panic},
-                 Case{"Fire", Motion::Shoot}, Case{"shoot", Motion::Shoot}, Case{"Talk", Motion::Talk},
-                 Case{"Die", Motion::Die}, Case{"dead", Motion::Die}, Case{"", Motion::Idle}, Case{"Wave", Motion::Idle}})
+                 Case{"turn_run_0", Motion::Run}, Case{"nervous", Motion::Panic},
+                 Case{"Panic", Motion::Panic}, Case{"Fire", Motion::Shoot}, Case{"shoot", Motion::Shoot},
+                 Case{"Talk", Motion::Talk}, Case{"Die", Motion::Die}, Case{"dead", Motion::Die},
+                 Case{"", Motion::Idle}, Case{"Wave", Motion::Idle}})
     EXPECT_EQ(BodyPoser::motion_for_state(c.state), c.motion) << c.state;
   EXPECT_EQ(BodyPoser::limb_for_part("arm_l"), Limb::ArmLeft);
   EXPECT_EQ(BodyPoser::limb_for_part("leg_r"), Limb::LegRight);

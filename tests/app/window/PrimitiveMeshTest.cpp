@@ -10,7 +10,8 @@ using app::Primitive;
 using eng::Vec3;
 
 TEST(PrimitiveMesh, EveryTriangleFacesAlongItsNormalsAndStaysInTheUnitBox) {
-  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Quad}) {
+  for (Primitive p :
+       {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Quad}) {
     app::Mesh mesh = app::make_primitive(p);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);

@@ -28,7 +28,8 @@ TEST(SceneTexts, LabelsAndStringsHeldForLaterWithoutTheirTags) {
   hidden.add_component<Briefing>().lines = {"目标", "<size=10>英尺</size>"};
   hidden.set_active(false);
   std::u32string chars = app::scene_characters(app);
-  for (char32_t c : std::u32string(U"击毙目标英尺Az ~")) EXPECT_NE(chars.find(c), std::u32string::npos) << static_cast<int>(c);
+  for (char32_t c : std::u32string(U"击毙目标英尺Az ~"))
+    EXPECT_NE(chars.find(c), std::u32string::npos) << static_cast<int>(c);
   // Tags are not characters the player sees; each character is listed once.
   EXPECT_EQ(std::count(chars.begin(), chars.end(), U'<'), 1);
   EXPECT_EQ(std::count(chars.begin(), chars.end(), U'击'), 1);

@@ -121,9 +121,9 @@ TEST_F(Mapped, KeysTheGameNamesAndF5AsksForFullScreen) {
     Key key;
   };
   for (Case c : {Case{SDLK_r, Key::R}, Case{SDLK_q, Key::Q}, Case{SDLK_z, Key::Z}, Case{SDLK_x, Key::X},
-                 Case{SDLK_c, Key::C}, Case{SDLK_v, Key::V}, Case{SDLK_p, Key::P}, Case{SDLK_ESCAPE, eng::kBackKey},
-                 Case{SDLK_AC_BACK, eng::kBackKey}, Case{SDLK_F5, Key::F5}, Case{SDLK_7, Key::Num7},
-                 Case{SDLK_SPACE, Key::Space}, Case{SDLK_CAPSLOCK, Key::None}}) {
+                 Case{SDLK_c, Key::C}, Case{SDLK_v, Key::V}, Case{SDLK_p, Key::P},
+                 Case{SDLK_ESCAPE, eng::kBackKey}, Case{SDLK_AC_BACK, eng::kBackKey}, Case{SDLK_F5, Key::F5},
+                 Case{SDLK_7, Key::Num7}, Case{SDLK_SPACE, Key::Space}, Case{SDLK_CAPSLOCK, Key::None}}) {
     EXPECT_EQ(SdlInputMapper::key_for(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
   }
   EXPECT_EQ(mapper.handle(key(SDL_KEYDOWN, SDLK_r), input), SdlInputMapper::Action::None);

@@ -38,7 +38,8 @@ app::GlyphAtlas* TextLayoutTest::atlas_ = nullptr;
 std::string TextLayoutTest::missing_;
 
 TEST_F(TextLayoutTest, ColourRunsKeepTheirColourAndSizeTagsScaleWithTheCanvas) {
-  auto runs = eng::parse_rich_text("关卡 <color=#FF0000>击毙</color><size=28>目标</size>", Color::white(), 14);
+  auto runs =
+      eng::parse_rich_text("关卡 <color=#FF0000>击毙</color><size=28>目标</size>", Color::white(), 14);
   app::TextBlock b = app::layout_text(*atlas_, runs, 2.0f, {0, 0, 2000, 200}, eng::TextAlign::UpperLeft);
   ASSERT_EQ(b.quads.size(), 6u);  // the space has no glyph
   EXPECT_EQ(b.quads[0].color, Color::white());
@@ -56,19 +57,21 @@ TEST_F(TextLayoutTest, ColourRunsKeepTheirColourAndSizeTagsScaleWithTheCanvas) {
 
 TEST_F(TextLayoutTest, LongLinesBreakAtSpacesAndChineseBreaksAnywhere) {
   auto words = eng::parse_rich_text("aaaa bbbb cccc", Color::white(), 20);
-  float one_word = app::layout_text(*atlas_, eng::parse_rich_text("aaaa", Color::white(), 20), 1, {0, 0, 1000, 100},
-                                    eng::TextAlign::UpperLeft)
+  float one_word = app::layout_text(*atlas_, eng::parse_rich_text("aaaa", Color::white(), 20), 1,
+                                    {0, 0, 1000, 100}, eng::TextAlign::UpperLeft)
                        .width;
-  app::TextBlock b = app::layout_text(*atlas_, words, 1, {0, 0, one_word * 2.5f, 300}, eng::TextAlign::UpperLeft);
+  app::TextBlock b =
+      app::layout_text(*atlas_, words, 1, {0, 0, one_word * 2.5f, 300}, eng::TextAlign::UpperLeft);
   EXPECT_EQ(b.lines, 2);
   EXPECT_LE(b.width, one_word * 2.5f + 0.5f);
   auto chinese = eng::parse_rich_text("击毙目标击毙目标击毙目标", Color::white(), 20);
   app::TextBlock c = app::layout_text(*atlas_, chinese, 1, {0, 0, 100, 300}, eng::TextAlign::UpperLeft);
   EXPECT_GE(c.lines, 3);
   EXPECT_LE(c.width, 100.5f);
-  EXPECT_EQ(app::layout_text(*atlas_, chinese, 1, {0, 0, 100, 300}, eng::TextAlign::UpperLeft, false).lines, 1);
-  EXPECT_EQ(app::layout_text(*atlas_, eng::parse_rich_text("a\nb\n\nc", Color::white(), 20), 1, {0, 0, 500, 300},
-                             eng::TextAlign::UpperLeft)
+  EXPECT_EQ(app::layout_text(*atlas_, chinese, 1, {0, 0, 100, 300}, eng::TextAlign::UpperLeft, false).lines,
+            1);
+  EXPECT_EQ(app::layout_text(*atlas_, eng::parse_rich_text("a\nb\n\nc", Color::white(), 20), 1,
+                             {0, 0, 500, 300}, eng::TextAlign::UpperLeft)
                 .lines,
             4);
 }
@@ -110,11 +113,14 @@ TEST_F(TextLayoutTest, GlyphsAreMadeOnceAndTheirRowsHandedToTheTextureOnce) {
   EXPECT_TRUE(g.drawn);
   EXPECT_GT(g.advance, 20);
   // Some texel of the glyph is inked.
-  int x0 = static_cast<int>(g.u0 * app::GlyphAtlas::kSide), x1 = static_cast<int>(g.u1 * app::GlyphAtlas::kSide);
-  int y0 = static_cast<int>(g.v0 * app::GlyphAtlas::kSide), y1 = static_cast<int>(g.v1 * app::GlyphAtlas::kSide);
+  int x0 = static_cast<int>(g.u0 * app::GlyphAtlas::kSide),
+      x1 = static_cast<int>(g.u1 * app::GlyphAtlas::kSide);
+  int y0 = static_cast<int>(g.v0 * app::GlyphAtlas::kSide),
+      y1 = static_cast<int>(g.v1 * app::GlyphAtlas::kSide);
   int inked = 0;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) inked += atlas_->pixels()[static_cast<size_t>(y) * app::GlyphAtlas::kSide + x] > 128;
+    for (int x = x0; x < x1; ++x)
+      inked += atlas_->pixels()[static_cast<size_t>(y) * app::GlyphAtlas::kSide + x] > 128;
   EXPECT_GT(inked, 50);
 }
 

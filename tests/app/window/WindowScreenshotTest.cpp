@@ -1,8 +1,8 @@
 // The window as a player sees it, under a virtual X display started for these tests: screenshots
 // of small scenes written here and, where the game's content has them, of real missions. Skipped
 // with a message where Xvfb or a Chinese font is missing.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -83,8 +83,8 @@ class WindowScreenshot : public ::testing::Test {
       int devnull = ::open("/dev/null", O_WRONLY);
       ::dup2(devnull, 1);
       ::dup2(devnull, 2);
-      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
+      ::execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
+              "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -113,8 +113,8 @@ class WindowScreenshot : public ::testing::Test {
 
   void SetUp() override {
     if (!skip_.empty()) GTEST_SKIP() << skip_;
-    dir_ = fs::path(::testing::TempDir()) /
-           ("window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::path(::testing::TempDir()) / ("window-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "assets" / "scenes");
     fs::create_directories(dir_ / "data");
@@ -125,18 +125,21 @@ class WindowScreenshot : public ::testing::Test {
 
   // A scene of our own as the build list's first scene.
   fs::path scene(const std::string& json) {
-    std::ofstream(dir_ / "assets" / "build.json") << R"({"scenes": [{"name": "Test", "file": "scenes/test.json"}]})";
+    std::ofstream(dir_ / "assets" / "build.json")
+        << R"({"scenes": [{"name": "Test", "file": "scenes/test.json"}]})";
     std::ofstream(dir_ / "assets" / "scenes" / "test.json") << json;
     return dir_ / "assets";
   }
 
   // Runs the window and reads its screenshot; the exit code and error output go to `why`.
-  bool shoot(const std::string& args, int frames, Picture& pic, std::string& why, const char* display = nullptr) {
+  bool shoot(const std::string& args, int frames, Picture& pic, std::string& why,
+             const char* display = nullptr) {
     fs::path png = dir_ / "shot.png", err = dir_ / "err.txt";
     std::string cmd = std::string("DISPLAY=") + (display ? display : display_.c_str()) +
-                      " ASAN_OPTIONS=detect_leaks=0 '" + SNIPER_BINARY + "' --data-dir '" + (dir_ / "data").string() +
-                      "' " + args + " --screenshot '" + png.string() + "' --frames " + std::to_string(frames) +
-                      " >/dev/null 2>'" + err.string() + "' </dev/null";
+                      " ASAN_OPTIONS=detect_leaks=0 '" + SNIPER_BINARY + "' --data-dir '" +
+                      (dir_ / "data").string() + "' " + args + " --screenshot '" + png.string() +
+                      "' --frames " + std::to_string(frames) + " >/dev/null 2>'" + err.string() +
+                      "' </dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream e(err);
     std::stringstream ss;
@@ -183,9 +186,12 @@ TEST_F(WindowScreenshot, BriefingStatementShowsItsRedCharactersInTheTextArea) {
   EXPECT_GT(in_text, 400) << "red strokes of 击毙目标";
   EXPECT_EQ(pic.count(0, 0, 1280, 360, red), 0) << "red below the statement";
   // The white part of the statement is drawn too, and the panel behind it stays dark.
-  EXPECT_GT(pic.count(148, 360, 1132, 628, [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }), 400);
+  EXPECT_GT(pic.count(148, 360, 1132, 628,
+                      [](const unsigned char* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }),
+            400);
   const unsigned char* panel = pic.at(200, 200);
-  EXPECT_TRUE(panel[0] < 80 && panel[1] < 80 && panel[2] < 90) << int(panel[0]) << " " << int(panel[1]) << " " << int(panel[2]);
+  EXPECT_TRUE(panel[0] < 80 && panel[1] < 80 && panel[2] < 90)
+      << int(panel[0]) << " " << int(panel[1]) << " " << int(panel[2]);
 }
 
 // A view of bright boxes through a scope picture in the middle of the screen.
@@ -202,7 +208,8 @@ TEST_F(WindowScreenshot, ZoomedViewShowsTheDarkSurroundAtTheCornersAndTheSceneIn
   Picture pic;
   std::string why;
   ASSERT_TRUE(shoot("--assets '" + scene(kScope).string() + "'", 2, pic, why)) << why;
-  for (auto [x, y] : {std::pair{5, 5}, std::pair{1274, 5}, std::pair{5, 714}, std::pair{1274, 714}, std::pair{200, 360}})
+  for (auto [x, y] :
+       {std::pair{5, 5}, std::pair{1274, 5}, std::pair{5, 714}, std::pair{1274, 714}, std::pair{200, 360}})
     EXPECT_TRUE(dark(pic.at(x, y))) << x << "," << y;
   // The target fills the middle of the scope, the sky colour the rest of its circle.
   EXPECT_GT(pic.count(560, 300, 720, 420, green), 15000);
@@ -234,9 +241,10 @@ TEST_F(WindowScreenshot, SplitScreenDrawsOnlyTheRightHalfOfTheEnemyViewOnTheLeft
 // The rifle in the hands: a blue block on layer 8 right before the eye, a green wall behind it.
 // The world camera leaves layer 8 out; the rifle's own camera draws only that layer, over it.
 std::string rifle_scene(bool with_rifle_camera) {
-  std::string rifle_cam = with_rifle_camera ? R"(, "children": [{"name": "RifleCam", "components": [{"type": "Camera",
+  std::string rifle_cam = with_rifle_camera
+                              ? R"(, "children": [{"name": "RifleCam", "components": [{"type": "Camera",
       "depth": 1, "clear_flags": "depth", "near_clip": 0.01, "far_clip": 5, "culling_mask": 256}]}])"
-                                            : "";
+                              : "";
   return R"({"scene": "Test", "objects": [
   {"name": "Cam", "tag": "MainCamera", "position": [0, 1, -8], "components": [{"type": "Camera", "culling_mask": -257}])" +
          rifle_cam + R"(},
@@ -252,7 +260,8 @@ TEST_F(WindowScreenshot, TheRifleLayerIsDrawnOnlyByTheCameraWhoseMaskHasIt) {
     std::string why;
     ASSERT_TRUE(shoot("--assets '" + scene(rifle_scene(rifle_camera)).string() + "'", 2, pic, why)) << why;
     if (rifle_camera)
-      EXPECT_GT(pic.count(600, 330, 680, 390, blue), 80 * 60 * 9 / 10) << "the rifle's camera draws the rifle";
+      EXPECT_GT(pic.count(600, 330, 680, 390, blue), 80 * 60 * 9 / 10)
+          << "the rifle's camera draws the rifle";
     else
       EXPECT_EQ(pic.count(0, 0, 1280, 720, blue), 0) << "the world camera must leave the rifle out";
     EXPECT_GT(pic.count(0, 0, 200, 720, green), 200 * 720 * 9 / 10) << "the world is drawn either way";
@@ -288,7 +297,8 @@ TEST_F(WindowScreenshot, MissionOneBriefingShowsItsRedStatementCharacters) {
     auto* text = dynamic_cast<eng::Text*>(item.widget);
     if (!text) continue;
     bool has_red = false;
-    for (const auto& run : text->runs()) has_red |= run.color.r > 0.7f && run.color.g < 0.35f && run.color.b < 0.35f;
+    for (const auto& run : text->runs())
+      has_red |= run.color.r > 0.7f && run.color.g < 0.35f && run.color.b < 0.35f;
     if (!has_red) continue;
     ++labels;
     eng::Rect r = item.rect;

@@ -49,7 +49,8 @@ TEST_F(AnimationTest, NormalisedTimeGrowsWithClipSpeed) {
     float time_scale;
     float expected;
   };
-  for (const Case& c : {Case{1.0f, 1, 0.5f}, Case{1.1f, 1, 0.55f}, Case{2.0f, 1, 1.0f}, Case{1.0f, 0.5f, 0.25f}}) {
+  for (const Case& c :
+       {Case{1.0f, 1, 0.5f}, Case{1.1f, 1, 0.55f}, Case{2.0f, 1, 1.0f}, Case{1.0f, 0.5f, 0.25f}}) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed << " time scale " << c.time_scale);
     app->clock().time_scale = c.time_scale;
     Animation& a = make({"Reload, 1.0, clamp"});
@@ -68,8 +69,8 @@ TEST_F(AnimationTest, WrapModesAtAndPastTheEnd) {
     bool playing;
   };
   const Case cases[] = {
-      {"once", 0.75, 0.75f, true},     {"once", 1.25, 1.0f, false},    {"loop", 1.25, 0.25f, true},
-      {"loop", 2.5, 0.5f, true},       {"clamp", 1.25, 1.0f, true},    {"ping_pong", 1.25, 0.75f, true},
+      {"once", 0.75, 0.75f, true},      {"once", 1.25, 1.0f, false}, {"loop", 1.25, 0.25f, true},
+      {"loop", 2.5, 0.5f, true},        {"clamp", 1.25, 1.0f, true}, {"ping_pong", 1.25, 0.75f, true},
       {"ping_pong", 2.25, 0.25f, true},
   };
   for (const Case& c : cases) {
@@ -146,8 +147,8 @@ TEST_F(AnimationTest, UnknownClipsAreReported) {
 
 TEST_F(AnimationTest, BadClipLinesAreRefusedAndTheClipsKept) {
   Animation& a = make({"Idle, 1"});
-  for (const std::string line : {"Idle", "Idle, ", "Idle, fast", "Idle, 0", "Idle, -1", "Idle, 1, bounce", ", 1",
-                                 "Idle, 1, loop, extra"}) {
+  for (const std::string line : {"Idle", "Idle, ", "Idle, fast", "Idle, 0", "Idle, -1", "Idle, 1, bounce",
+                                 ", 1", "Idle, 1, loop, extra"}) {
     SCOPED_TRACE(line);
     EXPECT_THROW(a.set_clips({"Bolt, 1", line}), std::invalid_argument);
     EXPECT_EQ(a.clip_names(), std::vector<std::string>{"Idle"});

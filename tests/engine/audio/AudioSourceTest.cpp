@@ -190,9 +190,11 @@ TEST_F(AudioTest, ActiveListenerIsTheFirstSwitchedOn) {
 TEST_F(AudioTest, EveryFieldIsReflected) {
   const ClassInfo* info = app->classes().find("AudioSource");
   ASSERT_NE(info, nullptr);
-  for (const char* f : {"enabled", "clip", "volume", "pitch", "loop", "play_on_awake", "mute", "spatial_blend"})
+  for (const char* f :
+       {"enabled", "clip", "volume", "pitch", "loop", "play_on_awake", "mute", "spatial_blend"})
     EXPECT_NE(info->field(f), nullptr) << f;
-  for (const char* op : {"play", "play_one_shot", "pause", "unpause", "stop"}) EXPECT_NE(info->op(op), nullptr) << op;
+  for (const char* op : {"play", "play_one_shot", "pause", "unpause", "stop"})
+    EXPECT_NE(info->op(op), nullptr) << op;
 }
 
 }  // namespace

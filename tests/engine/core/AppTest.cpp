@@ -85,8 +85,8 @@ TEST_F(AppTest, FrameRunsHooksInDocumentedOrder) {
   g.add_component<Recorder>();
   app->step(0.02);  // exactly one fixed step
   app->step(0.02);
-  std::vector<std::string> want = {"r:create", "r:enable", "r:start",  "r:fixed", "r:update", "r:late",
-                                   "r:overlay", "r:fixed", "r:update", "r:late",  "r:overlay"};
+  std::vector<std::string> want = {"r:create",  "r:enable", "r:start",  "r:fixed", "r:update", "r:late",
+                                   "r:overlay", "r:fixed",  "r:update", "r:late",  "r:overlay"};
   EXPECT_EQ(trace, want);
 }
 

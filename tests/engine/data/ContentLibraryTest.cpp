@@ -27,7 +27,9 @@ struct Holder : Component {
     c.field("count", &Holder::count).field("speed", &Holder::speed).field("flag", &Holder::flag);
     c.field("label", &Holder::label).field("offset", &Holder::offset).field("turn", &Holder::turn);
     c.field("tint", &Holder::tint).field("target", &Holder::target).field("partner", &Holder::partner);
-    c.field("points", &Holder::points).field("numbers", &Holder::numbers).field("spawnable", &Holder::spawnable);
+    c.field("points", &Holder::points)
+        .field("numbers", &Holder::numbers)
+        .field("spawnable", &Holder::spawnable);
   }
 };
 
@@ -36,8 +38,9 @@ struct Other : Component {};
 class ContentTest : public ::testing::Test {
  protected:
   ContentTest() {
-    dir_ = std::filesystem::path(::testing::TempDir()) / ("content-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("content-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "templates");
     std::filesystem::create_directories(dir_ / "scenes");
@@ -55,9 +58,7 @@ class ContentTest : public ::testing::Test {
     app.reset();
     std::filesystem::remove_all(dir_);
   }
-  void write(const std::string& rel, const std::string& text) {
-    std::ofstream(dir_ / rel) << text;
-  }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir_ / rel) << text; }
   std::filesystem::path dir_;
   std::unique_ptr<App> app;
   std::vector<std::string> logs;
@@ -96,7 +97,8 @@ TEST_F(ContentTest, TemplateFieldsAndReferencesResolveInEachCopy) {
 }
 
 TEST_F(ContentTest, InstancesWithOverridesInAScene) {
-  write("templates/person.json", R"({"root": {"name": "Person", "components": [{"type": "Holder", "target": "Hat"}],
+  write("templates/person.json",
+        R"({"root": {"name": "Person", "components": [{"type": "Holder", "target": "Hat"}],
       "children": [{"name": "Hat", "active": false, "components": [{"type": "Holder", "count": 1}]}]}})");
   write("scenes/street.json", R"({"scene": "Street", "objects": [
       {"name": "Boss", "instance": "templates/person", "position": [5, 0, 0],
@@ -153,30 +155,38 @@ INSTANTIATE_TEST_SUITE_P(
                "/root/components/0/type", "unknown component class"},
         Broken{"UnknownField", R"({"root": {"name": "a", "components": [{"type": "Holder", "cuont": 1}]}})",
                "/root/components/0/cuont", "no field"},
-        Broken{"WrongType", R"({"root": {"name": "a", "components": [{"type": "Holder", "count": "three"}]}})",
+        Broken{"WrongType",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "count": "three"}]}})",
                "/root/components/0/count", "expected an integer"},
-        Broken{"FractionForInt", R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 1.5}]}})",
+        Broken{"FractionForInt",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 1.5}]}})",
                "/root/components/0/count", "expected an integer"},
-        Broken{"ShortVector", R"({"root": {"name": "a", "position": [1, 2]}})", "/root/position", "[x, y, z]"},
-        Broken{"BadColour", R"({"root": {"name": "a", "components": [{"type": "Holder", "tint": "#12345"}]}})",
+        Broken{"ShortVector", R"({"root": {"name": "a", "position": [1, 2]}})", "/root/position",
+               "[x, y, z]"},
+        Broken{"BadColour",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "tint": "#12345"}]}})",
                "/root/components/0/tint", "colour"},
-        Broken{"MissingTarget", R"({"root": {"name": "a", "components": [{"type": "Holder", "target": "Nope"}]}})",
+        Broken{"MissingTarget",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "target": "Nope"}]}})",
                "/root/components/0/target", "no object at \"Nope\""},
         Broken{"WrongComponentClass",
                R"({"root": {"name": "a", "components": [{"type": "Holder", "partner": "B"}],
                    "children": [{"name": "B", "components": [{"type": "Other"}]}]}})",
                "/root/components/0/partner", "no component"},
-        Broken{"BadListItem", R"({"root": {"name": "a", "components": [{"type": "Holder", "numbers": [1, "2"]}]}})",
+        Broken{"BadListItem",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "numbers": [1, "2"]}]}})",
                "/root/components/0/numbers/1", "expected an integer"},
-        Broken{"MissingTemplateFile",
-               R"({"root": {"name": "a", "components": [{"type": "Holder", "spawnable": "templates/none"}]}})",
-               "/root/components/0/spawnable", "no file"},
+        Broken{
+            "MissingTemplateFile",
+            R"({"root": {"name": "a", "components": [{"type": "Holder", "spawnable": "templates/none"}]}})",
+            "/root/components/0/spawnable", "no file"},
         Broken{"NameWithSlash", R"({"root": {"name": "a/b"}})", "/root/name", "without '/'"},
         Broken{"SelfInstance", R"({"root": {"name": "a", "children": [{"instance": "templates/bad"}]}})",
                "/root/children/0/instance", "contains itself"},
-        Broken{"OverrideMissingObject",
-               R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {"Hat>active": true}}]}})",
-               "/root/children/0/override/Hat>active", "no object"}),
+        Broken{
+            "OverrideMissingObject",
+            R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {"Hat>active": true}}]}})",
+            "/root/children/0/override/Hat>active", "no object"}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
 
 TEST_F(ContentTest, PlaceholderTemplatesAreWarningsNotErrors) {
@@ -189,7 +199,8 @@ TEST_F(ContentTest, PlaceholderTemplatesAreWarningsNotErrors) {
 
 TEST_F(ContentTest, BrokenSceneLeavesTheCurrentSceneRunning) {
   write("scenes/good.json", R"({"scene": "Good", "objects": [{"name": "Alive"}]})");
-  write("scenes/bad.json", R"({"scene": "Bad", "objects": [{"name": "x", "components": [{"type": "Holder", "target": "y"}]}]})");
+  write("scenes/bad.json",
+        R"({"scene": "Bad", "objects": [{"name": "x", "components": [{"type": "Holder", "target": "y"}]}]})");
   app->scenes().add("Good", dir_ / "scenes/good.json");
   app->scenes().add("Bad", dir_ / "scenes/bad.json");
   ASSERT_TRUE(app->scenes().load_now("Good"));

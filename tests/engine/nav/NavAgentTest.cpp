@@ -40,7 +40,8 @@ struct Watcher : Component {
   void late_update() override { note("late"); }
   void note(const char* phase) {
     auto* agent = get_component<NavAgent>();
-    seen.push_back(std::string(phase) + (agent->path_pending() ? ":pending" : "") + (agent->has_path() ? ":path" : ""));
+    seen.push_back(std::string(phase) + (agent->path_pending() ? ":pending" : "") +
+                   (agent->has_path() ? ":path" : ""));
   }
 };
 
@@ -281,8 +282,8 @@ TEST_F(NavAgentTest, RemovedAgentsLeaveTheSystem) {
 TEST_F(NavAgentTest, EveryFieldIsReflected) {
   const ClassInfo* info = app->classes().find("NavAgent");
   ASSERT_NE(info, nullptr);
-  for (const char* f : {"enabled", "speed", "acceleration", "angular_speed", "stopping_distance", "auto_braking",
-                        "update_rotation", "base_offset", "is_stopped"})
+  for (const char* f : {"enabled", "speed", "acceleration", "angular_speed", "stopping_distance",
+                        "auto_braking", "update_rotation", "base_offset", "is_stopped"})
     EXPECT_NE(info->field(f), nullptr) << f;
 }
 

@@ -64,7 +64,9 @@ TEST_F(CameraTest, MainCameraIsTheTaggedEnabledOneWithTheGreatestDepth) {
       {"an untagged camera does not count, however deep",
        {{"a", "MainCamera", -1, true, true}, {"b", "Untagged", 5, true, true}},
        "a"},
-      {"the first made wins a tie", {{"a", "MainCamera", 1, true, true}, {"b", "MainCamera", 1, true, true}}, "a"},
+      {"the first made wins a tie",
+       {{"a", "MainCamera", 1, true, true}, {"b", "MainCamera", 1, true, true}},
+       "a"},
       {"no tagged camera, no main camera", {{"a", "Untagged", 0, true, true}}, nullptr},
   };
   for (const auto& c : cases) {
@@ -167,8 +169,8 @@ TEST_F(CameraTest, MatricesProjectLikeTheScreenPoints) {
 TEST_F(CameraTest, ContentFieldsAreCheckedAndReflected) {
   const ClassInfo* info = app->classes().find("Camera");
   ASSERT_NE(info, nullptr);
-  for (const char* f : {"enabled", "field_of_view", "near_clip", "far_clip", "depth", "background", "viewport",
-                        "clear_flags"})
+  for (const char* f : {"enabled", "field_of_view", "near_clip", "far_clip", "depth", "background",
+                        "viewport", "clear_flags"})
     EXPECT_NE(info->field(f), nullptr) << f;
   Camera& cam = make("cam", "MainCamera", 0);
   info->field("viewport")->set(cam, Value(ValueList{Value(0.5f), Value(0.0f), Value(0.5f), Value(1.0f)}));

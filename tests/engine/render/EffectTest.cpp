@@ -131,7 +131,8 @@ TEST_F(EffectTest, LightKindsFromContent) {
   Light& l = app->create_object("sun").add_component<Light>();
   const ClassInfo* info = app->classes().find("Light");
   ASSERT_NE(info, nullptr);
-  for (const char* f : {"enabled", "kind", "intensity", "color", "range"}) EXPECT_NE(info->field(f), nullptr) << f;
+  for (const char* f : {"enabled", "kind", "intensity", "color", "range"})
+    EXPECT_NE(info->field(f), nullptr) << f;
   info->field("kind")->set(l, Value(std::string("point")));
   EXPECT_EQ(l.kind, LightType::Point);
   EXPECT_THROW(info->field("kind")->set(l, Value(std::string("spot"))), std::invalid_argument);

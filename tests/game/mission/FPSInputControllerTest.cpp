@@ -1,5 +1,3 @@
-#include "game/mission/FPSInputController.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/touch/FireControl.h"
 #include "game/mission/FPSController.h"
+#include "game/mission/FPSInputController.h"
 #include "game/mission/GunHanddle.h"
 #include "tests/game/mission/RifleTestScene.h"
 

@@ -1,5 +1,3 @@
-#include "game/mission/Gun.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/mission/FPSController.h"
+#include "game/mission/Gun.h"
 #include "game/mission/MyZoomScript.h"
 #include "game/mission/level_loading.h"
 #include "tests/game/mission/RifleTestScene.h"

@@ -1,11 +1,10 @@
-#include "game/mission/MyZoomScript.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/CameraZoominEffect.h"
+#include "game/mission/MyZoomScript.h"
 #include "game/mission/level_loading.h"
 #include "tests/game/mission/RifleTestScene.h"
 

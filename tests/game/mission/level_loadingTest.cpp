@@ -1,5 +1,3 @@
-#include "game/mission/level_loading.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
+#include "game/mission/level_loading.h"
 #include "tests/game/mission/RifleTestScene.h"
 
 namespace game::rifle_testing {
@@ -179,8 +178,8 @@ TEST_P(ClipIcons, RefillShowsOneIconPerBulletOfTheEquippedClip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByGunAndMagazine, ClipIcons,
-                         ::testing::Values(ClipCase{0, 0, 2}, ClipCase{0, 1, 3}, ClipCase{0, 2, 4}, ClipCase{0, 3, 4},
-                                           ClipCase{1, 0, 4}, ClipCase{6, 3, 4}));
+                         ::testing::Values(ClipCase{0, 0, 2}, ClipCase{0, 1, 3}, ClipCase{0, 2, 4},
+                                           ClipCase{0, 3, 4}, ClipCase{1, 0, 4}, ClipCase{6, 3, 4}));
 
 class PendingResult : public level_loadingTest, public ::testing::WithParamInterface<std::string_view> {};
 
@@ -197,7 +196,8 @@ TEST_P(PendingResult, PressStillTakesAnIconButNeverStartsAReload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CompleteOrFailed, PendingResult,
-                         ::testing::Values(keys::level_failed_complete_complete, keys::level_failed_complete_failed));
+                         ::testing::Values(keys::level_failed_complete_complete,
+                                           keys::level_failed_complete_failed));
 
 TEST_F(level_loadingTest, PressWithNoIconLeftIsNotCounted) {
   build();

@@ -27,7 +27,8 @@ class BriefingTest : public ::testing::Test {
  protected:
   BriefingTest() {
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("briefing-" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("briefing-" + std::to_string(::getpid()) +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_ / "missions");
     std::ofstream(dir_ / "missions/m.json") << R"({"root": {"name": "Level_x", "children": [
         {"name": "cam_from"}, {"name": "cam_at"},
@@ -135,7 +136,8 @@ TEST_F(BriefingTest, ClosingHandsOverToPlay) {
     int level, user;
     bool slider_shown, pad_blocked, pause_shown;
   };
-  for (Case c : {Case{0, 0, false, true, false}, Case{0, 1, true, false, true}, Case{5, 1, true, false, true}}) {
+  for (Case c :
+       {Case{0, 0, false, true, false}, Case{0, 1, true, false, true}, Case{5, 1, true, false, true}}) {
     auto& b = make(c.level, c.user);
     frames(1);
     b.briefing_panel_off();
