@@ -20,9 +20,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/common/Keys.h"
-#include "game/mission/FPSController.h"
-#include "game/mission/Gun.h"
-#include "game/mission/level_loading.h"
+#include "game/mission/rifle/FPSController.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/setup/level_loading.h"
 #include "game/rules/mission_briefing_script.h"
 
 namespace app {

@@ -15,7 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "game/common/Calls.h"
-#include "game/mission/FPSController.h"
+#include "game/mission/rifle/FPSController.h"
 
 namespace app {
 

@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/NavClasses.h"
 #include "engine/physics/Physics.h"
 
 namespace {

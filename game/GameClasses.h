@@ -1,10 +1,20 @@
-// Registers every component class of the game under the game's own class names.
+// Registers every component class of the game under the game's own class names. Each folder of
+// the game keeps its own table (`<Folder>Classes.cpp`); this is the list of those tables.
 #pragma once
 
-#include "engine/core/Reflect.h"
+namespace eng {
+class ClassRegistry;
+}
 
 namespace game {
 
 void register_game_classes(eng::ClassRegistry& reg);
+
+void register_setup_classes(eng::ClassRegistry& reg);       // game/mission/setup
+void register_rifle_classes(eng::ClassRegistry& reg);       // game/mission/rifle
+void register_shot_classes(eng::ClassRegistry& reg);        // game/mission/shot
+void register_cameras_classes(eng::ClassRegistry& reg);     // game/mission/cameras
+void register_rules_classes(eng::ClassRegistry& reg);       // game/rules
+void register_characters_classes(eng::ClassRegistry& reg);  // game/characters
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
-#include "game/mission/Gun.h"
+#include "game/mission/rifle/Gun.h"
 
 namespace app {
 

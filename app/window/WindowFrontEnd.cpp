@@ -31,7 +31,7 @@
 #include "engine/core/App.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
-#include "game/common/FirstRun.h"
+#include "game/shell/FirstRun.h"
 
 namespace app {
 

@@ -1,5 +1,4 @@
-#include "engine/anim/AnimClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"

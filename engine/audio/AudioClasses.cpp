@@ -1,5 +1,4 @@
-#include "engine/audio/AudioClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"

@@ -1,5 +1,4 @@
-#include "engine/indicator/IndicatorClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/indicator/IndicatorMarker.h"
 
 namespace eng {

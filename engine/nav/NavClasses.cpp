@@ -1,5 +1,4 @@
-#include "engine/nav/NavClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavAgent.h"
 

@@ -261,6 +261,4 @@ class PhysicsWorld : public System {
   std::unique_ptr<Impl> impl_;
 };
 
-void register_physics_classes(ClassRegistry& reg);
-
 }  // namespace eng

@@ -1,3 +1,4 @@
+#include "engine/EngineClasses.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {

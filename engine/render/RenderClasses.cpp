@@ -1,5 +1,4 @@
-#include "engine/render/RenderClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Effect.h"

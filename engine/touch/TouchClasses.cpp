@@ -1,5 +1,4 @@
-#include "engine/touch/TouchClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/touch/FireControl.h"
 #include "engine/touch/LookPad.h"
 #include "engine/touch/PauseControl.h"

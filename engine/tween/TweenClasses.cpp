@@ -1,5 +1,4 @@
-#include "engine/tween/TweenClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/tween/RotationTween.h"
 #include "engine/tween/ScaleTween.h"
 

@@ -1,5 +1,4 @@
-#include "engine/ui/UiClasses.h"
-
+#include "engine/EngineClasses.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

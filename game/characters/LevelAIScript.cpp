@@ -10,7 +10,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
-#include "game/mission/Gun.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/StaticLookup.h"
 #include "game/rules/mission_initial_work.h"

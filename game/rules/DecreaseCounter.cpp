@@ -5,7 +5,7 @@
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/mission/DamageReceiver.h"
+#include "game/mission/shot/DamageReceiver.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/mission_initial_work.h"
 

@@ -5,7 +5,7 @@
 #include "engine/services/Services.h"  // the first mission's completion event
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
-#include "game/mission/Gun.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/DecreaseCounter.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/MissionTable.h"

@@ -3,7 +3,7 @@
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/mission/DamageReceiver.h"  // the innocent's health
+#include "game/mission/shot/DamageReceiver.h"  // the innocent's health
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
 

@@ -9,9 +9,9 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
-#include "game/mission/Gun.h"            // the rifle is switched off under the result
-#include "game/mission/Hit_Head.h"       // the head-shot flag decides the bonus
-#include "game/mission/level_loading.h"  // a failure the scene set-up already explained
+#include "game/mission/rifle/Gun.h"            // the rifle is switched off under the result
+#include "game/mission/setup/level_loading.h"  // a failure the scene set-up already explained
+#include "game/mission/shot/Hit_Head.h"        // the head-shot flag decides the bonus
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/Calls.h"
 #include "game/common/Keys.h"
-#include "game/mission/DamageReceiver.h"
+#include "game/mission/shot/DamageReceiver.h"
 
 namespace game {
 

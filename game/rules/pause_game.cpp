@@ -11,7 +11,7 @@
 #include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/mission/Gun.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/StaticLookup.h"
 #include "game/rules/mission_briefing_script.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/window/AudioMixer.h"
-#include "engine/audio/AudioClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/window/BodyPoser.h"
-#include "engine/anim/AnimClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
-#include "engine/render/RenderClasses.h"
 #include "engine/render/Visual.h"
 
 namespace {

@@ -34,9 +34,9 @@ TEST(ViewportPlacement, OnlyThePartInsideTheWindowIsDrawn) {
 
 }  // namespace
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderClasses.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/window/SceneTexts.h"
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiClasses.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"

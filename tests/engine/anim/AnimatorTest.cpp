@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
 

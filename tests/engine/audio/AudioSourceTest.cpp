@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

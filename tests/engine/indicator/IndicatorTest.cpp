@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
-#include "engine/indicator/IndicatorClasses.h"
 #include "engine/indicator/IndicatorSystem.h"
 #include "engine/render/Camera.h"
 

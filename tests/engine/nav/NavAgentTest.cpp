@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/NavClasses.h"
 #include "engine/nav/NavSystem.h"
 
 using namespace eng;

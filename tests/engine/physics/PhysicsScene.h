@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/NavClasses.h"
 #include "engine/physics/Physics.h"
 
 namespace eng::testing_physics {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderClasses.h"
 
 using namespace eng;
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/render/Effect.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderClasses.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Visual.h"
 

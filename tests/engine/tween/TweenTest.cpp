@@ -3,10 +3,10 @@
 // the game clock.
 #include <gtest/gtest.h>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/tween/RotationTween.h"
 #include "engine/tween/ScaleTween.h"
-#include "engine/tween/TweenClasses.h"
 
 using namespace eng;
 

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
-#include "engine/touch/TouchClasses.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/UiClasses.h"
 #include "engine/ui/UiSystem.h"
 
 namespace uitest {

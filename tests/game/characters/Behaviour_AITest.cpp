@@ -11,8 +11,8 @@
 #include "engine/core/App.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/characters/CharactersBehaviourClasses.h"
 #include "game/rules/mission_briefing_script.h"
 
 using namespace eng;
@@ -37,7 +37,7 @@ class Behaviour_AITest : public ::testing::Test {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_characters_classes_behaviour(*reg);
+    game::register_characters_classes(*reg);
     reg->add<NavAgent>("NavAgent");
     reg->add<Animator>("Animator");
     AppOptions o;

@@ -14,15 +14,14 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/FireControl.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/characters/CharactersLevelAIClasses.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/common/Calls.h"
 #include "game/common/Keys.h"
-#include "game/mission/DamageManager.h"
-#include "game/mission/Gun.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesOutcomeClasses.h"
 #include "game/rules/mission_initial_work.h"
 
 using namespace eng;
@@ -126,8 +125,8 @@ class LevelScene {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_characters_classes_levelai(*reg);
-    game::register_rules_classes_outcome(*reg);
+    game::register_characters_classes(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Behaviour_AI>("Behaviour_AI");
     reg->add<game::DamageManager>("DamageManager");
     reg->add<NavAgent>("NavAgent");

@@ -11,16 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimClasses.h"
-#include "engine/audio/AudioClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
-#include "engine/nav/NavClasses.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/RenderClasses.h"
-#include "engine/tween/TweenClasses.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/mission/DamageManager.h"
-#include "game/mission/MissionDamageClasses.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/mission_initial_work.h"
 
@@ -55,7 +51,8 @@ class DamageScene : public ::testing::Test {
     eng::register_tween_classes(*registry_);
     eng::register_nav_classes(*registry_);
     eng::register_physics_classes(*registry_);
-    register_mission_classes_damage(*registry_);
+    register_shot_classes(*registry_);
+    register_cameras_classes(*registry_);
     registry_->add<mission_initial_work>("mission_initial_work");
     registry_->add<EnemyCounter>("EnemyCounter");
     registry_->add<Behaviour_AI>("Behaviour_AI");

@@ -19,15 +19,13 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/SceneNames.h"
-#include "game/mission/DamageManager.h"
-#include "game/mission/Gun.h"
-#include "game/mission/MissionDamageClasses.h"
-#include "game/mission/MissionRifleClasses.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesOutcomeClasses.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game::rifle_testing {
@@ -109,9 +107,11 @@ class RifleScene : public ::testing::Test {
     registry_ = std::make_shared<eng::ClassRegistry>();
     eng::register_engine_classes(*registry_);
     eng::register_physics_classes(*registry_);
-    register_mission_classes_damage(*registry_);
-    register_mission_classes_rifle(*registry_);
-    register_rules_classes_outcome(*registry_);
+    register_shot_classes(*registry_);
+    register_cameras_classes(*registry_);
+    register_setup_classes(*registry_);
+    register_rifle_classes(*registry_);
+    register_rules_classes(*registry_);
     registry_->add<Behaviour_AI>("Behaviour_AI");
     registry_->add<LevelAIStub>("LevelAIScript");
     registry_->add<Level17Stub>("Level17");

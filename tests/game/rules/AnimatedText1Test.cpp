@@ -9,9 +9,9 @@
 #include "engine/core/App.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/rules/AnimatedText1.h"
-#include "game/rules/RulesTypewriterClasses.h"
 
 using namespace eng;
 using game::AnimatedText1;
@@ -23,7 +23,7 @@ class AnimatedText1Test : public ::testing::Test {
   AnimatedText1Test() : app_(options()) {}
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_typewriter(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Text>("Text");
     AppOptions o;
     o.classes = reg;

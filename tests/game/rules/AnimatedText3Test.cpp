@@ -8,11 +8,11 @@
 #include "engine/core/App.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/rules/AnimatedText2.h"
 #include "game/rules/AnimatedText3.h"
 #include "game/rules/MissionTable.h"
-#include "game/rules/RulesTypewriterClasses.h"
 #include "game/rules/UITextTypeWriter.h"
 
 using namespace eng;
@@ -24,7 +24,7 @@ class StatementPanelsTest : public ::testing::Test {
   StatementPanelsTest() : app_(options()) {}
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_typewriter(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Text>("Text");
     AppOptions o;
     o.classes = reg;

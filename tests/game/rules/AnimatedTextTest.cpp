@@ -10,11 +10,11 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/rules/AnimatedText.h"
 #include "game/rules/MissionTable.h"
-#include "game/rules/RulesTypewriterClasses.h"
 
 using namespace eng;
 using game::AnimatedText;
@@ -45,7 +45,7 @@ class AnimatedTextTest : public ::testing::Test {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_typewriter(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Text>("Text");
     reg->add<LevelListDouble>("MyLevelSelection");
     AppOptions o;

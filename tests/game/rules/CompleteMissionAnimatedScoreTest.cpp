@@ -13,11 +13,10 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/rules/CompleteMissionAnimatedScore.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesOutcomeClasses.h"
-#include "game/rules/RulesResultsClasses.h"
 
 using namespace eng;
 using game::CompleteMissionAnimatedScore;
@@ -52,8 +51,7 @@ class CompleteMissionAnimatedScoreTest : public ::testing::Test {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
-    game::register_rules_classes_outcome(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Text>("Text");
     reg->add<Button>("Button");
     AppOptions o;

@@ -12,14 +12,14 @@
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/Keys.h"
-#include "game/mission/DamageManager.h"
-#include "game/mission/Gun.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/DecreaseCounter.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesOutcomeClasses.h"
 #include "game/rules/mission_initial_work.h"
 
 using namespace eng;
@@ -34,7 +34,7 @@ namespace {
 
 AppOptions options() {
   auto reg = std::make_shared<ClassRegistry>();
-  game::register_rules_classes_outcome(*reg);
+  game::register_rules_classes(*reg);
   reg->add<game::Behaviour_AI>("Behaviour_AI");
   reg->add<DamageManager>("DamageManager");
   AppOptions o;

@@ -9,10 +9,9 @@
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/GameClasses.h"
 #include "game/rules/EscapeButtonGamePlay.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesOutcomeClasses.h"
-#include "game/rules/RulesResultsClasses.h"
 
 using namespace eng;
 
@@ -38,8 +37,7 @@ class EscapeButtonGamePlayTest : public ::testing::Test {
   }
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
-    game::register_rules_classes_outcome(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Canvas>("Canvas");
     AppOptions o;
     o.classes = reg;

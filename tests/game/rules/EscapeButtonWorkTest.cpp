@@ -8,8 +8,8 @@
 
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
+#include "game/GameClasses.h"
 #include "game/rules/EscapeButtonWork.h"
-#include "game/rules/RulesResultsClasses.h"
 
 using namespace eng;
 
@@ -36,7 +36,7 @@ class EscapeButtonWorkTest : public ::testing::Test {
   }
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
+    game::register_rules_classes(*reg);
     reg->add<MainMenuDouble>("MainMenu");
     AppOptions o;
     o.classes = reg;

@@ -8,14 +8,12 @@
 
 #include "engine/core/App.h"
 #include "engine/store/PrefsStore.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/Keys.h"
-#include "game/mission/DamageManager.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/FailDueToInnocentKill.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesBriefingClasses.h"
-#include "game/rules/RulesOutcomeClasses.h"
-#include "game/rules/RulesResultsClasses.h"
 #include "game/rules/mission_briefing_script.h"
 
 using namespace eng;
@@ -28,9 +26,7 @@ class FailDueToInnocentKillTest : public ::testing::Test {
  protected:
   void open(int mission, int user, int tutorial) {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
-    game::register_rules_classes_outcome(*reg);
-    game::register_rules_classes_briefing(*reg);
+    game::register_rules_classes(*reg);
     reg->add<game::DamageManager>("DamageManager");
     reg->add<game::Behaviour_AI>("Behaviour_AI");
     AppOptions o;

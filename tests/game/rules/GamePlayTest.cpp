@@ -9,9 +9,9 @@
 #include "engine/core/App.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/rules/GamePlay.h"
-#include "game/rules/RulesOutcomeClasses.h"
 
 using namespace eng;
 using game::GamePlay;
@@ -27,7 +27,7 @@ struct GuardDouble : Component {
 
 AppOptions options() {
   auto reg = std::make_shared<ClassRegistry>();
-  game::register_rules_classes_outcome(*reg);
+  game::register_rules_classes(*reg);
   reg->add<Text>("Text");
   reg->add<GuardDouble>("Enemy");
   AppOptions o;

@@ -16,13 +16,12 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/Calls.h"
 #include "game/common/Keys.h"
-#include "game/mission/DamageManager.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesBriefingClasses.h"
-#include "game/rules/RulesOutcomeClasses.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 
@@ -103,14 +102,13 @@ class GameStatTest : public ::testing::Test {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_outcome(*reg);
+    game::register_rules_classes(*reg);
     reg->add<game::Behaviour_AI>("Behaviour_AI");
     reg->add<game::DamageManager>("DamageManager");
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");
     reg->add<SplashDouble>("NewSplashScript");
     reg->add<CompletePanelDouble>("CompleteMissionAnimatedScore");
-    game::register_rules_classes_briefing(*reg);
     reg->add<AdsManagerDouble>("_ads_manager");
     AppOptions o;
     o.classes = reg;

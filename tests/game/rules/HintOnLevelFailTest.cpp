@@ -11,9 +11,9 @@
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/rules/HintOnLevelFail.h"
-#include "game/rules/RulesResultsClasses.h"
 #include "game/rules/ShowingTargerText.h"
 
 using namespace eng;
@@ -29,7 +29,7 @@ class HintOnLevelFailTest : public ::testing::Test {
   }
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Text>("Text");
     AppOptions o;
     o.classes = reg;

@@ -9,8 +9,8 @@
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "game/GameClasses.h"
 #include "game/rules/IndicateBase.h"
-#include "game/rules/RulesTutorialClasses.h"
 
 using namespace eng;
 using game::IndicateBase;
@@ -27,7 +27,7 @@ class IndicateBaseTest : public ::testing::Test {
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
     register_engine_classes(*reg);
-    game::register_rules_classes_tutorial(*reg);
+    game::register_rules_classes(*reg);
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClasses.h"
+#include "engine/EngineClasses.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"
+#include "game/GameClasses.h"
 #include "game/rules/PauseGame.h"
-#include "game/rules/RulesResultsClasses.h"
 
 using namespace eng;
 using game::PauseGame;
@@ -35,7 +35,7 @@ class PauseGameTest : public ::testing::Test {
   }
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
+    game::register_rules_classes(*reg);
     register_audio_classes(*reg);
     AppOptions o;
     o.classes = reg;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/core/App.h"
+#include "game/GameClasses.h"
 #include "game/rules/AnimatedUVs.h"
 #include "game/rules/MyTween.h"
-#include "game/rules/RulesOutcomeClasses.h"
 #include "game/rules/sample.h"
 
 using namespace eng;
@@ -16,7 +16,7 @@ namespace {
 
 AppOptions options() {
   auto reg = std::make_shared<ClassRegistry>();
-  game::register_rules_classes_outcome(*reg);
+  game::register_rules_classes(*reg);
   AppOptions o;
   o.classes = reg;
   o.load_build_list = false;

@@ -23,10 +23,8 @@
 #include "engine/touch/LookPad.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
-#include "game/rules/RulesBriefingClasses.h"
-#include "game/rules/RulesOutcomeClasses.h"
-#include "game/rules/RulesTutorialClasses.h"
 #include "game/rules/TutorialLevel.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
@@ -42,9 +40,7 @@ const std::vector<std::string> kLines = {"Drag up", "Turn to him", "Fire!"};
 AppOptions options(const std::filesystem::path& assets = {}) {
   auto reg = std::make_shared<ClassRegistry>();
   register_engine_classes(*reg);
-  game::register_rules_classes_tutorial(*reg);
-  game::register_rules_classes_outcome(*reg);
-  game::register_rules_classes_briefing(*reg);
+  game::register_rules_classes(*reg);
   AppOptions o;
   o.classes = reg;
   o.load_build_list = false;

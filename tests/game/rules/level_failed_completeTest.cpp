@@ -11,12 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
-#include "game/mission/Gun.h"
-#include "game/mission/Hit_Head.h"
-#include "game/mission/level_loading.h"
-#include "game/rules/RulesResultsClasses.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/setup/level_loading.h"
+#include "game/mission/shot/Hit_Head.h"
 #include "game/rules/level_failed_complete.h"
 
 using namespace eng;
@@ -33,7 +33,7 @@ class level_failed_completeTest : public ::testing::Test {
   // A new run of the game: empty store, fresh statics.
   void fresh_app() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
+    game::register_rules_classes(*reg);
     reg->add<game::Gun>("Gun");
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");

@@ -9,7 +9,7 @@
 #include "engine/touch/LookPad.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/rules/RulesBriefingClasses.h"
+#include "game/GameClasses.h"
 #include "game/rules/mission_briefing_script.h"
 
 using namespace eng;
@@ -35,7 +35,7 @@ class BriefingTest : public ::testing::Test {
         {"name": "vantage", "position": [3, 40, -7], "rotation": [10, 45, 0]}]}})";
     auto reg = std::make_shared<ClassRegistry>();
     register_engine_classes(*reg);
-    register_rules_classes_briefing(*reg);
+    register_rules_classes(*reg);
     AppOptions o;
     o.classes = reg;
     o.assets_dir = dir_;

@@ -13,10 +13,10 @@
 #include "engine/indicator/IndicatorSystem.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/store/PrefsStore.h"
+#include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/common/Keys.h"
-#include "game/mission/DamageManager.h"
-#include "game/rules/RulesOutcomeClasses.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/mission_initial_work.h"
 
 using namespace eng;
@@ -52,7 +52,7 @@ class mission_initial_workTest : public ::testing::Test {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_outcome(*reg);
+    game::register_rules_classes(*reg);
     reg->add<Behaviour_AI>("Behaviour_AI");
     reg->add<game::DamageManager>("DamageManager");
     reg->add<NavAgent>("NavAgent");

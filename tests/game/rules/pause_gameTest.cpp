@@ -19,13 +19,11 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/GameClasses.h"
 #include "game/common/Keys.h"
-#include "game/mission/Gun.h"
 #include "game/mission/SceneLinks.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/RulesBriefingClasses.h"
-#include "game/rules/RulesOutcomeClasses.h"
-#include "game/rules/RulesResultsClasses.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/pause_game.h"
 
@@ -65,9 +63,7 @@ class pause_gameTest : public ::testing::Test {
 
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes_results(*reg);
-    game::register_rules_classes_outcome(*reg);
-    game::register_rules_classes_briefing(*reg);
+    game::register_rules_classes(*reg);
     reg->add<game::Gun>("Gun");
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");

@@ -1,0 +1,9 @@
+#include "engine/EngineClasses.h"
+#include "engine/core/App.h"
+#include "engine/scene/SceneLink.h"
+
+namespace eng {
+
+void register_scene_classes(ClassRegistry& reg) { reg.add<SceneLink>("SceneLink"); }
+
+}  // namespace eng

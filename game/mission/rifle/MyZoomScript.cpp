@@ -1,0 +1,91 @@
+#include "game/mission/rifle/MyZoomScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/common/Keys.h"
+#include "game/mission/rifle/CameraZoominEffect.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/setup/level_loading.h"
+
+namespace game {
+
+using namespace eng;
+
+void MyZoomScript::start() {
+  int index = app().prefs().get_int(keys::gun);
+  if (index >= 0 && index < static_cast<int>(MyGuns.size()) && MyGuns[index]) Gun = MyGuns[index];
+  statics(app()).flag = true;
+  Dummy = 0;
+  if (!Scr) Scr = level_loading::statics(app()).instance;
+}
+
+void MyZoomScript::update() {
+  MyZoomScriptStatics& st = statics(app());
+  GunStatics& rifle = game::Gun::statics(app());
+  float zoom = ZoomSlider ? ZoomSlider->value() : 0.0f;
+  bool may_zoom = Scr && Scr->ReloadFlag;
+
+  if (zoom > 0 && may_zoom) {
+    if (Scr1) Scr1->set_enabled(true);
+    if (Gun) Gun->Zooming = true;
+    Dummy = 1;
+    // Once the rifle is down or the mission failed, nothing brings the fire control back.
+    bool rifle_live = rifle.Active && rifle.Var1 != 2;
+    if (app().prefs().get_int(keys::Tutorial_lvl1) == 1 && rifle_live && FireButton)
+      FireButton->set_active(true);
+  } else {
+    if (FireButton) FireButton->set_active(false);
+    if (Gun) Gun->Zooming = false;
+    if (Dummy == 1) invoke("ZoomEffectOff", kEffectOffDelay);
+    Dummy = 2;
+  }
+
+  if (Gun && Gun->Zooming && st.flag) {
+    st.flag = false;
+    invoke("HideGunOn", kHideGunDelay);
+  }
+
+  if (zoom != 0) {
+    if (ZoomingText) ZoomingText->text = std::to_string(static_cast<int>(std::ceil(zoom))) + "x";
+    return;
+  }
+  st.flag = true;
+  if (ZoomImage) ZoomImage->set_active(false);
+  if (Gun) {
+    Gun->HideGunWhileZooming = false;
+    Gun->ZoomCrosshairSize = 0;
+  }
+  if (GunView) GunView->set_enabled(true);
+  if (ZoomingText) ZoomingText->text.clear();
+}
+
+void MyZoomScript::ZoomEffectOff() {
+  if (Scr1) Scr1->set_enabled(false);
+}
+
+void MyZoomScript::HideGunOn() {
+  if (Gun) Gun->HideGunWhileZooming = true;
+}
+
+void MyZoomScript::describe(ClassBuilder<MyZoomScript>& c) {
+  c.field("MyGuns", &MyZoomScript::MyGuns)
+      .field("Gun", &MyZoomScript::Gun)
+      .field("ZoomSlider", &MyZoomScript::ZoomSlider)
+      .field("GunView", &MyZoomScript::GunView)
+      .field("ZoomingText", &MyZoomScript::ZoomingText)
+      .field("ZoomImage", &MyZoomScript::ZoomImage)
+      .field("Scr", &MyZoomScript::Scr)
+      .field("Scr1", &MyZoomScript::Scr1)
+      .field("Dummy", &MyZoomScript::Dummy)
+      .field("FireButton", &MyZoomScript::FireButton)
+      .static_field("flag", &MyZoomScriptStatics::flag)
+      .op("ZoomEffectOff", &MyZoomScript::ZoomEffectOff)
+      .op("HideGunOn", &MyZoomScript::HideGunOn);
+}
+
+}  // namespace game
