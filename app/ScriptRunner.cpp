@@ -1,13 +1,20 @@
 #include "app/ScriptRunner.h"
 
+#include <unistd.h>  // getpid: a run's own data folder
+
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <ostream>
 #include <random>
+#include <span>
 #include <sstream>
+#include <string_view>
 
 #include "app/Driver.h"
 #include "app/GameApp.h"
@@ -58,8 +65,6 @@ bool split_script_line(const std::string& line, std::vector<std::string>& words,
 }
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 // A line that cannot be run (exit 2) or an expectation that failed (exit 1).
 struct LineError {
@@ -114,164 +119,36 @@ std::string show_number(double v) {
   return ss.str();
 }
 
+class Runner;
+using Words = std::vector<std::string>;
+
+// One command of the language: its name (two words for a kind of `expect` or `print`), how many
+// words may follow the name, how it is written, and what runs it. A line is checked against this
+// before the script starts, so a handler may rely on the number of words it gets.
+struct Command {
+  std::string_view name;
+  int min_args;
+  int max_args;  // -1: any number
+  std::string_view usage;
+  void (Runner::*run)(const Words&);
+};
+
 class Runner {
  public:
   Runner(App& app, std::ostream& out) : app_(&app), out_(out), driver_(app) {}
   Driver& driver() { return driver_; }
 
-  void run(const std::vector<std::string>& w) {
-    const std::string& cmd = w[0];
-    auto need = [&](size_t lo, size_t hi) {
-      if (w.size() < lo || w.size() > hi)
-        bad(cmd + " takes " +
-            (lo == hi ? std::to_string(lo - 1) : std::to_string(lo - 1) + " to " + std::to_string(hi - 1)) +
-            " arguments");
-    };
-    if (cmd == "seed") {
-      need(2, 2);
-      app_->random().seed(static_cast<uint32_t>(to_int(w[1])));
-    } else if (cmd == "pref") {
-      need(4, 4);
-      set_pref(w[1], w[2], w[3]);
-    } else if (cmd == "clock") {
-      need(2, 2);
-      int h = 0, m = 0, s = 0;
-      if (std::sscanf(w[1].c_str(), "%d:%d:%d", &h, &m, &s) != 3 || h < 0 || h > 23 || m < 0 || m > 59 ||
-          s < 0 || s > 59)
-        bad("the clock is HH:MM:SS");
-      driver_.set_clock(h * 3600 + m * 60 + s);
-    } else if (cmd == "mission") {
-      need(2, 3);
-      int n = to_int(w[1]);
-      if (n < 0 || n > 48) bad("missions are 0 to 48");
-      if (w.size() == 3 && w[2] != "new-player") bad("the only option of mission is new-player");
-      if (!start_mission(*app_, n, w.size() == 3)) bad("the mission scene does not load");
-      step(1);
-    } else if (cmd == "scene") {
-      need(2, 2);
-      bool ok = std::all_of(w[1].begin(), w[1].end(), ::isdigit) ? app_->scenes().load(to_int(w[1]))
-                                                                 : app_->scenes().load(w[1]);
-      if (!ok) bad("no scene \"" + w[1] + "\" in the build list");
-      step(1);
-    } else if (cmd == "frames") {
-      need(2, 2);
-      int n = to_int(w[1]);
-      if (n < 0) bad("frames must not be negative");
-      step(n);
-    } else if (cmd == "wait") {
-      need(2, 2);
-      double s = to_number(w[1]);
-      if (s < 0) bad("wait must not be negative");
-      step(static_cast<int>(std::lround(s * 60)));
-    } else if (cmd == "wait-game") {
-      need(2, 2);
-      double s = to_number(w[1]);
-      if (s < 0) bad("wait-game must not be negative");
-      double until = app_->clock().time + s - 1e-9;
-      int limit = 10 * 60 * 60;
-      while (app_->clock().time < until) {
-        if (--limit < 0)
-          failed("the game clock did not advance " + w[1] + " s within 10 minutes of real time");
-        step(1);
-      }
-    } else if (cmd == "close-briefing") {
-      need(1, 1);
-      std::string why;
-      if (!driver_.close_briefing(why)) failed(why);
-    } else if (cmd == "aim") {
-      need(2, 3);
-      bool head = w.size() == 2 || w[2] == "head";
-      if (w.size() == 3 && w[2] != "head" && w[2] != "body") bad("aim takes head or body");
-      GameObject* target = resolve(w[1]);
-      std::string why;
-      if (!driver_.aim(*target, head, why)) failed(why);
-    } else if (cmd == "look") {
-      need(3, 3);
-      app_->input().feed_axis("Mouse X", static_cast<float>(to_number(w[1])));
-      app_->input().feed_axis("Mouse Y", static_cast<float>(to_number(w[2])));
-      step(1);
-    } else if (cmd == "zoom") {
-      need(2, 2);
-      std::string why;
-      if (!driver_.zoom(static_cast<float>(to_number(w[1])), why)) failed(why);
-    } else if (cmd == "fire") {
-      need(1, 1);
-      driver_.fire();
-    } else if (cmd == "press" || cmd == "hold") {
-      need(cmd == "press" ? 2 : 3, cmd == "press" ? 2 : 3);
-      int frames = cmd == "press" ? 1 : std::max(1, static_cast<int>(std::lround(to_number(w[2]) * 60)));
-      Key k = key_from_name(w[1]);
-      if (k != Key::None)
-        app_->input().feed_key(k, true);
-      else
-        app_->input().feed_button(w[1], true);
-      step(frames);
-      if (k != Key::None)
-        app_->input().feed_key(k, false);
-      else
-        app_->input().feed_button(w[1], false);
-      step(1);
-    } else if (cmd == "tap") {
-      need(2, 2);
-      GameObject* obj = resolve(w[1]);
-      std::string why;
-      if (!driver_.tap(*obj, why)) bad(why);
-    } else if (cmd == "call") {
-      need(3, 4);
-      GameObject* obj = resolve(w[1]);
-      auto [cls, op] = member(w[2]);
-      Component* c = component(obj, cls, w[1]);
-      const OpInfo* info = c->class_info()->op(op);
-      if (!info) bad(cls + " has no operation " + op);
-      Value arg;
-      if (w.size() == 4) {
-        if (info->arg == ArgKind::Float)
-          arg = Value(static_cast<float>(to_number(w[3])));
-        else if (info->arg == ArgKind::String)
-          arg = Value(w[3]);
-        else if (info->arg == ArgKind::Bool)
-          arg = Value(to_number(w[3]) != 0);
-        else
-          arg = Value(to_int(w[3]));
-      }
-      info->call(*c, arg);
-    } else if (cmd == "set") {
-      need(4, 4);
-      GameObject* obj = resolve(w[1]);
-      auto [cls, field] = member(w[2]);
-      Component* c = component(obj, cls, w[1]);
-      const FieldInfo* f = c->class_info()->field(field);
-      if (!f) bad(cls + " has no field " + field);
-      try {
-        f->set(*c, parse_value(f->type, w[3]));
-      } catch (const std::invalid_argument& e) {
-        bad(std::string(e.what()));
-      }
-    } else if (cmd == "advert") {
-      need(2, 2);
-      if (w[1] != "complete" && w[1] != "close") bad("advert takes complete or close");
-      driver_.set_advert_outcome(w[1] == "complete");
-    } else if (cmd == "focus") {
-      need(2, 2);
-      if (w[1] != "lost" && w[1] != "gained") bad("focus takes lost or gained");
-      app_->set_focus(w[1] == "gained");
-    } else if (cmd == "expect") {
-      if (w.size() < 2) bad("expect what?");
-      expect(w);
-    } else if (cmd == "print") {
-      print(w);
-    } else {
-      bad("unknown command \"" + cmd + "\"");
-    }
-  }
+  void run(const Command& command, const Words& w) { (this->*command.run)(w); }
+
+  // Every command, in the order a script usually needs them.
+  static std::span<const Command> commands();
 
  private:
-  void step(int frames) {
-    for (int i = 0; i < frames; ++i) driver_.frame();
-  }
+  void seed(const Words& w) { app_->random().seed(static_cast<uint32_t>(to_int(w[1]))); }
 
-  void set_pref(const std::string& type, const std::string& key, const std::string& value) {
+  void pref(const Words& w) {
     PrefsStore& p = app_->prefs();
+    const std::string &type = w[1], &key = w[2], &value = w[3];
     if (type == "int")
       p.set_int(key, to_int(value));
     else if (type == "float")
@@ -280,6 +157,241 @@ class Runner {
       p.set_string(key, value);
     else
       bad("the type is int, float or string");
+  }
+
+  void clock(const Words& w) {
+    int h = 0, m = 0, s = 0;
+    if (std::sscanf(w[1].c_str(), "%d:%d:%d", &h, &m, &s) != 3 || h < 0 || h > 23 || m < 0 || m > 59 ||
+        s < 0 || s > 59)
+      bad("the clock is HH:MM:SS");
+    driver_.set_clock(h * 3600 + m * 60 + s);
+  }
+
+  void mission(const Words& w) {
+    int n = to_int(w[1]);
+    if (n < 0 || n > 48) bad("missions are 0 to 48");
+    if (w.size() == 3 && w[2] != "new-player") bad("the only option of mission is new-player");
+    if (!start_mission(*app_, n, w.size() == 3)) bad("the mission scene does not load");
+    step(1);
+  }
+
+  void scene(const Words& w) {
+    bool index = std::all_of(w[1].begin(), w[1].end(), [](unsigned char c) { return std::isdigit(c); });
+    bool ok = index ? app_->scenes().load(to_int(w[1])) : app_->scenes().load(w[1]);
+    if (!ok) bad("no scene \"" + w[1] + "\" in the build list");
+    step(1);
+  }
+
+  void frames(const Words& w) {
+    int n = to_int(w[1]);
+    if (n < 0) bad("frames must not be negative");
+    step(n);
+  }
+
+  void wait(const Words& w) {
+    double s = to_number(w[1]);
+    if (s < 0) bad("wait must not be negative");
+    step(static_cast<int>(std::lround(s * 60)));
+  }
+
+  void wait_game(const Words& w) {
+    double s = to_number(w[1]);
+    if (s < 0) bad("wait-game must not be negative");
+    double until = app_->clock().time + s - 1e-9;
+    int limit = 10 * 60 * 60;
+    while (app_->clock().time < until) {
+      if (--limit < 0) failed("the game clock did not advance " + w[1] + " s within 10 minutes of real time");
+      step(1);
+    }
+  }
+
+  void close_briefing(const Words&) {
+    std::string why;
+    if (!driver_.close_briefing(why)) failed(why);
+  }
+
+  void aim(const Words& w) {
+    bool head = w.size() == 2 || w[2] == "head";
+    if (w.size() == 3 && w[2] != "head" && w[2] != "body") bad("aim takes head or body");
+    GameObject* target = resolve(w[1]);
+    std::string why;
+    if (!driver_.aim(*target, head, why)) failed(why);
+  }
+
+  void look(const Words& w) {
+    app_->input().feed_axis("Mouse X", static_cast<float>(to_number(w[1])));
+    app_->input().feed_axis("Mouse Y", static_cast<float>(to_number(w[2])));
+    step(1);
+  }
+
+  void zoom(const Words& w) {
+    std::string why;
+    if (!driver_.zoom(static_cast<float>(to_number(w[1])), why)) failed(why);
+  }
+
+  void fire(const Words&) { driver_.fire(); }
+
+  void press(const Words& w) { hold_down(w[1], 1); }
+
+  void hold(const Words& w) {
+    hold_down(w[1], std::max(1, static_cast<int>(std::lround(to_number(w[2]) * 60))));
+  }
+
+  // A key, or else a named button, held down for `frames` frames and let go for one more.
+  void hold_down(const std::string& name, int frames) {
+    Key k = key_from_name(name);
+    if (k != Key::None)
+      app_->input().feed_key(k, true);
+    else
+      app_->input().feed_button(name, true);
+    step(frames);
+    if (k != Key::None)
+      app_->input().feed_key(k, false);
+    else
+      app_->input().feed_button(name, false);
+    step(1);
+  }
+
+  void tap(const Words& w) {
+    GameObject* obj = resolve(w[1]);
+    std::string why;
+    if (!driver_.tap(*obj, why)) bad(why);
+  }
+
+  void call(const Words& w) {
+    GameObject* obj = resolve(w[1]);
+    auto [cls, op] = member(w[2]);
+    Component* c = component(obj, cls, w[1]);
+    const OpInfo* info = c->class_info()->op(op);
+    if (!info) bad(cls + " has no operation " + op);
+    Value arg;
+    if (w.size() == 4) {
+      if (info->arg == ArgKind::Float)
+        arg = Value(static_cast<float>(to_number(w[3])));
+      else if (info->arg == ArgKind::String)
+        arg = Value(w[3]);
+      else if (info->arg == ArgKind::Bool)
+        arg = Value(to_number(w[3]) != 0);
+      else
+        arg = Value(to_int(w[3]));
+    }
+    info->call(*c, arg);
+  }
+
+  void set(const Words& w) {
+    GameObject* obj = resolve(w[1]);
+    auto [cls, field] = member(w[2]);
+    Component* c = component(obj, cls, w[1]);
+    const FieldInfo* f = c->class_info()->field(field);
+    if (!f) bad(cls + " has no field " + field);
+    try {
+      f->set(*c, parse_value(f->type, w[3]));
+    } catch (const std::invalid_argument& e) {
+      bad(std::string(e.what()));
+    }
+  }
+
+  void advert(const Words& w) {
+    if (w[1] != "complete" && w[1] != "close") bad("advert takes complete or close");
+    driver_.set_advert_outcome(w[1] == "complete");
+  }
+
+  void focus(const Words& w) {
+    if (w[1] != "lost" && w[1] != "gained") bad("focus takes lost or gained");
+    app_->set_focus(w[1] == "gained");
+  }
+
+  void expect_pref(const Words& w) {
+    const std::string &type = w[2], &key = w[3], &op = w[4], &want = w[5];
+    PrefsStore& p = app_->prefs();
+    Value v;
+    if (type == "int")
+      v = Value(p.get_int(key, 0));
+    else if (type == "float")
+      v = Value(p.get_float(key, 0));
+    else if (type == "string")
+      v = Value(p.get_string(key, ""));
+    else
+      bad("the type is int, float or string");
+    expect_value(v, op, want, "pref " + key);
+  }
+
+  void expect_field(const Words& w) {
+    GameObject* obj = resolve(w[2]);
+    auto [cls, field] = member(w[3]);
+    Component* c = component(obj, cls, w[2]);
+    const FieldInfo* f = c->class_info()->field(field);
+    if (!f) bad(cls + " has no field " + field);
+    expect_value(f->get(*c), w[4], w[5], w[3]);
+  }
+
+  void expect_static(const Words& w) { expect_value(static_value(w[2]), w[3], w[4], w[2]); }
+
+  void expect_active(const Words& w) {
+    if (w[3] != "true" && w[3] != "false") bad("expect active takes true or false");
+    GameObject* obj = resolve(w[2]);
+    bool on = obj->active_in_hierarchy();
+    check(on == (w[3] == "true"), w[2] + " active " + w[3], on ? "true" : "false");
+  }
+
+  void expect_gone(const Words& w) {
+    GameObject* obj = resolve(w[2], true);
+    check(obj == nullptr, w[2] + " gone", obj ? "it is still there" : "");
+  }
+
+  void expect_text(const Words& w) {
+    GameObject* obj = resolve(w[2]);
+    Component* c = component(obj, "Text", w[2]);
+    Value v = c->class_info()->field("text")->get(*c);
+    std::string got = v.is<std::string>() ? v.as<std::string>() : to_string(v);
+    if (w[3] != "==" && w[3] != "!=") bad("expect text compares with == or !=");
+    check(compare(got, w[3], w[4]), "text " + w[3] + " \"" + w[4] + "\"", "\"" + got + "\"");
+  }
+
+  void expect_timescale(const Words& w) {
+    expect_value(Value(app_->clock().time_scale), w[2], w[3], "time scale");
+  }
+
+  void expect_event(const Words& w) {
+    std::vector<std::pair<std::string, int>> fields;
+    for (size_t i = 3; i < w.size(); ++i) {
+      size_t eq = w[i].find('=');
+      if (eq == std::string::npos) bad("expected FIELD=VALUE, got \"" + w[i] + "\"");
+      fields.emplace_back(w[i].substr(0, eq), to_int(w[i].substr(eq + 1)));
+    }
+    std::string got;
+    check(driver_.event_sent(w[2], fields, got), "event " + w[2], got.empty() ? "no such event" : got);
+  }
+
+  void expect_advert(const Words& w) {
+    if (w[2] != "rewarded" && w[2] != "interstitial") bad("expect advert takes rewarded or interstitial");
+    std::string got;
+    check(driver_.advert_requested(w[2] == "rewarded", w[3], got), w[2] + " advert " + w[3],
+          got.empty() ? "none requested" : got);
+  }
+
+  void print_pref(const Words& w) {
+    auto t = app_->prefs().type_of(w[2]);
+    std::string v = !t                      ? "(none)"
+                    : *t == PrefType::Int   ? std::to_string(app_->prefs().get_int(w[2]))
+                    : *t == PrefType::Float ? show_number(app_->prefs().get_float(w[2]))
+                                            : app_->prefs().get_string(w[2]);
+    out_ << w[2] << " = " << v << "\n";
+  }
+
+  void print_field(const Words& w) {
+    GameObject* obj = resolve(w[2]);
+    auto [cls, field] = member(w[3]);
+    Component* c = component(obj, cls, w[2]);
+    const FieldInfo* f = c->class_info()->field(field);
+    if (!f) bad(cls + " has no field " + field);
+    out_ << w[2] << " " << w[3] << " = " << to_string(f->get(*c)) << "\n";
+  }
+
+  void print_static(const Words& w) { out_ << w[2] << " = " << to_string(static_value(w[2])) << "\n"; }
+
+  void step(int frames) {
+    for (int i = 0; i < frames; ++i) driver_.frame();
   }
 
   static std::pair<std::string, std::string> member(const std::string& s) {
@@ -406,78 +518,6 @@ class Runner {
     check(compare(got, op, want), what + " " + op + " " + want, got);
   }
 
-  void expect(const std::vector<std::string>& w) {
-    const std::string& kind = w[1];
-    auto need = [&](size_t n) {
-      if (w.size() != n) bad("expect " + kind + " takes " + std::to_string(n - 2) + " arguments");
-    };
-    if (kind == "pref") {
-      need(6);
-      const std::string &type = w[2], &key = w[3], &op = w[4], &want = w[5];
-      PrefsStore& p = app_->prefs();
-      Value v;
-      if (type == "int")
-        v = Value(p.get_int(key, 0));
-      else if (type == "float")
-        v = Value(p.get_float(key, 0));
-      else if (type == "string")
-        v = Value(p.get_string(key, ""));
-      else
-        bad("the type is int, float or string");
-      expect_value(v, op, want, "pref " + key);
-    } else if (kind == "field") {
-      need(6);
-      GameObject* obj = resolve(w[2]);
-      auto [cls, field] = member(w[3]);
-      Component* c = component(obj, cls, w[2]);
-      const FieldInfo* f = c->class_info()->field(field);
-      if (!f) bad(cls + " has no field " + field);
-      expect_value(f->get(*c), w[4], w[5], w[3]);
-    } else if (kind == "static") {
-      need(5);
-      expect_value(static_value(w[2]), w[3], w[4], w[2]);
-    } else if (kind == "active") {
-      need(4);
-      if (w[3] != "true" && w[3] != "false") bad("expect active takes true or false");
-      GameObject* obj = resolve(w[2]);
-      bool on = obj->active_in_hierarchy();
-      check(on == (w[3] == "true"), w[2] + " active " + w[3], on ? "true" : "false");
-    } else if (kind == "gone") {
-      need(3);
-      GameObject* obj = resolve(w[2], true);
-      check(obj == nullptr, w[2] + " gone", obj ? "it is still there" : "");
-    } else if (kind == "text") {
-      need(5);
-      GameObject* obj = resolve(w[2]);
-      Component* c = component(obj, "Text", w[2]);
-      Value v = c->class_info()->field("text")->get(*c);
-      std::string got = v.is<std::string>() ? v.as<std::string>() : to_string(v);
-      if (w[3] != "==" && w[3] != "!=") bad("expect text compares with == or !=");
-      check(compare(got, w[3], w[4]), "text " + w[3] + " \"" + w[4] + "\"", "\"" + got + "\"");
-    } else if (kind == "timescale") {
-      need(4);
-      expect_value(Value(app_->clock().time_scale), w[2], w[3], "time scale");
-    } else if (kind == "event") {
-      if (w.size() < 3) bad("expect event NAME [FIELD=VALUE ...]");
-      std::vector<std::pair<std::string, int>> fields;
-      for (size_t i = 3; i < w.size(); ++i) {
-        size_t eq = w[i].find('=');
-        if (eq == std::string::npos) bad("expected FIELD=VALUE, got \"" + w[i] + "\"");
-        fields.emplace_back(w[i].substr(0, eq), to_int(w[i].substr(eq + 1)));
-      }
-      std::string got;
-      check(driver_.event_sent(w[2], fields, got), "event " + w[2], got.empty() ? "no such event" : got);
-    } else if (kind == "advert") {
-      need(4);
-      if (w[2] != "rewarded" && w[2] != "interstitial") bad("expect advert takes rewarded or interstitial");
-      std::string got;
-      check(driver_.advert_requested(w[2] == "rewarded", w[3], got), w[2] + " advert " + w[3],
-            got.empty() ? "none requested" : got);
-    } else {
-      bad("unknown expectation \"" + kind + "\"");
-    }
-  }
-
   Value static_value(const std::string& name) {
     auto [cls, field] = member(name);
     const ClassInfo* info = app_->classes().find(cls);
@@ -487,47 +527,89 @@ class Runner {
     return f->get(*app_);
   }
 
-  void print(const std::vector<std::string>& w) {
-    if (w.size() < 3) bad("print pref|field|static ...");
-    if (w[1] == "pref" && w.size() == 3) {
-      auto t = app_->prefs().type_of(w[2]);
-      std::string v = !t                      ? "(none)"
-                      : *t == PrefType::Int   ? std::to_string(app_->prefs().get_int(w[2]))
-                      : *t == PrefType::Float ? show_number(app_->prefs().get_float(w[2]))
-                                              : app_->prefs().get_string(w[2]);
-      out_ << w[2] << " = " << v << "\n";
-    } else if (w[1] == "field" && w.size() == 4) {
-      GameObject* obj = resolve(w[2]);
-      auto [cls, field] = member(w[3]);
-      Component* c = component(obj, cls, w[2]);
-      const FieldInfo* f = c->class_info()->field(field);
-      if (!f) bad(cls + " has no field " + field);
-      out_ << w[2] << " " << w[3] << " = " << to_string(f->get(*c)) << "\n";
-    } else if (w[1] == "static" && w.size() == 3) {
-      out_ << w[2] << " = " << to_string(static_value(w[2])) << "\n";
-    } else {
-      bad("print pref KEY | print field PATH Component.field | print static Class.field");
-    }
-  }
-
   App* app_;
   std::ostream& out_;
   Driver driver_;
 };
 
-const std::map<std::string, std::pair<int, int>>& arity() {
-  // Words after the command: at least, at most (-1: any number).
-  static const std::map<std::string, std::pair<int, int>> table = {
-      {"seed", {1, 1}},           {"pref", {3, 3}},   {"clock", {1, 1}},  {"mission", {1, 2}},
-      {"scene", {1, 1}},          {"frames", {1, 1}}, {"wait", {1, 1}},   {"wait-game", {1, 1}},
-      {"close-briefing", {0, 0}}, {"aim", {1, 2}},    {"look", {2, 2}},   {"zoom", {1, 1}},
-      {"fire", {0, 0}},           {"press", {1, 1}},  {"hold", {2, 2}},   {"tap", {1, 1}},
-      {"call", {2, 3}},           {"set", {3, 3}},    {"advert", {1, 1}}, {"focus", {1, 1}},
-      {"expect", {2, -1}},        {"print", {2, 3}}};
+std::span<const Command> Runner::commands() {
+  static constexpr Command table[] = {
+      {"seed", 1, 1, "seed N", &Runner::seed},
+      {"pref", 3, 3, "pref int|float|string KEY VALUE", &Runner::pref},
+      {"clock", 1, 1, "clock HH:MM:SS", &Runner::clock},
+      {"mission", 1, 2, "mission N [new-player]", &Runner::mission},
+      {"scene", 1, 1, "scene NAME|INDEX", &Runner::scene},
+      {"frames", 1, 1, "frames N", &Runner::frames},
+      {"wait", 1, 1, "wait SECONDS", &Runner::wait},
+      {"wait-game", 1, 1, "wait-game SECONDS", &Runner::wait_game},
+      {"close-briefing", 0, 0, "close-briefing", &Runner::close_briefing},
+      {"aim", 1, 2, "aim PATH [head|body]", &Runner::aim},
+      {"look", 2, 2, "look DX DY", &Runner::look},
+      {"zoom", 1, 1, "zoom STEP", &Runner::zoom},
+      {"fire", 0, 0, "fire", &Runner::fire},
+      {"press", 1, 1, "press KEY|BUTTON", &Runner::press},
+      {"hold", 2, 2, "hold KEY|BUTTON SECONDS", &Runner::hold},
+      {"tap", 1, 1, "tap PATH", &Runner::tap},
+      {"call", 2, 3, "call PATH Component.operation [ARG]", &Runner::call},
+      {"set", 3, 3, "set PATH Component.field VALUE", &Runner::set},
+      {"advert", 1, 1, "advert complete|close", &Runner::advert},
+      {"focus", 1, 1, "focus lost|gained", &Runner::focus},
+      {"expect pref", 4, 4, "expect pref int|float|string KEY OP VALUE", &Runner::expect_pref},
+      {"expect field", 4, 4, "expect field PATH Component.field OP VALUE", &Runner::expect_field},
+      {"expect static", 3, 3, "expect static Class.field OP VALUE", &Runner::expect_static},
+      {"expect active", 2, 2, "expect active PATH true|false", &Runner::expect_active},
+      {"expect gone", 1, 1, "expect gone PATH", &Runner::expect_gone},
+      {"expect text", 3, 3, "expect text PATH ==|!= TEXT", &Runner::expect_text},
+      {"expect timescale", 2, 2, "expect timescale OP VALUE", &Runner::expect_timescale},
+      {"expect event", 1, -1, "expect event NAME [FIELD=VALUE ...]", &Runner::expect_event},
+      {"expect advert", 2, 2, "expect advert rewarded|interstitial PLACEMENT", &Runner::expect_advert},
+      {"print pref", 1, 1, "print pref KEY", &Runner::print_pref},
+      {"print field", 2, 2, "print field PATH Component.field", &Runner::print_field},
+      {"print static", 1, 1, "print static Class.field", &Runner::print_static},
+  };
   return table;
 }
 
-using Lines = std::vector<std::pair<int, std::vector<std::string>>>;
+// The command a line names, or null with the reason. `expect` and `print` name a kind in their
+// second word; a line that gives none or an unknown one is told the kinds there are.
+const Command* find_command(const Words& w, std::string& why) {
+  auto named = [](std::string_view name) -> const Command* {
+    for (const Command& c : Runner::commands())
+      if (c.name == name) return &c;
+    return nullptr;
+  };
+  const Command* command = w.size() >= 2 ? named(w[0] + " " + w[1]) : nullptr;
+  size_t name_words = 2;
+  if (!command) {
+    command = named(w[0]);
+    name_words = 1;
+  }
+  if (command) {
+    int args = static_cast<int>(w.size() - name_words);
+    if (args >= command->min_args && (command->max_args < 0 || args <= command->max_args)) return command;
+    why = "wrong number of arguments for " + std::string(command->name) +
+          "; usage: " + std::string(command->usage);
+    return nullptr;
+  }
+  std::string kinds;
+  for (const Command& c : Runner::commands())
+    if (c.name.size() > w[0].size() && c.name.starts_with(w[0]) && c.name[w[0].size()] == ' ')
+      kinds += (kinds.empty() ? "" : "|") + std::string(c.name.substr(w[0].size() + 1));
+  if (kinds.empty())
+    why = "unknown command \"" + w[0] + "\"";
+  else
+    why = (w.size() == 1 ? "wrong number of arguments for " + w[0]
+                         : "unknown kind \"" + w[1] + "\" for " + w[0]) +
+          "; usage: " + w[0] + " " + kinds + " ...";
+  return nullptr;
+}
+
+struct Line {
+  int number;
+  Words words;
+  const Command* command;
+};
+using Lines = std::vector<Line>;
 
 // Reads and checks every line first, so a typo fails before anything runs.
 bool read_script(const std::filesystem::path& file, Lines& lines, std::ostream& err) {
@@ -540,32 +622,27 @@ bool read_script(const std::filesystem::path& file, Lines& lines, std::ostream& 
   int n = 0;
   while (std::getline(in, text)) {
     ++n;
-    std::vector<std::string> words;
+    Words words;
     std::string why;
     if (!split_script_line(text, words, why)) {
       err << file.string() << ": line " << n << ": " << text << "\n  " << why << "\n";
       return false;
     }
     if (words.empty()) continue;
-    auto it = arity().find(words[0]);
-    int args = static_cast<int>(words.size()) - 1;
-    if (it == arity().end() || args < it->second.first ||
-        (it->second.second >= 0 && args > it->second.second)) {
-      err << file.string() << ": line " << n << ": " << text << "\n  "
-          << (it == arity().end() ? "unknown command \"" + words[0] + "\""
-                                  : "wrong number of arguments for " + words[0])
-          << "\n";
+    const Command* command = find_command(words, why);
+    if (!command) {
+      err << file.string() << ": line " << n << ": " << text << "\n  " << why << "\n";
       return false;
     }
-    lines.emplace_back(n, std::move(words));
+    lines.push_back({n, std::move(words), command});
   }
   return true;
 }
 
 int play(Runner& runner, const std::filesystem::path& file, const Lines& lines, std::ostream& err) {
-  for (const auto& [num, words] : lines) {
+  for (const auto& [num, words, command] : lines) {
     try {
-      runner.run(words);
+      runner.run(*command, words);
     } catch (const LineError& e) {
       std::string joined;
       for (const auto& w : words)

@@ -49,6 +49,58 @@ TEST_F(ScriptRunnerTest, TypoStopsBeforeAnythingRunsWithTheLineAndReason) {
   EXPECT_EQ(run("tap \"not closed\n"), 2);
 }
 
+// Every line is checked against the command table before the first one runs: the error names the
+// file, the line as written and what is wrong with it, and nothing of the script has happened yet.
+TEST_F(ScriptRunnerTest, LinesAreCheckedAgainstTheCommandTable) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string err;  // after "FILE: "
+    std::string out;
+  };
+  const Case cases[] = {
+      {"print pref coins\nfier\n", 2, "line 2: fier\n  unknown command \"fier\"\n", ""},
+      {"aim\n", 2, "line 1: aim\n  wrong number of arguments for aim; usage: aim PATH [head|body]\n", ""},
+      {"aim Lamp head now\n", 2,
+       "line 1: aim Lamp head now\n  wrong number of arguments for aim; usage: aim PATH [head|body]\n", ""},
+      {"fire now\n", 2, "line 1: fire now\n  wrong number of arguments for fire; usage: fire\n", ""},
+      {"seed 1\nhold \"Fire1\" # a second\n", 2,
+       "line 2: hold \"Fire1\" # a second\n  wrong number of arguments for hold; usage: hold KEY|BUTTON "
+       "SECONDS\n",
+       ""},
+      {"print pref coins\nexpect pref int coins ==\n", 2,
+       "line 2: expect pref int coins ==\n  wrong number of arguments for expect pref; usage: expect pref "
+       "int|float|string KEY OP VALUE\n",
+       ""},
+      {"expect gone Lamp Spare\n", 2,
+       "line 1: expect gone Lamp Spare\n  wrong number of arguments for expect gone; usage: expect gone "
+       "PATH\n",
+       ""},
+      {"expect\n", 2,
+       "line 1: expect\n  wrong number of arguments for expect; usage: expect "
+       "pref|field|static|active|gone|text|timescale|event|advert ...\n",
+       ""},
+      {"expect colour Lamp red\n", 2,
+       "line 1: expect colour Lamp red\n  unknown kind \"colour\" for expect; usage: expect "
+       "pref|field|static|active|gone|text|timescale|event|advert ...\n",
+       ""},
+      {"print pref\n", 2,
+       "line 1: print pref\n  wrong number of arguments for print pref; usage: print pref KEY\n", ""},
+      {"print\n", 2,
+       "line 1: print\n  wrong number of arguments for print; usage: print pref|field|static ...\n", ""},
+      // Good lines run; an event takes any number of fields after its name.
+      {"seed 7\npref int coins 5\nprint pref coins\nframes 0\nwait 0.1\n", 0, "", "coins = 5\n"},
+      {"expect event level_start a=1 b=2 c=3\n", 1, "line 1: expected event level_start, got no such event\n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(run(c.script), c.code);
+    EXPECT_EQ(err_.str(), c.err.empty() ? "" : (dir_ / "s.txt").string() + ": " + c.err);
+    EXPECT_EQ(out_.str(), c.out);
+  }
+}
+
 TEST_F(ScriptRunnerTest, ExpectationsPassOrStopAtTheFirstFailure) {
   EXPECT_EQ(run("pref int coins 5\nexpect pref int coins == 5\nexpect pref int coins >= 4 # comment\n"), 0)
       << err_.str();
