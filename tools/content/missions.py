@@ -124,7 +124,7 @@ MISSIONS = [
         "characters": [
             walker("Mafia Associate", "mafioso", (-134, -8.0), (-152, -8.0), role="target"),
             walker("Walker 1", "orange", (-157, 4.5), (-157, -6.5)),
-            walker("Walker 2", "white_shirt", (-112, -7.4), (-127, -7.4)),
+            walker("Walker 2", "white_shirt", (-111, -7.4), (-124, -7.4)),
             stander("Shopkeeper", "green", (-146, -9.4), 20, flee=[(-120, -9.0), (-90, -9.0)]),
             stander("Old Man", "old_man", (-128, -9.0), -60, flee=[(-105, -8.8), (-80, -8.8)]),
         ],
@@ -134,12 +134,14 @@ MISSIONS = [
     {
         "index": 15, "vantage": "office_west", "focus": (9, -8.6), "minX": -45, "maxX": 45,
         "notes": "Two policemen in dark blue hold the woman in the magenta coat with the black bag at the door "
-                 "of the shops; she is the only woman in that colour and the only one with a bag.",
+                 "of the shops; she is the only woman in that colour and the only one with a bag. Once she is down "
+                 "everyone runs away from her spot: the bullet that killed her stays there, and kills whoever "
+                 "runs into it.",
         "rules": {},
         "characters": [
-            stander("Robber", "robber_woman", (9.0, -8.8), -20, role="target", flee=[(30, -8.3), (56, -8.3)]),
-            stander("Police 1", "police", (6.5, -8.6), 85, flee=[(-12, -7.6), (-40, -7.6)]),
-            stander("Police 2", "police", (11.5, -8.4), -100, flee=[(-10, -8.0), (-38, -8.0)]),
+            stander("Robber", "robber_woman", (9.0, -8.8), -20, role="target", flee=[(6, -6.8), (-40, -7.0)]),
+            stander("Police 1", "police", (6.5, -8.6), 85, flee=[(-14, -8.8), (-44, -8.8)]),
+            stander("Police 2", "police", (11.5, -8.4), -100, flee=[(26, -8.0), (52, -8.0)]),
             walker("Walker 1", "yellow", (16, -7.3), (26, -7.3)),
             walker("Walker 2", "green", (-2, 8.5), (14, 8.5)),
         ],
