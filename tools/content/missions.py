@@ -1,4 +1,4 @@
-"""The first eight missions: who stands where, what they wear, which rules apply, how to win."""
+"""The built missions: who stands where, what they wear, which rules apply, how to win."""
 from world import VANTAGES
 
 Y = 0.05  # pavement height the people walk at
@@ -13,6 +13,10 @@ LOOKS = {
     "rifleman": {"jacket": "#4B5A32", "trousers": "#3A3A2A", "skin": "#B9855E", "gun": "#2A2118"},
     "chip_man": {"jacket": "#ECECEC", "trousers": "#E0E0E0", "skin": "#E6BC96"},
     "soldier": {"jacket": "#434F31", "trousers": "#2F3524", "skin": "#C99670", "hat": "#3C472B", "gun": "#121212"},
+    "blue_shirt": {"jacket": "#1E6FE0", "trousers": "#23232B", "skin": "#DDA880"},
+    "mafioso": {"jacket": "#1E1E22", "trousers": "#1E1E22", "skin": "#D2A07A", "hat": "#3A3A40"},
+    "robber_woman": {"jacket": "#C2185B", "trousers": "#1E1E24", "skin": "#F0C8A0", "briefcase": "#2A1E14"},
+    "police": {"jacket": "#15233F", "trousers": "#15233F", "skin": "#C99670", "hat": "#0D1628", "gun": "#111111"},
     # passers-by
     "blue": {"jacket": "#2F5DA8", "trousers": "#2A2A36", "skin": "#E0B090"},
     "red": {"jacket": "#A83232", "trousers": "#303030", "skin": "#F0C8A0"},
@@ -69,6 +73,21 @@ MISSIONS = [
         "shots": [{"target": "Target", "part": "head"}],
     },
     {
+        "index": 2, "vantage": "tower", "focus": (78, 8), "minX": -45, "maxX": 45,
+        "notes": "The gang leader is the only man in a bright blue shirt; he paces the north pavement in front "
+                 "of the low block east of the office. Nobody else on the street wears blue.",
+        "rules": {},
+        "characters": [
+            walker("Blue Shirt", "blue_shirt", (70, 8.0), (90, 8.0), role="target"),
+            walker("Walker 1", "red", (94, 8.7), (80, 8.7)),
+            walker("Walker 2", "brown", (100, 7.6), (114, 7.6)),
+            stander("Newsstand Man", "yellow", (84.5, 9.4), 180, flee=[(110, 8.8), (140, 8.8)]),
+            stander("Woman Waiting", "purple", (64.5, 8.6), 90, flee=[(45, 8.6), (20, 8.6)]),
+        ],
+        "cars": [{"name": "Car", "color": "#3A6B3A", "start": 0.2}],
+        "shots": [{"target": "Blue Shirt", "part": "head"}],
+    },
+    {
         "index": 3, "vantage": "tower", "focus": (41, 8), "minX": -45, "maxX": 45,
         "notes": "Mr. Aston, in a dark suit, is the only man with a briefcase; he paces the north pavement "
                  "in front of the bank and the office.",
@@ -96,6 +115,38 @@ MISSIONS = [
         ],
         "cars": [],
         "shots": [{"target": "Briefcase Man", "part": "head"}],
+    },
+    {
+        "index": 10, "vantage": "parking", "focus": (-141, -8), "minX": -45, "maxX": 45,
+        "notes": "The mafia associate, in a black suit and a grey hat, walks the south pavement at the west end "
+                 "of the street towards the road, where he means to get into his car.",
+        "rules": {},
+        "characters": [
+            walker("Mafia Associate", "mafioso", (-134, -8.0), (-152, -8.0), role="target"),
+            walker("Walker 1", "orange", (-157, 4.5), (-157, -6.5)),
+            walker("Walker 2", "white_shirt", (-111, -7.4), (-124, -7.4)),
+            stander("Shopkeeper", "green", (-146, -9.4), 20, flee=[(-120, -9.0), (-90, -9.0)]),
+            stander("Old Man", "old_man", (-128, -9.0), -60, flee=[(-105, -8.8), (-80, -8.8)]),
+        ],
+        "cars": [{"name": "Car", "color": "#5A5A62", "start": 0.6}],
+        "shots": [{"target": "Mafia Associate", "part": "body"}],
+    },
+    {
+        "index": 15, "vantage": "office_west", "focus": (9, -8.6), "minX": -45, "maxX": 45,
+        "notes": "Two policemen in dark blue hold the woman in the magenta coat with the black bag at the door "
+                 "of the shops; she is the only woman in that colour and the only one with a bag. Once she is down "
+                 "everyone runs away from her spot: the bullet that killed her stays there, and kills whoever "
+                 "runs into it.",
+        "rules": {},
+        "characters": [
+            stander("Robber", "robber_woman", (9.0, -8.8), -20, role="target", flee=[(6, -6.8), (-40, -7.0)]),
+            stander("Police 1", "police", (6.5, -8.6), 85, flee=[(-14, -8.8), (-44, -8.8)]),
+            stander("Police 2", "police", (11.5, -8.4), -100, flee=[(26, -8.0), (52, -8.0)]),
+            walker("Walker 1", "yellow", (16, -7.3), (26, -7.3)),
+            walker("Walker 2", "green", (-2, 8.5), (14, 8.5)),
+        ],
+        "cars": [{"name": "Car", "color": "#E8E8E8", "start": 0.45}],
+        "shots": [{"target": "Robber", "part": "head"}],
     },
     {
         "index": 37, "vantage": "skyline", "focus": (-33, 15.5), "minX": -50, "maxX": 50,
