@@ -28,7 +28,7 @@ constexpr const char* kUsage =
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
     "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
-    "[--mission N] [--screenshot FILE.png --frames F [--script FILE]] [--stats] (the window)";
+    "[--mission N] [--size WxH] [--screenshot FILE.png --frames F [--script FILE]] [--stats] (the window)";
 
 struct Options {
   std::filesystem::path data_dir;
@@ -58,7 +58,8 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
       (a == "--data-dir" ? o.data_dir : o.assets_dir) = args[++i];
     } else if (a.rfind("--data-dir=", 0) == 0) {
       o.data_dir = a.substr(11);
-    } else if (a == "--mission" || a == "--screenshot" || a == "--frames" || a == "--script") {
+    } else if (a == "--mission" || a == "--screenshot" || a == "--frames" || a == "--script" ||
+               a == "--size") {
       if (i + 1 >= args.size()) {
         why = a + " needs a value";
         return false;
@@ -80,6 +81,18 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
 bool parse_int(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+// "1280x720": the window's size in screen points.
+bool parse_size(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  int a = 0, b = 0;
+  if (!parse_int(s.substr(0, x), a) || !parse_int(s.substr(x + 1), b)) return false;
+  if (a < 160 || b < 160 || a > 7680 || b > 7680) return false;
+  w = a;
+  h = b;
+  return true;
 }
 
 bool parse_float(const std::string& s, float& out) {
@@ -276,6 +289,9 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
       w.frames = n;
     } else if (a == "--screenshot") {
       w.screenshot = v;
+    } else if (a == "--size") {
+      if (!parse_size(v, w.width, w.height))
+        return usage_error(err, "--size needs WIDTHxHEIGHT, each 160 to 7680");
     } else {
       w.script = v;
     }

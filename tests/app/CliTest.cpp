@@ -60,7 +60,8 @@ TEST_F(CliTest, ValueSetInOneProcessIsReadInTheNext) {
 
 TEST_F(CliTest, BadCommandLinesPrintOneUsageLineAndExit2) {
   for (const char* args : {"--bogus", "prefs", "prefs set int coins five", "prefs set number coins 5",
-                           "prefs get", "frobnicate", "--data-dir"}) {
+                           "prefs get", "frobnicate", "--data-dir", "--size", "--size 800", "--size 800x",
+                           "--size 80x600", "--size 800x600x2", "--size x600"}) {
     Outcome r = sniper(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.err.find("usage: sniper"), std::string::npos) << args;

@@ -268,6 +268,16 @@ TEST_F(WindowScreenshot, TheRifleLayerIsDrawnOnlyByTheCameraWhoseMaskHasIt) {
   }
 }
 
+TEST_F(WindowScreenshot, TheWindowOpensAtTheSizeAskedFor) {
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--size 800x600 --assets '" + scene(kBriefing).string() + "'", 2, pic, why)) << why;
+  EXPECT_EQ(pic.w, 800);
+  EXPECT_EQ(pic.h, 600);
+  // The statement is laid out for this size too: its red part is inside the picture.
+  EXPECT_GT(pic.count(0, 0, 800, 600, red), 200);
+}
+
 TEST_F(WindowScreenshot, WithoutADisplayOneLinePointsToTheHeadlessCommandsAndTheExitIsTwo) {
   Picture pic;
   std::string why;
