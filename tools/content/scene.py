@@ -384,8 +384,8 @@ def touch_canvas():
         obj("FireButton", [rect((1, 0), pivot=(1, 0), pos=(-150, 50), size=(160, 160)), img("#C0302099", "fire_button"),
                            {"type": "FireControl"}], [obj("Label", [stretch(), txt("开火", 32)])]),
         # Holding the button holds the stealth input "P"; the bar along its foot is the skill's charge.
-        obj("StealthButton", [rect((1, 0), pivot=(1, 0), pos=(-170, 230), size=(120, 70)), img("#20508099", "stealth"),
-                              {"type": "TouchButton", "button_name": "P"}],
+        obj("StealthButton", [rect((1, 0), pivot=(1, 0), pos=(-170, 230), size=(120, 70)),
+                              {"type": "TouchButton", "button_name": "P"}, img("#20508099", "stealth")],
             [obj("Label", [stretch(), txt("屏息", 26)]),
              obj("Bar", [rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(0, 6), size=(-16, 8)),
                          dict(img("#60D0FF"), fill_method=1, fill_amount=1.0)])], active=False),
