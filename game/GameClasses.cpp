@@ -9,6 +9,8 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_cameras_classes(reg);
   register_rules_classes(reg);
   register_characters_classes(reg);
+  register_watchers_classes(reg);
+  register_detection_classes(reg);
 }
 
 }  // namespace game

@@ -16,5 +16,7 @@ void register_shot_classes(eng::ClassRegistry& reg);        // game/mission/shot
 void register_cameras_classes(eng::ClassRegistry& reg);     // game/mission/cameras
 void register_rules_classes(eng::ClassRegistry& reg);       // game/rules
 void register_characters_classes(eng::ClassRegistry& reg);  // game/characters
+void register_watchers_classes(eng::ClassRegistry& reg);    // game/characters/watchers
+void register_detection_classes(eng::ClassRegistry& reg);   // game/characters/detection
 
 }  // namespace game

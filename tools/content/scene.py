@@ -366,7 +366,8 @@ def hud_canvas():
 
 
 def touch_canvas():
-    return obj("Touch Canvas", [{"type": "Canvas", "sorting_order": 5}, {"type": "TouchControls"}], [
+    return obj("Touch Canvas", [{"type": "Canvas", "sorting_order": 5}, {"type": "TouchControls"},
+                                {"type": "Stealth_recovery", "stealth": "Touch Canvas/StealthButton/Bar"}], [
         # A finger's pixel of drag turns the view about as far as the scene moves under it (the rifle's
         # own sensitivities multiply this), so aiming through the scope feels like moving the picture.
         obj("LookPad", [rect((0, 0), (1, 1), (0, 0), (0, 0), (-300, 0)),
@@ -382,8 +383,12 @@ def touch_canvas():
             [obj("Label", [stretch(), txt("向上拖动", 22, "#FFE060")])], active=False),
         obj("FireButton", [rect((1, 0), pivot=(1, 0), pos=(-150, 50), size=(160, 160)), img("#C0302099", "fire_button"),
                            {"type": "FireControl"}], [obj("Label", [stretch(), txt("开火", 32)])]),
-        obj("StealthButton", [rect((1, 0), pivot=(1, 0), pos=(-170, 230), size=(120, 70)), img("#20508099", "stealth")],
-            [obj("Label", [stretch(), txt("屏息", 26)])], active=False),
+        # Holding the button holds the stealth input "P"; the bar along its foot is the skill's charge.
+        obj("StealthButton", [rect((1, 0), pivot=(1, 0), pos=(-170, 230), size=(120, 70)),
+                              {"type": "TouchButton", "button_name": "P"}, img("#20508099", "stealth")],
+            [obj("Label", [stretch(), txt("屏息", 26)]),
+             obj("Bar", [rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(0, 6), size=(-16, 8)),
+                         dict(img("#60D0FF"), fill_method=1, fill_amount=1.0)])], active=False),
         obj("PauseButton", [rect((0, 1), pivot=(0, 1), pos=(20, -20), size=(80, 80)), img("#00000080", "pause_button"),
                             {"type": "PauseControl", "button_name": "Pause"}], [obj("Label", [stretch(), txt("II", 34)])]),
     ])
