@@ -162,11 +162,12 @@ TEST_F(Behaviour_AICarTest, AfterTheBriefingsFreezeTheCarDrivesOnToTheCornerItWa
   EXPECT_EQ(legs(4), (std::vector<int>{1, 2, 3, 0}));
 }
 
-TEST_F(Behaviour_AICarTest, AFreezeThatCatchesTheCarAtACornerDoesNotHoldItThere) {
+TEST_F(Behaviour_AICarTest, AFreezeThatCatchesTheCarWithinHalfAUnitOfItsCornerSendsItOnToTheNext) {
   make_car(false);
-  // Frozen right at the first corner, before the car has set off for the next.
-  for (int f = 0; f < 1000 && flat_distance(car_->position(), corners_[0]->position()) > 0.01f; ++f)
+  // Frozen as it comes within half a unit of the first corner, before it has set off for the next.
+  for (int f = 0; f < 1000 && !(heading_for() == 0 && agent_->remaining_distance() < 0.5f); ++f)
     app_.step(kFrame);
+  ASSERT_LT(flat_distance(car_->position(), corners_[0]->position()), 0.5f);
   rules_->disableNewGameObject();
   app_.step(kFrame);
   rules_->enableNewGameObject();

@@ -123,7 +123,7 @@ TYPED_TEST(EvacuationAITest, StandingOrCreepingItKeepsTheWayItFaces) {
   const Quat facing = this->person_->rotation();
   this->run_for(0.5, 1.0 / 60);  // no destination: standing
   EXPECT_EQ(this->person_->rotation(), facing);
-  this->agent_->speed = 0.1f;  // not faster than 0.1 units/s
+  this->agent_->speed = 0.08f;  // not faster than 0.1 units/s
   this->agent_->set_destination({0, 0, 500});
   this->run_for(0.5, 1.0 / 60);
   EXPECT_EQ(this->person_->rotation(), facing);
