@@ -11,6 +11,7 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_characters_classes(reg);
   register_watchers_classes(reg);
   register_detection_classes(reg);
+  register_vehicles_classes(reg);
 }
 
 }  // namespace game

@@ -18,5 +18,6 @@ void register_rules_classes(eng::ClassRegistry& reg);       // game/rules
 void register_characters_classes(eng::ClassRegistry& reg);  // game/characters
 void register_watchers_classes(eng::ClassRegistry& reg);    // game/characters/watchers
 void register_detection_classes(eng::ClassRegistry& reg);   // game/characters/detection
+void register_vehicles_classes(eng::ClassRegistry& reg);    // game/characters/vehicles
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/characters/Behaviour_AI.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -38,10 +39,32 @@ void Behaviour_AI::on_create() {
 }
 
 void Behaviour_AI::update() {
-  if (!in_moving_mode() || goback) return;
+  if (!in_moving_mode()) return;
   NavAgent* a = nav();
   if (!a || !a->is_active_and_enabled()) return;
+  if (lost_its_path(*a)) {
+    resent_ = true;
+    a->set_destination(heading_for_);
+    return;
+  }
+  if (goback) return;
   if (!a->path_pending() && a->remaining_distance() < kArriveDistance) GotoNextPoint();
+}
+
+// An agent switched off and on again (the briefing does it to everyone) has dropped its path and
+// reads as arrived while it stands short of its waypoint; that waypoint is still the one to reach,
+// so it is asked for once more instead of passing on to the next.
+bool Behaviour_AI::lost_its_path(const NavAgent& a) const {
+  if (!heading_ || resent_ || a.has_path() || a.path_pending()) return false;
+  const Vec3 off = heading_for_ - game_object().position();
+  return std::hypot(off.x, off.z) >= kArriveDistance;
+}
+
+void Behaviour_AI::head_for(NavAgent& a, Vec3 target) {
+  if (!a.set_destination(target)) return;
+  heading_for_ = target;
+  heading_ = true;
+  resent_ = false;
 }
 
 void Behaviour_AI::idle_fun() {}
@@ -76,7 +99,7 @@ void Behaviour_AI::GotoNextPoint() {
   // An index set out of range in the scene is read as its place on the circuit.
   destPoint = ((destPoint % n) + n) % n;
   // A waypoint removed from the scene is passed over, so the circuit goes on with the others.
-  if (GameObject* p = points[static_cast<size_t>(destPoint)].get()) a->set_destination(p->position());
+  if (GameObject* p = points[static_cast<size_t>(destPoint)].get()) head_for(*a, p->position());
   destPoint = (destPoint + 1) % n;
 }
 
@@ -86,7 +109,7 @@ void Behaviour_AI::GotoPrevPoint() {
   NavAgent* a = nav();
   if (!a) return;
   destPoint = ((destPoint % n) + n) % n;
-  if (GameObject* p = points[static_cast<size_t>(destPoint)].get()) a->set_destination(p->position());
+  if (GameObject* p = points[static_cast<size_t>(destPoint)].get()) head_for(*a, p->position());
   destPoint = destPoint == 0 ? n - 1 : destPoint - 1;
 }
 

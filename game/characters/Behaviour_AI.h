@@ -100,6 +100,14 @@ class Behaviour_AI : public eng::Component {
   void set_anim_bool(const char* name, bool on);
   void face_player();
   void report_missing(const char* what, const char* op) const;
+  void head_for(eng::NavAgent& a, eng::Vec3 target);
+  bool lost_its_path(const eng::NavAgent& a) const;
+
+  // The waypoint last given to the agent, and whether it has been asked for again after the agent
+  // lost its path.
+  eng::Vec3 heading_for_;
+  bool heading_ = false;
+  bool resent_ = false;
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@ def main():
     out("templates/dead_person_forward.json", T.dead_body("forward"))
     out("templates/dead_person_headshot.json", T.dead_body("headshot"))
     out("templates/car.json", T.car())
+    out("templates/sport_bike.json", T.sport_bike())
     out("templates/bullet.json", T.bullet())
     out("templates/tracer.json", T.tracer())
     out("templates/shell.json", T.shell())

@@ -1,4 +1,4 @@
-"""Shared templates: the person and its dead bodies, the car, the bullet-camera bullet, tracer, shell."""
+"""Shared templates: the person and its dead bodies, the car, the sport bike, the bullet-camera bullet, tracer, shell."""
 
 SKIN = "#E0B090"
 
@@ -181,6 +181,33 @@ def car():
             {"name": "Lights", "position": [0, 0.7, 2.21], "components": [vis("box", [1.5, 0.12, 0.02], "#FFF2C0")]},
             wheel("Wheel FL", -0.86, 1.4), wheel("Wheel FR", 0.86, 1.4),
             wheel("Wheel RL", -0.86, -1.4), wheel("RTyre", 0.86, -1.4),
+        ],
+    }}
+
+
+def sport_bike():
+    """The rider's parked sport bike of mission 20. The bullet camera tips over the object named
+    "SportBike" with its rotation tween on a decisive kill; that object sits under the placed root
+    so the tween's angles are its own and the bike keeps the heading the mission gives the root."""
+    wheel = lambda n, z: {"name": n, "position": [0, 0.32, z], "rotation": [0, 0, 90],
+                          "components": [vis("cylinder", [0.64, 0.12, 0.64], "#111111", "wheel")]}
+    return {"root": {
+        "name": "Sport Bike",
+        "comment": "A parked sport bike that falls onto its left side when its rider is killed.",
+        "children": [
+            {"name": "SportBike", "components": [
+                {"type": "RotationTween", "enabled": False, "from": [0, 0, 0], "to": [0, 0, 78], "duration": 0.6}],
+             "children": [
+                 wheel("Front Wheel", 0.72), wheel("Rear Wheel", -0.68),
+                 {"name": "Frame", "position": [0, 0.62, 0], "rotation": [-8, 0, 0],
+                  "components": [vis("box", [0.3, 0.42, 1.2], "#C01818", "body")]},
+                 {"name": "Tank", "position": [0, 0.86, 0.22], "components": [vis("box", [0.34, 0.2, 0.5], "#D02020", "body")]},
+                 {"name": "Seat", "position": [0, 0.86, -0.34], "components": [vis("box", [0.28, 0.08, 0.52], "#1A1A1A", "body")]},
+                 {"name": "Fork", "position": [0, 0.62, 0.66], "rotation": [-22, 0, 0],
+                  "components": [vis("cylinder", [0.06, 0.64, 0.06], "#9A9A9A")]},
+                 {"name": "Handlebar", "position": [0, 0.98, 0.54], "rotation": [0, 0, 90],
+                  "components": [vis("cylinder", [0.04, 0.66, 0.04], "#222222")]},
+             ]},
         ],
     }}
 
