@@ -19,5 +19,6 @@ void register_characters_classes(eng::ClassRegistry& reg);  // game/characters
 void register_watchers_classes(eng::ClassRegistry& reg);    // game/characters/watchers
 void register_detection_classes(eng::ClassRegistry& reg);   // game/characters/detection
 void register_vehicles_classes(eng::ClassRegistry& reg);    // game/characters/vehicles
+void register_scripts_classes(eng::ClassRegistry& reg);     // game/characters/scripts
 
 }  // namespace game
