@@ -46,7 +46,7 @@ int clip_size(PrefsStore& prefs) {
   return mag <= 0 ? 2 : (mag == 1 ? 3 : 4);
 }
 
-mission_initial_work* rules_of(App& app) { return app.statics<mission_initial_workStatics>().instance.get(); }
+mission_initial_work* rules_of(App& app) { return mission_initial_work::instance(app); }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void Gun::start() {
   if (NormalCamera) fovTemp = NormalCamera->field_of_view;
   AmmoIn = std::min(AmmoIn, 1);
   invoke("Set_FOV_tutorial_gun", kTutorialFovDelay);
-  if (level_loading* scene = level_loading::statics(app()).instance.get()) scene->clip_published();
+  if (level_loading* scene = level_loading::instance(app())) scene->clip_published();
 }
 
 void Gun::update() {

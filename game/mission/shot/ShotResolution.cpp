@@ -43,7 +43,7 @@ constexpr int kTutorialMission = 0;
 }  // namespace
 
 ShotResolution::ShotResolution(Gun& gun)
-    : gun_(gun), app_(gun.app()), rules_(app_.statics<mission_initial_workStatics>().instance.get()) {}
+    : gun_(gun), app_(gun.app()), rules_(mission_initial_work::instance(app_)) {}
 
 void ShotResolution::shoot() {
   GunStatics& st = Gun::statics(app_);

@@ -43,7 +43,7 @@ class FPSControllerTest : public RifleScene {
 TEST_F(FPSControllerTest, FindsItsCameraAndRegistersItself) {
   build();
   EXPECT_EQ(view->FPSCamera.get(), camera);
-  EXPECT_EQ(FPSController::statics(app()).instance.get(), view);
+  EXPECT_EQ(FPSController::instance(app()), view);
 }
 
 TEST_F(FPSControllerTest, HorizontalLimitsComeFromTheBriefingForTheStoredMission) {
