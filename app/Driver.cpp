@@ -14,8 +14,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
-#include "game/common/Calls.h"
 #include "game/mission/rifle/FPSController.h"
+#include "game/mission/setup/level_loading.h"
+#include "game/rules/mission_briefing_script.h"
 
 namespace app {
 
@@ -67,16 +68,15 @@ bool Driver::tap(GameObject& obj, std::string& why) {
 }
 
 bool Driver::close_briefing(std::string& why) {
-  GameObject* holder = nullptr;
+  game::mission_briefing_script* briefing = nullptr;
   app_.for_each_object([&](GameObject& o) {
-    if (!holder && game::find_component(&o, "mission_briefing_script")) holder = &o;
+    if (!briefing) briefing = o.get_component<game::mission_briefing_script>();
   });
-  if (!holder) {
+  if (!briefing) {
     why = "there is no briefing in this scene";
     return false;
   }
-  auto panel = game::get_field_as<Ref<GameObject>>(holder, "mission_briefing_script", "briefing_panel");
-  GameObject* root = panel && *panel ? panel->get() : holder;
+  GameObject* root = briefing->briefing_panel ? briefing->briefing_panel.get() : &briefing->game_object();
   // The close button is the one bound to the briefing's hand-over.
   Button* close = nullptr;
   for (Button* b : root->get_components_in_children<Button>(false)) {
@@ -105,12 +105,11 @@ void Driver::fire() {
 }
 
 bool Driver::zoom(float step, std::string& why) {
-  GameObject* holder = nullptr;
+  game::level_loading* loading = nullptr;
   app_.for_each_object([&](GameObject& o) {
-    if (!holder && game::find_component(&o, "level_loading")) holder = &o;
+    if (!loading) loading = o.get_component<game::level_loading>();
   });
-  auto ref = holder ? game::get_field_as<Ref<Slider>>(holder, "level_loading", "ZoomSlider") : std::nullopt;
-  Slider* s = ref ? ref->get() : nullptr;
+  Slider* s = loading ? loading->ZoomSlider.get() : nullptr;
   if (!s) {
     why = "there is no zoom slider in this scene";
     return false;

@@ -1,9 +1,10 @@
 #include "app/MissionStart.h"
 
 #include "engine/store/PrefsStore.h"
-#include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/rules/EnemyCounter.h"
+#include "game/rules/GameStat.h"
 
 namespace app {
 
@@ -26,14 +27,16 @@ bool start_mission(eng::App& app, int mission, bool new_player) {
 
 const char* mission_outcome(eng::App& app) {
   eng::GameObject* veltor = app.find(names::Veltor_Script);
-  if (get_field_as<int>(veltor, "GameStat", "a").value_or(0) == 1) return "complete";
-  if (get_field_as<bool>(veltor, "GameStat", "flag_fail").value_or(false)) return "failed";
+  GameStat* stat = veltor ? veltor->get_component<GameStat>() : nullptr;
+  if (stat && stat->a == 1) return "complete";
+  if (stat && stat->flag_fail) return "failed";
   return "playing";
 }
 
 int enemies_left(eng::App& app) {
   eng::GameObject* veltor = app.find(names::Veltor_Script);
-  return get_field_as<int>(veltor, "EnemyCounter", "TotalEnemies").value_or(-1);
+  EnemyCounter* counter = veltor ? veltor->get_component<EnemyCounter>() : nullptr;
+  return counter ? counter->TotalEnemies : -1;
 }
 
 }  // namespace app

@@ -20,7 +20,6 @@
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
 #include "engine/store/PrefsStore.h"
-#include "game/common/Calls.h"
 
 namespace app {
 
@@ -402,8 +401,9 @@ class Runner {
   }
 
   Component* component(GameObject* obj, const std::string& cls, const std::string& path) {
-    if (!app_->classes().find(cls)) bad("no component class " + cls);
-    Component* c = game::find_component(obj, cls);
+    const ClassInfo* info = app_->classes().find(cls);
+    if (!info) bad("no component class " + cls);
+    Component* c = obj ? obj->get_component(*info) : nullptr;
     if (!c) bad("\"" + path + "\" has no " + cls);
     return c;
   }
@@ -426,10 +426,11 @@ class Runner {
     }
     if (p[0] == '@') {
       std::string cls = p.substr(1);
-      if (!app_->classes().find(cls)) bad("no component class " + cls);
+      const ClassInfo* info = app_->classes().find(cls);
+      if (!info) bad("no component class " + cls);
       GameObject* found = nullptr;
       app_->for_each_object([&](GameObject& o) {
-        if (!found && game::find_component(&o, cls)) found = &o;
+        if (!found && o.get_component(*info)) found = &o;
       });
       return found;
     }

@@ -6,13 +6,13 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/TouchButton.h"  // the fire button's touch blocking
 #include "engine/ui/Text.h"            // the warning message
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/StaticLookup.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game {
@@ -21,10 +21,7 @@ using namespace eng;
 
 namespace {
 
-// The level event scripts these reactions read or drive; they live with their missions.
-constexpr std::string_view kLevel22Work = "Level22Work";
-constexpr std::string_view kLevel3Work = "Level3Work";
-constexpr std::string_view kLevel28Work = "Level28Work";
+// Where the event script of the guards' mission lives in its template.
 constexpr std::string_view kLevel28ScriptObj = "Level_28_new(Clone)/script_obj";
 // The failure volumes of the fleeing-robbers mission (children 0 and 1).
 constexpr std::string_view kFailCubes = "Fail Cubes";
@@ -200,6 +197,14 @@ void LevelAIScript::show_fire_button(bool on) {
 
 // ---- per-mission reactions ----
 
+bool LevelAIScript::direct_reaction(int level_num) {
+  static constexpr void (LevelAIScript::*kDirect[kLastDirectMission + 1])() = {
+      &LevelAIScript::Level1, &LevelAIScript::Level2, &LevelAIScript::Level3};
+  if (level_num < 0 || level_num > kLastDirectMission) return false;
+  (this->*kDirect[level_num])();
+  return true;
+}
+
 void LevelAIScript::Level1() { panic(); }
 void LevelAIScript::Level2() { panic(); }
 void LevelAIScript::Level3() { panic(); }
@@ -286,12 +291,14 @@ void LevelAIScript::Level21() { run(); }
 
 // The bandit runs only once he has fallen from the car.
 void LevelAIScript::Level22() {
-  Component* work = static_component(app(), kLevel22Work, "instance");
+  Component* work = by_name::static_component(app(), seams::level22_work_instance);
   if (!work) {
     log().error("LevelAIScript.Level22: no Level22Work is up; nobody runs");
     return;
   }
-  if (get_field_as<bool>(&work->game_object(), kLevel22Work, "target_on_ground").value_or(false)) run();
+  if (by_name::as<bool>(by_name::get_field(app(), &work->game_object(), seams::level22_work_target_on_ground))
+          .value_or(false))
+    run();
 }
 
 void LevelAIScript::Level23() { run(); }
@@ -319,7 +326,7 @@ void LevelAIScript::Level27() {
 }
 
 void LevelAIScript::Level28() {
-  if (!game::call(app().find(kLevel28ScriptObj), kLevel28Work, "DoAnimation"))
+  if (!by_name::call(app(), app().find(kLevel28ScriptObj), seams::level28_work_DoAnimation))
     log().error(
         "LevelAIScript.Level28: no Level28Work on \"Level_28_new(Clone)/script_obj\"; the guards do not "
         "fire");
@@ -332,8 +339,8 @@ void LevelAIScript::Level32() { run(); }
 
 // The man after the dog's bag stops his walk and runs.
 void LevelAIScript::Level33() {
-  if (Component* work = static_component(app(), kLevel3Work, "instance"))
-    game::set_field(&work->game_object(), kLevel3Work, "just_run", Value(true));
+  if (Component* work = by_name::static_component(app(), seams::level3_work_instance))
+    by_name::set_field(app(), &work->game_object(), seams::level3_work_just_run, Value(true));
   else
     log().error("LevelAIScript.Level33: no Level3Work is up; only the run order is given");
   run();

@@ -75,6 +75,10 @@ class LevelAIScript : public eng::Component {
   void OffMuzzle1();
   void NewFun1();
 
+  // The reaction of one of the first missions (level_num 0 to kLastDirectMission) to a give-away
+  // shot, which shot resolution asks for on every such shot; false for any other mission.
+  bool direct_reaction(int level_num);
+
   // ---- per-mission reactions, named after the mission's number (level_num + 1) ----
   void Level1();
   void Level2();

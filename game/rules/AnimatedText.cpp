@@ -4,11 +4,11 @@
 
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
+#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 #include "game/rules/MissionTable.h"
-#include "game/rules/StaticLookup.h"
 #include "game/rules/Typewriter.h"
 
 namespace game {
@@ -81,7 +81,8 @@ void AnimatedText::on_enable() {
 void AnimatedText::start() {
   const int number = app().prefs().get_int(keys::level_complete) + 1;
   // The mission list belongs to another part of the menu and may not be built in.
-  call(static_component(app(), "MyLevelSelection", "instance"), "set_level_number", Value(number));
+  by_name::call(app(), by_name::static_component(app(), seams::level_selection_instance),
+                seams::level_selection_set_level_number, Value(number));
 }
 
 void AnimatedText::start_typing() {

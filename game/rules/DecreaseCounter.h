@@ -19,6 +19,11 @@ class DecreaseCounter : public eng::Component {
  public:
   bool flag = true;  // cleared after the one decrement
 
+  // The counter that started last, or null.
+  static DecreaseCounter* instance(eng::App& app) {
+    return app.statics<DecreaseCounterStatics>().instance.get();
+  }
+
   void start() override;
   void update() override;
 

@@ -1,18 +1,12 @@
 #include "game/rules/EscapeButtonWork.h"
 
 #include "engine/input/Input.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
+#include "game/common/Seams.h"
 
 namespace game {
 
 using namespace eng;
-
-namespace {
-
-// The main menu belongs to the shell; it is reached by class name.
-constexpr std::string_view kMainMenu = "MainMenu";
-
-}  // namespace
 
 void EscapeButtonWork::start() { flag = true; }
 
@@ -23,7 +17,9 @@ void EscapeButtonWork::update() {
   flag = false;
   rearm_at_ = time().real_time + kRearm;
   bool on_main_panel = MainMenuPanel && MainMenuPanel->active_in_hierarchy();
-  if (!game::call(&game_object(), kMainMenu, on_main_panel ? "OpenQuit" : "Back") && !reported_) {
+  if (!by_name::call(app(), &game_object(),
+                     on_main_panel ? seams::main_menu_OpenQuit : seams::main_menu_Back) &&
+      !reported_) {
     reported_ = true;
     log().error("EscapeButtonWork on '" + game_object().path() +
                 "': no MainMenu on this object to take the back key");

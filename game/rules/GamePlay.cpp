@@ -5,8 +5,9 @@
 #include "engine/render/Light.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
+#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 
 namespace game {
@@ -119,7 +120,8 @@ void GamePlay::Handledamege(float currenthealth) {
   if (PlayerHealth > 0) return;
   OnGameOver();
   stop_sequence("TimerCo");
-  for (GameObject* guard : app().find_all_with_tag(tags::Enemy)) game::call(guard, "Enemy", "PlayerDied");
+  for (GameObject* guard : app().find_all_with_tag(tags::Enemy))
+    by_name::call(app(), guard, seams::enemy_PlayerDied);
 }
 
 void GamePlay::describe(ClassBuilder<GamePlay>& c) {

@@ -7,10 +7,11 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/rules/StaticLookup.h"
+#include "game/common/Seams.h"
+#include "game/rules/CompleteMissionAnimatedScore.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 
@@ -19,11 +20,6 @@ namespace game {
 using namespace eng;
 
 namespace {
-
-// Components of later parts of the game, reached by class name.
-constexpr std::string_view kSplash = "NewSplashScript";
-constexpr std::string_view kCompletePanel = "CompleteMissionAnimatedScore";
-constexpr std::string_view kAdsManager = "_ads_manager";
 
 constexpr std::string_view kInnocentKill = "你杀死了无辜的人.";
 constexpr std::string_view kOutOfBullets = "没子弹了";
@@ -75,14 +71,7 @@ const std::vector<std::string_view>& GameStat::complete_texts() {
 
 int GameStat::mission_index() const { return app().prefs().get_int(keys::level_num); }
 
-Component* GameStat::ads_manager() const {
-  if (Component* m = static_component(app(), kAdsManager, "_instance")) return m;
-  Component* found = nullptr;
-  app().for_each_object([&](GameObject& obj) {
-    if (!found) found = find_component(&obj, kAdsManager);
-  });
-  return found;
-}
+Component* GameStat::ads_manager() const { return by_name::instance(app(), seams::ads_manager_instance); }
 
 // ---- lifecycle ----
 
@@ -96,7 +85,7 @@ void GameStat::start() {
   a = 0;
   app().statics<GameStatStatics>().DummyStats = 0;
   if (Component* ads = ads_manager())
-    game::set_field(&ads->game_object(), kAdsManager, "rewarded_comp_ad_check", Value(false));
+    by_name::set_field(app(), &ads->game_object(), seams::ads_manager_rewarded_comp_ad_check, Value(false));
   flag = true;
 }
 
@@ -136,7 +125,7 @@ void GameStat::set_reason(const std::string& reason) {
 
 void GameStat::fail_panel(std::string reason, bool controls_first) {
   if (flag) {
-    add_to_static_int(app(), kSplash, "a", 1);
+    by_name::add_to_static_int(app(), seams::splash_a, 1);
     flag = false;
   }
   Check_LevelFail_Analytics();
@@ -220,8 +209,8 @@ void GameStat::CompleteFun() {
 void GameStat::MyFun() {
   Check_LevelComplete_Analytics();
   if (flag) {
-    add_to_static_int(app(), kSplash, "a", 1);
-    add_to_static_int(app(), kSplash, "b", 1);
+    by_name::add_to_static_int(app(), seams::splash_a, 1);
+    by_name::add_to_static_int(app(), seams::splash_b, 1);
     app().prefs().set_int(keys::rate_us, app().prefs().get_int(keys::rate_us) + 1);
     flag = false;
   }
@@ -278,17 +267,17 @@ void GameStat::NextButton() {
   Component* ads = ads_manager();
   bool doubled = false;
   if (ads)
-    doubled = get_field_as<bool>(&ads->game_object(), kAdsManager, "rewarded_comp_ad_check").value_or(false);
-  if (app().prefs().get_int(keys::level_num1) % 2 != 0 && !doubled) game::call(ads, "Comp_ad");
+    doubled = by_name::as<bool>(
+                  by_name::get_field(app(), &ads->game_object(), seams::ads_manager_rewarded_comp_ad_check))
+                  .value_or(false);
+  if (app().prefs().get_int(keys::level_num1) % 2 != 0 && !doubled)
+    by_name::call(app(), ads, seams::ads_manager_Comp_ad);
   app().scenes().load(names::Menu_Scene);
 }
 
 bool GameStat::total_reward(int& out, const char* op) const {
-  GameObject* panel_obj = nullptr;
-  if (Component* panel = static_component(app(), kCompletePanel, "instance"))
-    panel_obj = &panel->game_object();
-  if (auto v = get_field_as<int>(panel_obj, kCompletePanel, "TotalReward")) {
-    out = *v;
+  if (CompleteMissionAnimatedScore* panel = CompleteMissionAnimatedScore::instance(app())) {
+    out = panel->TotalReward;
     return true;
   }
   log().error(std::string("GameStat.") + op + ": no CompleteMissionAnimatedScore has worked out the reward");
@@ -338,7 +327,7 @@ void GameStat::skip_level_by_reward_fun() {
     return;
   }
   // The ads manager's grant of slot 3 calls skip_level_reward_return.
-  if (!game::call(ads_manager(), "_show_rewarded", Value(kSkipRewardSlot)))
+  if (!by_name::call(app(), ads_manager(), seams::ads_manager_show_rewarded, Value(kSkipRewardSlot)))
     log().error("GameStat.skip_level_by_reward_fun: no _ads_manager to grant the skip");
 }
 
@@ -365,7 +354,7 @@ void GameStat::AdFunComplete() {
   PrefsStore& prefs = app().prefs();
   if (prefs.get_int(keys::rate_us) == 5 && prefs.get_int(keys::FirstRate) == 0) {
     prefs.set_int(keys::FirstRate, 1);
-    set_static(app(), kSplash, "b", Value(0));
+    by_name::set_static(app(), seams::splash_b, Value(0));
   }
 }
 

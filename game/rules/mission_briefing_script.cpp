@@ -9,10 +9,10 @@
 #include "engine/touch/LookPad.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
+#include "game/rules/TutorialLevel.h"
 #include "game/rules/Typewriter.h"
 #include "game/rules/mission_initial_work.h"
 
@@ -157,7 +157,7 @@ void mission_briefing_script::briefing_panel_off() {
     if (auto* rules = mylevel->get_component<mission_initial_work>()) rules->indicator_work_fun();
   gun_cross_hair_bool = true;
   if (user == 0 && prefs.get_int(keys::Tutorial_lvl1, 0) == 0)
-    game::set_enabled(&game_object(), "TutorialLevel", true);
+    if (auto* tutorial = get_component<TutorialLevel>()) tutorial->set_enabled(true);
   briefing_bool = false;
   cancel_invoke("mission_init_work");
   mission_init_work_redo();

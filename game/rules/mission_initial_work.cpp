@@ -8,8 +8,9 @@
 #include "engine/nav/NavAgent.h"               // characters' navigation, frozen with the briefing
 #include "engine/store/PrefsStore.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
+#include "game/common/Seams.h"
 #include "game/mission/shot/DamageReceiver.h"
 
 namespace game {
@@ -51,8 +52,8 @@ void mission_initial_work::freeze(bool live) {
     if (auto* agent = h->get_component<NavAgent>()) agent->set_enabled(live);
   }
   if (app().prefs().get_int(keys::level_num1) == kTyreMission) {
-    game::set_enabled(tyrelvl17_1.get(), "RotateTyre", live);
-    game::set_enabled(tyrelvl17_2.get(), "RotateTyre", live);
+    by_name::set_enabled(app(), tyrelvl17_1.get(), seams::rotate_tyre_enabled, live);
+    by_name::set_enabled(app(), tyrelvl17_2.get(), seams::rotate_tyre_enabled, live);
   }
   disable_enable_bool = live;
 }

@@ -8,12 +8,12 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/Seams.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
-#include "game/rules/StaticLookup.h"
 #include "game/rules/mission_briefing_script.h"
 
 namespace game {
@@ -21,9 +21,6 @@ namespace game {
 using namespace eng;
 
 namespace {
-
-// The ads manager lives across scenes and belongs to the shell; it is reached by class name.
-constexpr std::string_view kAdsManager = "_ads_manager";
 
 void set_active(const Ref<GameObject>& obj, bool on) {
   if (obj) obj->set_active(on);
@@ -40,14 +37,7 @@ bool showing(const Ref<GameObject>& obj) { return obj && obj->active_in_hierarch
 
 pause_game* pause_game::instance(App& app) { return statics(app).instance.get(); }
 
-Component* pause_game::ads_manager() const {
-  if (Component* m = static_component(app(), kAdsManager, "_instance")) return m;
-  Component* found = nullptr;
-  app().for_each_object([&](GameObject& obj) {
-    if (!found) found = find_component(&obj, kAdsManager);
-  });
-  return found;
-}
+Component* pause_game::ads_manager() const { return by_name::instance(app(), seams::ads_manager_instance); }
 
 void pause_game::set_touch(bool on) {
   if (touch) touch->set_enabled(on);
@@ -169,7 +159,7 @@ void pause_game::restart_level() {
   if (prefs.get_float(keys::sound) == 1.0f) AudioListener::set_volume(app(), 0);
   int level = prefs.get_int(keys::level_num);
   if (!completion_panel_up()) {
-    game::call(ads_manager(), "Comp_ad");
+    by_name::call(app(), ads_manager(), seams::ads_manager_Comp_ad);
     app().scenes().load(names::MyLevels);
   } else if (level == kLastMission) {
     // The cross-promotion picture reloads the mission when it is closed.

@@ -14,8 +14,8 @@
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/CameraShake.h"
-#include "game/mission/shot/DamageManager.h"
 #include "game/mission/rifle/Gun.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/mission_initial_work.h"
 
@@ -153,7 +153,7 @@ void bullet_follow_action::hide_bullet_model() {
 }
 
 void bullet_follow_action::show_head_shot_badge() {
-  if (Gun* gun = app().statics<GunStatics>().instance.get()) gun->head_shot_responsive();
+  if (Gun* gun = Gun::instance(app())) gun->head_shot_responsive();
 }
 
 void bullet_follow_action::GunParentNull() { invoke_repeating("CameraGlide", kGlideDelay, kGlideRate); }

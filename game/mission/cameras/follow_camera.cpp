@@ -1,5 +1,7 @@
 #include "game/mission/cameras/follow_camera.h"
 
+#include "game/common/ByName.h"
+#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 
 namespace game {
@@ -34,9 +36,7 @@ void follow_camera::follow_part(std::string_view part_tag, bool follow_cameraSta
   s.temp = true;
   s.stop_cam = false;
   // The upgrade screen reads the viewed part's item index again.
-  if (const ClassInfo* screen = app().classes().find("gun_upgrade")) {
-    if (const StaticFieldInfo* read = screen->static_field("temp")) read->set(app(), Value(false));
-  }
+  by_name::set_static(app(), seams::gun_upgrade_temp, Value(false));
 }
 
 void follow_camera::scope_follow() { follow_part(tags::scope, &follow_cameraStatics::scope_bool); }

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
-#include "game/mission/SceneLinks.h"
+#include "game/rules/mission_briefing_script.h"
 
 namespace game {
 
@@ -41,9 +41,10 @@ void FPSController::on_create() {
 
 void FPSController::camera_values() {
   // The briefing holds the horizontal view limits of every mission.
-  Component* briefing = links::static_instance(app(), links::kBriefing);
-  std::vector<float> min_x = links::number_list(briefing, "minX");
-  std::vector<float> max_x = links::number_list(briefing, "maxX");
+  mission_briefing_script* briefing = mission_briefing_script::instance(app());
+  if (!briefing) return;
+  const std::vector<float>& min_x = briefing->minX;
+  const std::vector<float>& max_x = briefing->maxX;
   int level = app().prefs().get_int(keys::level_num);
   if (level >= 0 && level < static_cast<int>(min_x.size())) minimumX = min_x[level];
   if (level >= 0 && level < static_cast<int>(max_x.size())) maximumX = max_x[level];

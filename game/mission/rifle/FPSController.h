@@ -52,6 +52,8 @@ class FPSController : public eng::Component {
   float MoveSpeed = 0;                 // the player stands at the vantage point in every mission
 
   static FPSControllerStatics& statics(eng::App& app) { return app.statics<FPSControllerStatics>(); }
+  // The view controller made last, or null.
+  static FPSController* instance(eng::App& app) { return statics(app).instance.get(); }
 
   void on_create() override;
   void update() override;

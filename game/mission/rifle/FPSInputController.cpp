@@ -2,9 +2,9 @@
 
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Slider.h"
+#include "game/characters/LevelAIScript.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/GunHanddle.h"
-#include "game/mission/SceneLinks.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ void FPSInputController::update() {
   Input& in = input();
   float zoom = s ? s->value() : 0.0f;
   // The fire control only works through the scope, and not while a level script holds it.
-  bool fire_allowed = zoom > 0 && !links::static_bool(app(), links::kLevelAI, "FireButtonOnFlag");
+  bool fire_allowed = zoom > 0 && !app().statics<LevelAIScriptStatics>().FireButtonOnFlag;
 
   if (FPSmotor) {
     FPSmotor->Aim({in.axis("Mouse X"), in.axis("Mouse Y")});

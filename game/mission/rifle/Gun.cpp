@@ -15,11 +15,12 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/rifle/FPSController.h"
-#include "game/mission/SceneLinks.h"
-#include "game/mission/shot/ShotResolution.h"
 #include "game/mission/setup/level_loading.h"
+#include "game/mission/shot/ShotResolution.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
+#include "game/rules/pause_game.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ int clip_size(PrefsStore& prefs) {
   return mag <= 0 ? 2 : (mag == 1 ? 3 : 4);
 }
 
-mission_initial_work* rules_of(App& app) { return app.statics<mission_initial_workStatics>().instance.get(); }
+mission_initial_work* rules_of(App& app) { return mission_initial_work::instance(app); }
 
 }  // namespace
 
@@ -90,7 +91,7 @@ void Gun::start() {
   if (NormalCamera) fovTemp = NormalCamera->field_of_view;
   AmmoIn = std::min(AmmoIn, 1);
   invoke("Set_FOV_tutorial_gun", kTutorialFovDelay);
-  if (level_loading* scene = level_loading::statics(app()).instance.get()) scene->clip_published();
+  if (level_loading* scene = level_loading::instance(app())) scene->clip_published();
 }
 
 void Gun::update() {
@@ -291,9 +292,9 @@ void Gun::on_overlay() {
   set_active(StealthButton, false);
   ScopeFlag = true;
   if (CrosshairImg.empty()) return;
-  Component* briefing = links::static_instance(app(), links::kBriefing);
-  if (!links::bool_field(briefing, "gun_cross_hair_bool")) return;
-  if (links::bool_field(links::static_instance(app(), links::kPause), "PauseFlag")) return;
+  mission_briefing_script* briefing = mission_briefing_script::instance(app());
+  if (!briefing || !briefing->gun_cross_hair_bool) return;
+  if (pause_game* menu = pause_game::instance(app()); menu && menu->PauseFlag) return;
   crosshair_ = CrosshairRequest{CrosshairImg, Color(1, 1, 1, 0.8f)};
 }
 
@@ -371,9 +372,8 @@ void Gun::hide_controls() {
 void Gun::MyFun() {
   mission_initial_work* rules = rules_of(app());
   mission_initial_work* level_rules = nullptr;
-  if (Component* briefing = links::static_instance(app(), links::kBriefing))
-    if (GameObject* level = links::object_field(briefing, "mylevel"))
-      level_rules = level->get_component<mission_initial_work>();
+  if (mission_briefing_script* briefing = mission_briefing_script::instance(app()))
+    if (briefing->mylevel) level_rules = briefing->mylevel->get_component<mission_initial_work>();
   if (!level_rules) level_rules = rules;
   if (level_rules) level_rules->turn_off_indicator_for_alllevels();
   if (!my_Bullet.empty() && BulletInstantiatePoint)

@@ -134,6 +134,8 @@ class Gun : public eng::Component {
   float fovTemp = 60;
 
   static GunStatics& statics(eng::App& app) { return app.statics<GunStatics>(); }
+  // The rifle that started last, or null.
+  static Gun* instance(eng::App& app) { return statics(app).instance.get(); }
 
   void on_create() override;
   void start() override;

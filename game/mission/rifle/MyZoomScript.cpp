@@ -21,7 +21,7 @@ void MyZoomScript::start() {
   if (index >= 0 && index < static_cast<int>(MyGuns.size()) && MyGuns[index]) Gun = MyGuns[index];
   statics(app()).flag = true;
   Dummy = 0;
-  if (!Scr) Scr = level_loading::statics(app()).instance;
+  if (!Scr) Scr = level_loading::instance(app());
 }
 
 void MyZoomScript::update() {

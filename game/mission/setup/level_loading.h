@@ -52,6 +52,8 @@ class level_loading : public eng::Component {
   eng::Ref<eng::GameObject> level17_text;
 
   static level_loadingStatics& statics(eng::App& app) { return app.statics<level_loadingStatics>(); }
+  // The scene setup of the running mission, or null.
+  static level_loading* instance(eng::App& app) { return statics(app).instance.get(); }
 
   void on_create() override;
   void start() override;

@@ -1,7 +1,8 @@
 #include "game/mission/shot/PistolDamage.h"
 
 #include "engine/physics/Physics.h"
-#include "game/common/Calls.h"
+#include "game/common/ByName.h"
+#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 
 namespace game {
@@ -9,13 +10,6 @@ namespace game {
 using namespace eng;
 
 namespace {
-
-// The civilian walker behind a collider: on the collider's own object or one of its parents.
-GameObject* civilian_of(GameObject& hit) {
-  for (GameObject* o = &hit; o; o = o->parent())
-    if (find_component(o, "Civilian")) return o;
-  return nullptr;
-}
 
 void disable_box(GameObject& self) {
   if (auto* box = self.get_component<BoxCollider>()) box->set_enabled(false);
@@ -29,9 +23,10 @@ void PistolDamage::on_trigger_enter(Collider& other) {
     disable_box(game_object());
   } else if (hit.compare_tag(tags::Civilian)) {
     disable_box(game_object());
-    if (GameObject* civilian = civilian_of(hit)) {
-      call(civilian, "Civilian", "DamageTake", Value(DamageCivil));
-      call(civilian, "Civilian", "AlertEnemy");
+    // The civilian walker behind the collider: on the collider's own object or one of its parents.
+    if (Component* civilian = by_name::component_in_parents(app(), &hit, seams::civilian.cls)) {
+      by_name::call(app(), civilian, seams::civilian_DamageTake, Value(DamageCivil));
+      by_name::call(app(), civilian, seams::civilian_AlertEnemy);
     }
   }
 }

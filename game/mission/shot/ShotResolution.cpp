@@ -9,17 +9,19 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/common/Calls.h"
+#include "game/characters/LevelAIScript.h"
+#include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/Seams.h"
 #include "game/common/Tags.h"
-#include "game/mission/shot/DamageManager.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/Gun.h"
-#include "game/mission/SceneLinks.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/mission/shot/explosive_barrel.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game {
@@ -41,7 +43,7 @@ constexpr int kTutorialMission = 0;
 }  // namespace
 
 ShotResolution::ShotResolution(Gun& gun)
-    : gun_(gun), app_(gun.app()), rules_(app_.statics<mission_initial_workStatics>().instance.get()) {}
+    : gun_(gun), app_(gun.app()), rules_(mission_initial_work::instance(app_)) {}
 
 void ShotResolution::shoot() {
   GunStatics& st = Gun::statics(app_);
@@ -167,7 +169,7 @@ void ShotResolution::resolve(const RaycastHit& hit) {
   }
 
   if (name == names::Real_Car) {
-    game::set_enabled(app_.find(names::Level_17_new_Clone), links::kLevel17, true);
+    by_name::set_enabled(app_, app_.find(names::Level_17_new_Clone), seams::level17_enabled, true);
     if (rules_) rules_->halt_car_fun();
   }
 
@@ -349,16 +351,22 @@ void ShotResolution::miss_check(std::string_view tag, std::string_view name) {
   if (tag == tags::floor || tag == tags::floor1 || tag == tags::floor2 || tag == tags::Criminal) return;
   if (name == kHeadName || name == kTyreName) return;
   if (rules_ && rules_->show_bullet_lost_img)
-    if (GameObject* img =
-            links::object_field(links::static_instance(app_, links::kBriefing), "bullet_lost_img"))
-      img->set_active(true);
+    if (mission_briefing_script* briefing = mission_briefing_script::instance(app_);
+        briefing && briefing->bullet_lost_img)
+      briefing->bullet_lost_img->set_active(true);
   alert_level();
-  int level = app_.prefs().get_int(keys::level_num);
-  if (level >= 0 && level <= 2)
-    game::call(app_.find(names::Levels), links::kLevelAI, "Level" + std::to_string(level + 1));
+  if (LevelAIScript* level_ai = level_triggers())
+    level_ai->direct_reaction(app_.prefs().get_int(keys::level_num));
 }
 
-void ShotResolution::alert_level() { game::set_enabled(app_.find(names::Levels), links::kLevelAI, true); }
+LevelAIScript* ShotResolution::level_triggers() const {
+  GameObject* levels = app_.find(names::Levels);
+  return levels ? levels->get_component<LevelAIScript>() : nullptr;
+}
+
+void ShotResolution::alert_level() {
+  if (LevelAIScript* level_ai = level_triggers()) level_ai->set_enabled(true);
+}
 
 bool ShotResolution::target_running(GameObject& hit_object) const {
   auto* ai = hit_object.get_component_in_parent<Behaviour_AI>();

@@ -14,6 +14,7 @@ struct RaycastHit;
 namespace game {
 
 class Gun;
+class LevelAIScript;
 class mission_initial_work;
 
 class ShotResolution {
@@ -49,6 +50,8 @@ class ShotResolution {
   void arm_partner(eng::GameObject& hit_object);
   void miss_check(std::string_view tag, std::string_view name);
   void alert_level();
+  // The level triggers on "Levels", or null.
+  LevelAIScript* level_triggers() const;
   bool target_running(eng::GameObject& hit_object) const;
   int hp_of(eng::GameObject& hit_object) const;
   void lower_hp(eng::GameObject& hit_object, int damage);

@@ -17,7 +17,6 @@
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
-#include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
@@ -170,9 +169,7 @@ class LevelScene {
   // What shot resolution does on a shot into the scenery.
   void give_away() {
     ai_->set_enabled(true);
-    int level = app_.prefs().get_int(keys::level_num);
-    if (level <= LevelAIScript::kLastDirectMission)
-      game::call(levels_, "LevelAIScript", "Level" + std::to_string(level + 1));
+    ai_->direct_reaction(app_.prefs().get_int(keys::level_num));
   }
 
   void run_for(double seconds) {

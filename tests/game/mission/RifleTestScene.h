@@ -1,6 +1,6 @@
 // A small mission scene for the rifle, reload and shot tests: the outcome controller and enemy
-// counter on "Veltor Script", a stand-in for the level AI triggers on "Levels", the rule set, the
-// rifle with its fire control and zoom slider, templates in a scratch assets folder, frame stepping.
+// counter on "Veltor Script", the level AI triggers on "Levels", the rule set, the rifle with its
+// fire control and zoom slider, templates in a scratch assets folder, frame stepping.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@
 #include "engine/ui/Slider.h"
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
+#include "game/characters/LevelAIScript.h"
 #include "game/common/SceneNames.h"
+#include "game/common/Seams.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/rules/EnemyCounter.h"
@@ -30,66 +32,10 @@
 
 namespace game::rifle_testing {
 
-// The level AI triggers: which reactions a shot asked for.
-struct LevelAIStatics {
-  bool FireButtonOnFlag = false;
-};
-
-class LevelAIStub : public eng::Component {
- public:
-  std::vector<std::string> calls;
-  void Level1() { calls.emplace_back("Level1"); }
-  void Level2() { calls.emplace_back("Level2"); }
-  void Level3() { calls.emplace_back("Level3"); }
-  static void describe(eng::ClassBuilder<LevelAIStub>& c) {
-    c.op("Level1", &LevelAIStub::Level1)
-        .op("Level2", &LevelAIStub::Level2)
-        .op("Level3", &LevelAIStub::Level3)
-        .static_field("FireButtonOnFlag", &LevelAIStatics::FireButtonOnFlag);
-  }
-};
-
-// The scripted sequence of the getaway-car mission.
+// The scripted sequence of the getaway-car mission, a class the game does not build yet.
 class Level17Stub : public eng::Component {
  public:
   static void describe(eng::ClassBuilder<Level17Stub>&) {}
-};
-
-// The briefing: its crosshair flag, bullet-lost picture, spawned level and view limits.
-struct BriefingStatics {
-  eng::Ref<eng::Component> instance;
-};
-
-class BriefingStub : public eng::Component {
- public:
-  bool gun_cross_hair_bool = false;
-  eng::Ref<eng::GameObject> bullet_lost_img;
-  eng::Ref<eng::GameObject> mylevel;
-  std::vector<float> minX;
-  std::vector<float> maxX;
-  void on_create() override { app().statics<BriefingStatics>().instance = this; }
-  static void describe(eng::ClassBuilder<BriefingStub>& c) {
-    c.field("gun_cross_hair_bool", &BriefingStub::gun_cross_hair_bool)
-        .field("bullet_lost_img", &BriefingStub::bullet_lost_img)
-        .field("mylevel", &BriefingStub::mylevel)
-        .field("minX", &BriefingStub::minX)
-        .field("maxX", &BriefingStub::maxX)
-        .static_field("instance", &BriefingStatics::instance);
-  }
-};
-
-// The pause menu: whether its panel is open.
-struct PauseStatics {
-  eng::Ref<eng::Component> instance;
-};
-
-class PauseStub : public eng::Component {
- public:
-  bool PauseFlag = false;
-  void on_create() override { app().statics<PauseStatics>().instance = this; }
-  static void describe(eng::ClassBuilder<PauseStub>& c) {
-    c.field("PauseFlag", &PauseStub::PauseFlag).static_field("instance", &PauseStatics::instance);
-  }
 };
 
 class RifleScene : public ::testing::Test {
@@ -112,11 +58,8 @@ class RifleScene : public ::testing::Test {
     register_setup_classes(*registry_);
     register_rifle_classes(*registry_);
     register_rules_classes(*registry_);
-    registry_->add<Behaviour_AI>("Behaviour_AI");
-    registry_->add<LevelAIStub>("LevelAIScript");
-    registry_->add<Level17Stub>("Level17");
-    registry_->add<BriefingStub>("mission_briefing_script");
-    registry_->add<PauseStub>("pause_game");
+    register_characters_classes(*registry_);
+    registry_->add<Level17Stub>(std::string(seams::level17_enabled.cls));
   }
   // A hook that threw is a fault in these scenes, whatever the test looked at.
   void TearDown() override {
@@ -160,7 +103,7 @@ class RifleScene : public ::testing::Test {
     counter = &veltor->add_component<EnemyCounter>();
     counter->TotalEnemies = enemies;
     levels = &app().create_object(std::string(names::Levels));
-    level_ai = &levels->add_component<LevelAIStub>();
+    level_ai = &levels->add_component<LevelAIScript>();
     level_ai->set_enabled(false);
   }
 
@@ -226,7 +169,7 @@ class RifleScene : public ::testing::Test {
   GameStat* stat = nullptr;
   EnemyCounter* counter = nullptr;
   eng::GameObject* levels = nullptr;
-  LevelAIStub* level_ai = nullptr;
+  LevelAIScript* level_ai = nullptr;
   mission_initial_work* rules = nullptr;
   eng::GameObject* player = nullptr;
   Gun* gun = nullptr;

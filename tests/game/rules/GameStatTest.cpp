@@ -18,9 +18,9 @@
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/mission/shot/DamageManager.h"
+#include "game/rules/CompleteMissionAnimatedScore.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
@@ -44,18 +44,6 @@ struct SplashDouble : Component {
   }
 };
 
-struct PanelStatics {
-  Ref<Component> instance;
-};
-struct CompletePanelDouble : Component {
-  int TotalReward = 0;
-  void on_create() override { app().statics<PanelStatics>().instance = this; }
-  static void describe(ClassBuilder<CompletePanelDouble>& c) {
-    c.field("TotalReward", &CompletePanelDouble::TotalReward)
-        .static_field("instance", &PanelStatics::instance);
-  }
-};
-
 struct AdsStatics {
   Ref<Component> _instance;
 };
@@ -68,8 +56,7 @@ struct AdsManagerDouble : Component {
   // Grants at once, as the real manager does for slot 3.
   void _show_rewarded(int slot) {
     rewarded.push_back(slot);
-    if (slot == 3)
-      game::call(&GameStat::instance(app())->game_object(), "GameStat", "skip_level_reward_return");
+    if (slot == 3) GameStat::instance(app())->skip_level_reward_return();
   }
   static void describe(ClassBuilder<AdsManagerDouble>& c) {
     c.static_field("_instance", &AdsStatics::_instance)
@@ -108,7 +95,6 @@ class GameStatTest : public ::testing::Test {
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");
     reg->add<SplashDouble>("NewSplashScript");
-    reg->add<CompletePanelDouble>("CompleteMissionAnimatedScore");
     reg->add<AdsManagerDouble>("_ads_manager");
     AppOptions o;
     o.classes = reg;
@@ -150,8 +136,10 @@ class GameStatTest : public ::testing::Test {
     s.fail_reason_statements = statements_;
     object(app, "Level(Clone)", true).add_component<mission_initial_work>();
     if (with_briefing_) object(app, "Briefing", true).add_component<game::mission_briefing_script>();
+    // The completion panel works its total out of the mission reward alone (no shot points).
     if (with_panel_)
-      object(app, "Complete Reward", true).add_component<CompletePanelDouble>().TotalReward = reward_;
+      object(app, "Complete Reward", true).add_component<game::CompleteMissionAnimatedScore>().LevelRewards =
+          std::vector<int>(49, reward_);
     if (with_ads_) object(app, "Ads", true).add_component<AdsManagerDouble>().rewarded_comp_ad_check = true;
   }
 
@@ -195,31 +183,32 @@ class GameStatTest : public ::testing::Test {
 TEST_F(GameStatTest, EachFailureEntryShowsItsReasonAfterItsOwnDelay) {
   struct Case {
     const char* entry;
+    void (GameStat::*run)();
     int mission;
     double delay;
     const char* reason;
     bool controls_off_at_once;
   };
   const Case cases[] = {
-      {"FailFun", 3, 4.0, "你杀死了无辜的人.", false},
-      {"FailFun1", 3, 1.0, "没子弹了", false},
-      {"FailFun2", 5, 3.0, "人质被歹徒杀害.", false},
-      {"FailFun2", 13, 3.0, "银行系统被黑客入侵.", false},
-      {"FailFun2", 6, 3.0, "目标超出你的枪射程，去买把好枪吧。", false},
-      {"FailFun2", 14, 3.0, "目标超出你的枪射程，去买把好枪吧。", false},
-      {"FailFun2", 20, 3.0, "你丢失了你的目标", false},
-      {"FailFun2", 0, 3.0, "你丢失了你的目标", false},
-      {"FailFun2_new", 13, 3.0, "银行系统被黑客入侵.", true},
-      {"FailFun2_new", 1, 3.0, "你丢失了你的目标", true},
-      {"FailFun3", 3, 1.0, "你死了", false},
-      {"FailFun4", 34, 0.1, "人质被敌人杀害。", false},
-      {"FailFun5", 35, 0.1, "炸弹被放置在建筑物上。", false},
+      {"FailFun", &GameStat::FailFun, 3, 4.0, "你杀死了无辜的人.", false},
+      {"FailFun1", &GameStat::FailFun1, 3, 1.0, "没子弹了", false},
+      {"FailFun2", &GameStat::FailFun2, 5, 3.0, "人质被歹徒杀害.", false},
+      {"FailFun2", &GameStat::FailFun2, 13, 3.0, "银行系统被黑客入侵.", false},
+      {"FailFun2", &GameStat::FailFun2, 6, 3.0, "目标超出你的枪射程，去买把好枪吧。", false},
+      {"FailFun2", &GameStat::FailFun2, 14, 3.0, "目标超出你的枪射程，去买把好枪吧。", false},
+      {"FailFun2", &GameStat::FailFun2, 20, 3.0, "你丢失了你的目标", false},
+      {"FailFun2", &GameStat::FailFun2, 0, 3.0, "你丢失了你的目标", false},
+      {"FailFun2_new", &GameStat::FailFun2_new, 13, 3.0, "银行系统被黑客入侵.", true},
+      {"FailFun2_new", &GameStat::FailFun2_new, 1, 3.0, "你丢失了你的目标", true},
+      {"FailFun3", &GameStat::FailFun3, 3, 1.0, "你死了", false},
+      {"FailFun4", &GameStat::FailFun4, 34, 0.1, "人质被敌人杀害。", false},
+      {"FailFun5", &GameStat::FailFun5, 35, 0.1, "炸弹被放置在建筑物上。", false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.entry << " in mission " << k.mission);
     MissionScene s = open(k.mission);
     int splash_a = splash().a;
-    ASSERT_TRUE(game::call(&s.stat->game_object(), "GameStat", k.entry));
+    (s.stat->*k.run)();
     EXPECT_FALSE(s.stat->CheckPauseFlag);
     EXPECT_TRUE(s.stat->flag_fail);
     EXPECT_FALSE(s.stat->GunView->active_self());
@@ -428,8 +417,9 @@ TEST_F(GameStatTest, TheDoubledRewardPaysTotalRewardASecondTimeAfterTheVideo) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.total_reward);
     reward_ = k.total_reward;
-    app_.prefs().set_int(keys::coins, 1000);
     MissionScene s = open(4);
+    // The panel paid the reward once as it opened; the coins count from here.
+    app_.prefs().set_int(keys::coins, 1000);
     s.stat->CompleteFun();
     run(2.1);
     s.stat->TopBar_complete->set_active(true);

@@ -21,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"
 #include "game/common/Keys.h"
-#include "game/mission/SceneLinks.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
@@ -245,7 +244,8 @@ TEST_F(pause_gameTest, PausingStopsZoomControlsMarksAndFullVolumeButNotTheClock)
   EXPECT_EQ(volume(), 0);
   EXPECT_FLOAT_EQ(app_.clock().time_scale, 0.7f);
   // The rifle holds its fire while the menu is open.
-  EXPECT_TRUE(game::links::bool_field(game::links::static_instance(app_, game::links::kPause), "PauseFlag"));
+  ASSERT_NE(game::pause_game::instance(app_), nullptr);
+  EXPECT_TRUE(game::pause_game::instance(app_)->PauseFlag);
 
   press(Press::PauseButton);
   EXPECT_FALSE(menu()->PauseFlag);

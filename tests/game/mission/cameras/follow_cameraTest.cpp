@@ -1,4 +1,3 @@
-#include "game/common/Calls.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/follow_camera.h"
 #include "tests/game/mission/DamageTestScene.h"
@@ -51,18 +50,21 @@ TEST_F(follow_cameraTest, EachPartViewSetsOnlyItsFlagAndTheCameraFliesToThatPart
   EXPECT_FALSE(flags().stop_cam || flags().temp);
   run_game_time(1.05);
   struct Case {
-    const char* op;
+    void (*view)(follow_camera&);
     std::string_view tag;
     bool follow_cameraStatics::*flag;
   };
-  for (Case c : {Case{"scope_follow", tags::scope, &follow_cameraStatics::scope_bool},
-                 Case{"muzzle_follow", tags::muzzle, &follow_cameraStatics::muzzle_bool},
-                 Case{"magazine_follow", tags::magazine, &follow_cameraStatics::magazine_bool},
-                 Case{"bullet_follow", tags::ammo, &follow_cameraStatics::ammo_bool}}) {
+  const Case cases[] = {
+      Case{[](follow_camera& f) { f.scope_follow(); }, tags::scope, &follow_cameraStatics::scope_bool},
+      Case{[](follow_camera& f) { f.muzzle_follow(); }, tags::muzzle, &follow_cameraStatics::muzzle_bool},
+      Case{[](follow_camera& f) { f.magazine_follow(); }, tags::magazine,
+           &follow_cameraStatics::magazine_bool},
+      Case{[](follow_camera& f) { f.bullet_follow(); }, tags::ammo, &follow_cameraStatics::ammo_bool}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     app().statics<gun_upgradeStatics>().temp = true;
     gun->set_rotation(Quat::euler(0, 70, 0));
-    ASSERT_TRUE(call(cam, c.op));
+    c.view(*cam);
     int set = flags().scope_bool + flags().muzzle_bool + flags().magazine_bool + flags().ammo_bool;
     EXPECT_EQ(set, 1);
     EXPECT_TRUE(flags().*c.flag);

@@ -2,6 +2,7 @@
 
 #include "game/common/Keys.h"
 #include "game/mission/rifle/FPSController.h"
+#include "game/rules/mission_briefing_script.h"
 #include "tests/game/mission/RifleTestScene.h"
 
 namespace game::rifle_testing {
@@ -42,13 +43,13 @@ class FPSControllerTest : public RifleScene {
 TEST_F(FPSControllerTest, FindsItsCameraAndRegistersItself) {
   build();
   EXPECT_EQ(view->FPSCamera.get(), camera);
-  EXPECT_EQ(FPSController::statics(app()).instance.get(), view);
+  EXPECT_EQ(FPSController::instance(app()), view);
 }
 
 TEST_F(FPSControllerTest, HorizontalLimitsComeFromTheBriefingForTheStoredMission) {
   prefs().set_int(keys::level_num, 2);
   GameObject& brief = app().create_object("Briefing");
-  auto& briefing = brief.add_component<BriefingStub>();
+  auto& briefing = brief.add_component<mission_briefing_script>();
   briefing.minX = {-10, -20, -30};
   briefing.maxX = {10, 20, 30};
   build();

@@ -98,10 +98,10 @@ TEST_F(FPSInputControllerTest, FireControlIsLockedBetweenShotsAndDeadAtZoomStepZ
 
 TEST_F(FPSInputControllerTest, LevelScriptFlagKeepsTheFireControlDead) {
   slider->set_value(2);
-  app().statics<LevelAIStatics>().FireButtonOnFlag = true;
+  app().statics<LevelAIScriptStatics>().FireButtonOnFlag = true;
   step();
   EXPECT_FALSE(touch_button->enabled());
-  app().statics<LevelAIStatics>().FireButtonOnFlag = false;
+  app().statics<LevelAIScriptStatics>().FireButtonOnFlag = false;
   step();
   EXPECT_TRUE(touch_button->enabled());
 }

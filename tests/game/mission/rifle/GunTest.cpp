@@ -12,6 +12,8 @@
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/rifle/MyZoomScript.h"
 #include "game/mission/setup/level_loading.h"
+#include "game/rules/mission_briefing_script.h"
+#include "game/rules/pause_game.h"
 #include "tests/game/mission/RifleTestScene.h"
 
 namespace game::rifle_testing {
@@ -395,13 +397,17 @@ TEST_F(GunTest, CrosshairOnlyOnceTheBriefingAllowsItAndNotWhilePaused) {
   step();
   EXPECT_FALSE(gun->crosshair().has_value());
   GameObject& brief = app().create_object("Briefing");
-  brief.add_component<BriefingStub>().gun_cross_hair_bool = true;
+  brief.add_component<mission_briefing_script>().gun_cross_hair_bool = true;
   step();
   ASSERT_TRUE(gun->crosshair().has_value());
   EXPECT_EQ(gun->crosshair()->texture, "crosshair");
   EXPECT_FLOAT_EQ(gun->crosshair()->tint.a, 0.8f);
+  // The menu takes its place as the scene's menu when it starts, with its panel shut.
   GameObject& pause = app().create_object("Pause");
-  pause.add_component<PauseStub>().PauseFlag = true;
+  pause_game& menu = pause.add_component<pause_game>();
+  step();
+  ASSERT_TRUE(gun->crosshair().has_value());
+  menu.PauseFlag = true;
   step();
   EXPECT_FALSE(gun->crosshair().has_value());
 }

@@ -238,7 +238,7 @@ TEST_F(level_loadingTest, StartClearsTheFailureFlagHidesTheActionCameraAndLocksT
   EXPECT_FALSE(canvas.enabled());
   EXPECT_TRUE(setup.ReloadFlag);
   EXPECT_FLOAT_EQ(eng::AudioListener::volume(app()), 0.4f);
-  EXPECT_EQ(level_loading::statics(app()).instance.get(), &setup);
+  EXPECT_EQ(level_loading::instance(app()), &setup);
 }
 
 class PauseButton : public level_loadingTest, public ::testing::WithParamInterface<int> {};

@@ -11,6 +11,7 @@
 #include "game/common/Tags.h"
 #include "game/mission/shot/ShotResolution.h"
 #include "game/mission/shot/explosive_barrel.h"
+#include "game/rules/mission_briefing_script.h"
 #include "tests/game/mission/RifleTestScene.h"
 
 namespace game::rifle_testing {
@@ -591,7 +592,8 @@ TEST_F(ShotResolutionTest, InnocentHitInTheTutorialMakesEveryoneRun) {
 
 struct MissCase {
   int level;
-  std::vector<std::string> calls;
+  // The first three missions react at once: their people panic.
+  bool panic;
 };
 
 void PrintTo(const MissCase& c, std::ostream* os) { *os << "level_num " << c.level; }
@@ -600,18 +602,23 @@ class MissReactions : public ShotResolutionTest, public ::testing::WithParamInte
 
 TEST_P(MissReactions, AlertTheLevelAndCallItsFirstMissionReactions) {
   prefs().set_int(keys::level_num, GetParam().level);
+  GameObject& bystander = person("Bystander", "floor2", false);
+  auto& anim = bystander.add_component<eng::Animator>();
+  bystander.get_component<Behaviour_AI>()->can_getscared = true;
+  bystander.get_component<Behaviour_AI>()->anim = &anim;
+  rules->all_humans.emplace_back(&bystander);
   resolve(person("Wall", "Untagged", false));
   EXPECT_TRUE(alerted());
-  EXPECT_EQ(level_ai->calls, GetParam().calls);
+  EXPECT_EQ(anim.get_bool("Nervous"), GetParam().panic);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMission, MissReactions,
-                         ::testing::Values(MissCase{0, {"Level1"}}, MissCase{1, {"Level2"}},
-                                           MissCase{2, {"Level3"}}, MissCase{5, {}}));
+                         ::testing::Values(MissCase{0, true}, MissCase{1, true}, MissCase{2, true},
+                                           MissCase{5, false}));
 
 TEST_F(ShotResolutionTest, MissShowsTheBulletLostPictureOnlyWhereTheMissionAsksForIt) {
   GameObject& brief = app().create_object("Briefing");
-  BriefingStub& briefing = brief.add_component<BriefingStub>();
+  mission_briefing_script& briefing = brief.add_component<mission_briefing_script>();
   GameObject& picture = app().create_object("BulletLost");
   picture.set_active(false);
   briefing.bullet_lost_img = &picture;

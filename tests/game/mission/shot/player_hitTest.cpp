@@ -1,5 +1,4 @@
 #include "engine/store/PrefsStore.h"
-#include "game/common/Calls.h"
 #include "game/common/Keys.h"
 #include "game/mission/shot/player_hit.h"
 #include "tests/game/mission/DamageTestScene.h"
@@ -19,7 +18,7 @@ TEST_F(player_hitTest, TheDeadViewShowsThreeSecondsThenTheResultScreenIsToldOfTh
   hit.deadview = &view;
   app().prefs().set_string(keys::level_failed_complete, keys::level_failed_complete_null);
   step();
-  ASSERT_TRUE(call(&hit, "kill"));
+  hit.start_sequence("kill", hit.kill());
   step();
   EXPECT_TRUE(view.active_self());
   run_game_time(2.8);
