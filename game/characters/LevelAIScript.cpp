@@ -6,6 +6,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/TouchButton.h"  // the fire button's touch blocking
 #include "engine/ui/Text.h"            // the warning message
+#include "game/characters/scripts/Level22Work.h"
 #include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
@@ -291,14 +292,12 @@ void LevelAIScript::Level21() { run(); }
 
 // The bandit runs only once he has fallen from the car.
 void LevelAIScript::Level22() {
-  Component* work = by_name::static_component(app(), seams::level22_work_instance);
+  Level22Work* work = Level22Work::instance(app());
   if (!work) {
     log().error("LevelAIScript.Level22: no Level22Work is up; nobody runs");
     return;
   }
-  if (by_name::as<bool>(by_name::get_field(app(), &work->game_object(), seams::level22_work_target_on_ground))
-          .value_or(false))
-    run();
+  if (work->target_on_ground) run();
 }
 
 void LevelAIScript::Level23() { run(); }

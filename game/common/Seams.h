@@ -30,11 +30,7 @@ inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDam
 inline constexpr Seam civilian_AlertEnemy{{"Civilian", "AlertEnemy"}, "PistolDamage.on_trigger_enter"};
 inline constexpr Seam level3_work_instance{{"Level3Work", "instance"}, "LevelAIScript.Level33"};
 inline constexpr Seam level3_work_just_run{{"Level3Work", "just_run"}, "LevelAIScript.Level33"};
-inline constexpr Seam level22_work_instance{{"Level22Work", "instance"}, "LevelAIScript.Level22"};
-inline constexpr Seam level22_work_target_on_ground{{"Level22Work", "target_on_ground"}, "LevelAIScript.Level22"};
 inline constexpr Seam level28_work_DoAnimation{{"Level28Work", "DoAnimation"}, "LevelAIScript.Level28"};
-inline constexpr Seam level17_enabled{{"Level17", "enabled"}, "ShotResolution.resolve (the real car is hit)"};
-inline constexpr Seam rotate_tyre_enabled{{"RotateTyre", "enabled"}, "mission_initial_work.freeze"};
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 // clang-format on
 
@@ -55,11 +51,9 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &civilian_AlertEnemy,
                                       &level3_work_instance,
                                       &level3_work_just_run,
-                                      &level22_work_instance,
-                                      &level22_work_target_on_ground,
+
                                       &level28_work_DoAnimation,
-                                      &level17_enabled,
-                                      &rotate_tyre_enabled,
+
                                       &gun_upgrade_temp};
 
 }  // namespace game::seams

@@ -8,9 +8,8 @@
 #include "engine/nav/NavAgent.h"               // characters' navigation, frozen with the briefing
 #include "engine/store/PrefsStore.h"
 #include "game/characters/Behaviour_AI.h"
-#include "game/common/ByName.h"
+#include "game/characters/vehicles/RotateTyre.h"  // the tyres of mission 17, frozen with the briefing
 #include "game/common/Keys.h"
-#include "game/common/Seams.h"
 #include "game/mission/shot/DamageReceiver.h"
 
 namespace game {
@@ -52,8 +51,9 @@ void mission_initial_work::freeze(bool live) {
     if (auto* agent = h->get_component<NavAgent>()) agent->set_enabled(live);
   }
   if (app().prefs().get_int(keys::level_num1) == kTyreMission) {
-    by_name::set_enabled(app(), tyrelvl17_1.get(), seams::rotate_tyre_enabled, live);
-    by_name::set_enabled(app(), tyrelvl17_2.get(), seams::rotate_tyre_enabled, live);
+    for (auto& tyre : {tyrelvl17_1, tyrelvl17_2})
+      if (tyre)
+        if (auto* spin = tyre->get_component<RotateTyre>()) spin->set_enabled(live);
   }
   disable_enable_bool = live;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/tween/RotationTween.h"  // the door swinging open
 #include "game/characters/scripts/ScriptSupport.h"
-#include "game/characters/scripts/SpinningTyre.h"
+#include "game/characters/vehicles/RotateTyre.h"
 #include "game/mission/setup/level_loading.h"
 #include "game/rules/mission_briefing_script.h"
 
@@ -24,7 +24,7 @@ void Level17::stop_wheels() {
   }
   for (int i = 0; i < kWheelCount; ++i)
     if (GameObject* wheel = Tyre->child(i))
-      for (SpinningTyre* spin : wheel->get_components<SpinningTyre>()) spin->set_enabled(false);
+      for (RotateTyre* spin : wheel->get_components<RotateTyre>()) spin->set_enabled(false);
 }
 
 // The briefing's target line gives way to the hint of this mission.

@@ -10,10 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
-#include "game/common/ByName.h"
+#include "game/characters/scripts/Level17.h"  // the getaway car once it is hit
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/Gun.h"
@@ -169,7 +168,8 @@ void ShotResolution::resolve(const RaycastHit& hit) {
   }
 
   if (name == names::Real_Car) {
-    by_name::set_enabled(app_, app_.find(names::Level_17_new_Clone), seams::level17_enabled, true);
+    if (GameObject* car_level = app_.find(names::Level_17_new_Clone))
+      if (auto* script = car_level->get_component<Level17>()) script->set_enabled(true);
     if (rules_) rules_->halt_car_fun();
   }
 

@@ -17,6 +17,7 @@
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
+#include "game/characters/scripts/Level22Work.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
@@ -32,18 +33,6 @@ using game::mission_initial_work;
 namespace {
 
 // ---- stand-ins for the level event scripts the reactions read and drive ----
-
-struct Level22WorkStatics {
-  Ref<Component> instance;
-};
-struct Level22WorkDouble : Component {
-  bool target_on_ground = false;
-  void on_create() override { app().statics<Level22WorkStatics>().instance = this; }
-  static void describe(ClassBuilder<Level22WorkDouble>& c) {
-    c.field("target_on_ground", &Level22WorkDouble::target_on_ground)
-        .static_field("instance", &Level22WorkStatics::instance);
-  }
-};
 
 struct Level3WorkStatics {
   Ref<Component> instance;
@@ -132,7 +121,7 @@ class LevelScene {
     reg->add<Animator>("Animator");
     reg->add<FireControl>("FireControl");
     reg->add<Text>("Text");
-    reg->add<Level22WorkDouble>("Level22Work");
+    game::register_scripts_classes(*reg);
     reg->add<Level3WorkDouble>("Level3Work");
     reg->add<Level28WorkDouble>("Level28Work");
     AppOptions o;
@@ -269,7 +258,7 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     LevelScene fresh;
     fresh.app_.prefs().set_int(keys::level_num, r.level_num);
     GameObject& work = fresh.app_.create_object("Level_22_new(Clone)");
-    work.add_component<Level22WorkDouble>().target_on_ground = true;
+    work.add_component<game::Level22Work>().target_on_ground = true;
     work.add_component<Level3WorkDouble>();
     GameObject& l28 = fresh.app_.create_object("Level_28_new(Clone)");
     auto& doer = fresh.app_.create_object("script_obj", &l28).add_component<Level28WorkDouble>();
@@ -491,7 +480,7 @@ TEST(LevelAIScriptTest, FallenBanditRunsOnlyOnceOnTheGround) {
   for (bool on_ground : {false, true}) {
     LevelScene s;
     s.app_.prefs().set_int(keys::level_num, 21);
-    s.app_.create_object("Level_22_new(Clone)").add_component<Level22WorkDouble>().target_on_ground =
+    s.app_.create_object("Level_22_new(Clone)").add_component<game::Level22Work>().target_on_ground =
         on_ground;
     s.give_away();
     s.run_for(0.1);

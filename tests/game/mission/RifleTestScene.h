@@ -23,7 +23,6 @@
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/common/SceneNames.h"
-#include "game/common/Seams.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/rules/EnemyCounter.h"
@@ -31,12 +30,6 @@
 #include "game/rules/mission_initial_work.h"
 
 namespace game::rifle_testing {
-
-// The scripted sequence of the getaway-car mission, a class the game does not build yet.
-class Level17Stub : public eng::Component {
- public:
-  static void describe(eng::ClassBuilder<Level17Stub>&) {}
-};
 
 class RifleScene : public ::testing::Test {
  protected:
@@ -59,7 +52,7 @@ class RifleScene : public ::testing::Test {
     register_rifle_classes(*registry_);
     register_rules_classes(*registry_);
     register_characters_classes(*registry_);
-    registry_->add<Level17Stub>(std::string(seams::level17_enabled.cls));
+    register_scripts_classes(*registry_);
   }
   // A hook that threw is a fault in these scenes, whatever the test looked at.
   void TearDown() override {

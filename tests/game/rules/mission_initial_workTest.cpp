@@ -15,6 +15,7 @@
 #include "engine/store/PrefsStore.h"
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
+#include "game/characters/vehicles/RotateTyre.h"
 #include "game/common/Keys.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/rules/mission_initial_work.h"
@@ -24,9 +25,6 @@ using game::Behaviour_AI;
 using game::mission_initial_work;
 
 namespace {
-
-// Stands in for the wheel spinner of the getaway car.
-struct RotateTyreDouble : Component {};
 
 using List = std::vector<Ref<GameObject>> mission_initial_work::*;
 using Flag = bool Behaviour_AI::*;
@@ -57,7 +55,7 @@ class mission_initial_workTest : public ::testing::Test {
     reg->add<game::DamageManager>("DamageManager");
     reg->add<NavAgent>("NavAgent");
     reg->add<Animator>("Animator");
-    reg->add<RotateTyreDouble>("RotateTyre");
+    game::register_vehicles_classes(*reg);
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -267,8 +265,8 @@ TEST_F(mission_initial_workTest, FreezeHidesPropsStopsCharactersAndTheTyresOfMis
     GameObject& marker = app_.create_object("Head Marker");
     GameObject& tyre1 = app_.create_object("Tyre 1");
     GameObject& tyre2 = app_.create_object("Tyre 2");
-    auto& spin1 = tyre1.add_component<RotateTyreDouble>();
-    auto& spin2 = tyre2.add_component<RotateTyreDouble>();
+    auto& spin1 = tyre1.add_component<game::RotateTyre>();
+    auto& spin2 = tyre2.add_component<game::RotateTyre>();
     rules_->objects_of_levels = {&prop};
     rules_->humans = {person.obj};
     rules_->head_shot_indicators = {&marker};

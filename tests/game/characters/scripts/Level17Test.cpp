@@ -2,7 +2,7 @@
 // the hint replaces the target line, the door opens and the criminals get out on their timetable.
 #include "engine/tween/RotationTween.h"
 #include "game/characters/scripts/Level17.h"
-#include "game/characters/scripts/SpinningTyre.h"
+#include "game/characters/vehicles/RotateTyre.h"
 #include "game/mission/setup/level_loading.h"
 #include "game/rules/mission_briefing_script.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
@@ -12,12 +12,10 @@ namespace {
 
 using eng::GameObject;
 
-struct TyreDouble : SpinningTyre {};
-
 class Level17Test : public ScriptScene {
  protected:
   Level17Test() {
-    registry().add<TyreDouble>("TyreDouble");
+    registry().add<RotateTyre>("RotateTyre");
     registry().add<level_loading>("level_loading");
     build();
     auto& briefing = app().create_object("briefing").add_component<mission_briefing_script>();
@@ -33,7 +31,7 @@ class Level17Test : public ScriptScene {
     script_->set_enabled(false);
     GameObject& tyre = app().create_object("Tyre");
     for (int i = 0; i < 5; ++i)
-      wheels_.push_back(&app().create_object("wheel", &tyre).add_component<TyreDouble>());
+      wheels_.push_back(&app().create_object("wheel", &tyre).add_component<RotateTyre>());
     script_->Tyre = &tyre;
     script_->Door = &app().create_object("Door");
     door_ = &script_->Door->add_component<eng::RotationTween>();
@@ -57,7 +55,7 @@ class Level17Test : public ScriptScene {
   GameObject* hint_ = nullptr;
   GameObject* red_ = nullptr;
   eng::RotationTween* door_ = nullptr;
-  std::vector<TyreDouble*> wheels_;
+  std::vector<RotateTyre*> wheels_;
 };
 
 TEST_F(Level17Test, NothingHappensUntilAShotHitsTheCar) {

@@ -1,8 +1,6 @@
 // The gangster's car of mission 22: its timetable (arrive, halt, step out, walk, drive on), what a
 // decisive shot cuts short, and the level triggers' way in through the static instance.
 #include "game/characters/scripts/Level22Work.h"
-#include "game/common/Calls.h"
-#include "game/rules/StaticLookup.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 
 namespace game::testing {
@@ -80,10 +78,6 @@ TEST_F(Level22WorkTest, TheLevelTriggersFindItThroughItsStaticInstance) {
   Level22Work& s = script();
   step();
   EXPECT_EQ(Level22Work::instance(app()), &s);
-  eng::Component* found = static_component(app(), "Level22Work", "instance");
-  ASSERT_EQ(found, &s);
-  s.target_on_ground = true;
-  EXPECT_EQ(get_field_as<bool>(&found->game_object(), "Level22Work", "target_on_ground"), true);
 }
 
 }  // namespace

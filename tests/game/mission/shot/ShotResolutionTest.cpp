@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "game/characters/scripts/Level17.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
@@ -631,7 +632,7 @@ TEST_F(ShotResolutionTest, MissShowsTheBulletLostPictureOnlyWhereTheMissionAsksF
 
 TEST_F(ShotResolutionTest, RealCarStartsItsLevelSequence) {
   GameObject& level = app().create_object(std::string(names::Level_17_new_Clone));
-  Level17Stub& sequence = level.add_component<Level17Stub>();
+  Level17& sequence = level.add_component<Level17>();
   sequence.set_enabled(false);
   resolve(person(std::string(names::Real_Car), "Untagged", false));
   EXPECT_TRUE(sequence.enabled());
