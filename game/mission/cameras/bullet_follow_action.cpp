@@ -14,8 +14,8 @@
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/CameraShake.h"
-#include "game/mission/shot/DamageManager.h"
 #include "game/mission/rifle/Gun.h"
+#include "game/mission/shot/DamageManager.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/mission_initial_work.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Slider.h"
+#include "game/mission/SceneLinks.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/GunHanddle.h"
-#include "game/mission/SceneLinks.h"
 
 namespace game {
 

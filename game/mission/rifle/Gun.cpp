@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/mission/rifle/FPSController.h"
 #include "game/mission/SceneLinks.h"
-#include "game/mission/shot/ShotResolution.h"
+#include "game/mission/rifle/FPSController.h"
 #include "game/mission/setup/level_loading.h"
+#include "game/mission/shot/ShotResolution.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_initial_work.h"
 
