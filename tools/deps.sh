@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, play and test, once.
+# python3 regenerates the assets in a test; clang-format (version 14 on bookworm) checks the layout.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
-          libsdl2-dev libgles-dev libegl-dev libstb-dev fontconfig fonts-wqy-microhei xvfb xauth)
+          libsdl2-dev libgles-dev libegl-dev libstb-dev fontconfig fonts-wqy-microhei xvfb xauth
+          python3 clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

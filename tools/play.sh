@@ -3,6 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSNIPER_TESTS=OFF >/dev/null
+# Warnings stay warnings here: a newer compiler's new warning must not keep a player from playing.
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSNIPER_TESTS=OFF \
+  -DSNIPER_WERROR=OFF >/dev/null
 cmake --build "$root/build/release" --target sniper
 exec "$root/build/release/sniper" "$@"

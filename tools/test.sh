@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs every test.
+# Installs what is missing, checks the layout, builds with the sanitizers and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh"
+# A formatting slip fails before anything is built.
+"$root/tools/format-check.sh"
 build="$root/build/asan"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSNIPER_SANITIZE=ON >/dev/null
+# Warnings in our own code are errors here (and so in CI).
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSNIPER_SANITIZE=ON -DSNIPER_WERROR=ON >/dev/null
 cmake --build "$build"
 jobs=$(nproc)
 cd "$build"

@@ -162,7 +162,7 @@ void Animation::set_default_wrap(const std::string& name) {
 
 // ---- playing ----
 
-void Animation::start(Clip& c) {
+void Animation::start_clip(Clip& c) {
   if (c.playing) return;
   c.playing = true;
   // A clip played backwards starts from its end.
@@ -182,7 +182,7 @@ bool Animation::play(std::string_view name) {
   if (!target) return warn_missing(name);
   for (auto& c : clips_)
     if (&c != target) halt(c);
-  start(*target);
+  start_clip(*target);
   target->weight = 1;
   target->fade_target = 1;
   target->fade_rate = 0;
@@ -210,7 +210,7 @@ bool Animation::cross_fade(std::string_view name, float fade_seconds) {
     c.fade_rate = rate;
   }
   if (!target->playing) {
-    start(*target);
+    start_clip(*target);
     target->weight = 0;
   }
   target->fade_target = 1;

@@ -88,7 +88,8 @@ class Animation : public Component {
   const Clip& require(std::string_view name) const;
   Clip& require(std::string_view name);
   WrapMode wrap_of(const Clip& c) const { return c.wrap ? *c.wrap : default_wrap_; }
-  void start(Clip& c);
+  // Named apart from the start hook of the component, which an overload would hide.
+  void start_clip(Clip& c);
   static void halt(Clip& c);
   bool warn_missing(std::string_view name) const;
   bool play_op(std::string name) { return play(name); }

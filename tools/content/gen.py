@@ -1,4 +1,6 @@
-"""Writes the mission scene, the shared templates and the mission templates under assets/."""
+"""Writes the mission scene, the shared templates and the mission templates under assets/
+(or under the folder given with --out)."""
+import argparse
 import os
 import sys
 
@@ -8,7 +10,7 @@ import scene
 import mission_gen
 from missions import MISSIONS, LOOKS
 
-ASSETS = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
 def out(rel, data):
@@ -17,7 +19,11 @@ def out(rel, data):
     jsonfmt.write(path, data)
 
 
-def main():
+def main(argv=None):
+    global ASSETS
+    args = argparse.ArgumentParser(description=__doc__)
+    args.add_argument("--out", metavar="DIR", default=ASSETS, help="folder to write into (default: assets/)")
+    ASSETS = args.parse_args(argv).out
     out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                                   {"name": "MyLevels", "file": "scenes/mission.json"}]})

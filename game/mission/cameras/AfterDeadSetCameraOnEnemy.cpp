@@ -1,8 +1,8 @@
 #include "game/mission/cameras/AfterDeadSetCameraOnEnemy.h"
 
 #include "game/common/SceneNames.h"
-#include "game/mission/rifle/Gun.h"
 #include "game/mission/cameras/bullet_follow_camera.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/EnemyCounter.h"
 
 namespace game {

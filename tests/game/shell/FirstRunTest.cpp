@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/PrefsStore.h"
-#include "game/shell/FirstRun.h"
 #include "game/common/Keys.h"
+#include "game/shell/FirstRun.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/CameraShake.h"
-#include "game/mission/shot/DamageManager.h"
-#include "game/mission/rifle/Gun.h"
 #include "game/mission/cameras/bullet_follow_action.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/mission/shot/DamageManager.h"
 #include "tests/game/mission/DamageTestScene.h"
 
 namespace game::testing {

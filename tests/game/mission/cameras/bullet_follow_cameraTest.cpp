@@ -2,9 +2,9 @@
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/AfterDeadSetCameraOnEnemy.h"
-#include "game/mission/rifle/Gun.h"
 #include "game/mission/cameras/bullet_follow_action.h"
 #include "game/mission/cameras/bullet_follow_camera.h"
+#include "game/mission/rifle/Gun.h"
 #include "tests/game/mission/DamageTestScene.h"
 
 namespace game::testing {
