@@ -67,9 +67,15 @@ TEST_F(Level21WorkTest, ThePlannersStillStandingGetNervousAndTheBystandersFlee) 
     step();
     s.DoAnimation();
     const bool any_down = c.fat_down || c.black_down || c.blue_down;
-    if (!c.fat_down) EXPECT_EQ(fat_.anim->get_bool("Nervous"), any_down);
-    if (!c.black_down) EXPECT_EQ(black_.anim->get_bool("Nervous"), any_down);
-    if (!c.blue_down) EXPECT_EQ(blue_.anim->get_bool("Nervous"), any_down);
+    if (!c.fat_down) {
+      EXPECT_EQ(fat_.anim->get_bool("Nervous"), any_down);
+    }
+    if (!c.black_down) {
+      EXPECT_EQ(black_.anim->get_bool("Nervous"), any_down);
+    }
+    if (!c.blue_down) {
+      EXPECT_EQ(blue_.anim->get_bool("Nervous"), any_down);
+    }
     EXPECT_EQ(ch1_.anim->get_bool("Run"), any_down);
     EXPECT_EQ(ch2_.anim->get_bool("Run"), any_down);
     EXPECT_EQ(s.PathFor1Ch->active_self(), any_down);

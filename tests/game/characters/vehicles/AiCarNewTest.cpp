@@ -254,7 +254,9 @@ TEST_F(AiCarNewTest, ACarWithoutItsPathOrWheelsSaysWhatIsMissingAndStandsStill) 
     EXPECT_NE(errors_[0].find("AiCarNew on \"AI Car\""), std::string::npos) << errors_[0];
     EXPECT_NE(errors_[0].find(k.says), std::string::npos) << errors_[0];
     EXPECT_LT(std::hypot(car_->position().x, car_->position().z), 0.05f);
-    if (k.wheels) EXPECT_EQ(wheels_[2]->motor_torque, 0);
+    if (k.wheels) {
+      EXPECT_EQ(wheels_[2]->motor_torque, 0);
+    }
   }
 }
 
