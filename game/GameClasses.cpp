@@ -9,6 +9,7 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_cameras_classes(reg);
   register_rules_classes(reg);
   register_characters_classes(reg);
+  register_scripts_classes(reg);
 }
 
 }  // namespace game

@@ -16,5 +16,6 @@ void register_shot_classes(eng::ClassRegistry& reg);        // game/mission/shot
 void register_cameras_classes(eng::ClassRegistry& reg);     // game/mission/cameras
 void register_rules_classes(eng::ClassRegistry& reg);       // game/rules
 void register_characters_classes(eng::ClassRegistry& reg);  // game/characters
+void register_scripts_classes(eng::ClassRegistry& reg);     // game/characters/scripts
 
 }  // namespace game

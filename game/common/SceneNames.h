@@ -43,6 +43,8 @@ inline constexpr std::string_view Fat_Criminal = "Fat Criminal";
 inline constexpr std::string_view Black_Criminal = "Black Criminal";
 inline constexpr std::string_view Enemy_Gun = "Enemy Gun";
 inline constexpr std::string_view Gun_Pos = "Gun Pos";
+// The bullet camera's bullet once the rifle has spawned it: while it exists a bullet is in flight.
+inline constexpr std::string_view Bullet_Clone = "Bullet(Clone)";
 
 // Numbered enemy guns and the poses they jump to: "Enemy Gun" + i and "Gun Pos" + i, no space
 // before the number.

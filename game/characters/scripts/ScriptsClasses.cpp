@@ -1,0 +1,30 @@
+// The missions' event scripts: staged arrivals, return fire, timers and the reactions to the
+// enemies left.
+#include "game/GameClasses.h"
+#include "game/characters/scripts/Level17.h"
+#include "game/characters/scripts/Level18Script.h"
+#include "game/characters/scripts/Level19Script.h"
+#include "game/characters/scripts/Level21Work.h"
+#include "game/characters/scripts/Level22Work.h"
+#include "game/characters/scripts/Level23BodyHitBlastOnRagdoll.h"
+#include "game/characters/scripts/Level24Work.h"
+#include "game/characters/scripts/Level25Work.h"
+#include "game/characters/scripts/Level5Work.h"
+#include "game/characters/scripts/Level9Work.h"
+
+namespace game {
+
+void register_scripts_classes(eng::ClassRegistry& reg) {
+  reg.add<Level5Work>("Level5Work");
+  reg.add<Level9Work>("Level9Work");
+  reg.add<Level17>("Level17");
+  reg.add<Level18Script>("Level18Script");
+  reg.add<Level19Script>("Level19Script");
+  reg.add<Level21Work>("Level21Work");
+  reg.add<Level22Work>("Level22Work");
+  reg.add<Level23BodyHitBlastOnRagdoll>("Level23BodyHitBlastOnRagdoll");
+  reg.add<Level24Work>("Level24Work");
+  reg.add<Level25Work>("Level25Work");
+}
+
+}  // namespace game

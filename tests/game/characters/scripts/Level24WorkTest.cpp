@@ -1,0 +1,39 @@
+// The four gangsters of mission 24: everyone runs once three are left, only after the script is
+// armed and only once.
+#include "game/characters/scripts/Level24Work.h"
+#include "tests/game/characters/scripts/ScriptScene.h"
+
+namespace game::testing {
+namespace {
+
+class Level24WorkTest : public ScriptScene {};
+
+TEST_F(Level24WorkTest, ThreeLeftMakesEveryoneRunOnceArmed) {
+  Person gangster = person("Cap");
+  app().create_object("script").add_component<Level24Work>();
+  counter->TotalEnemies = 3;
+  run_until(Level24Work::kArmDelay - 0.05);
+  EXPECT_FALSE(gangster.ai->run) << "not armed yet";
+  run_until(Level24Work::kArmDelay + 0.05);
+  EXPECT_TRUE(gangster.ai->run);
+
+  gangster.ai->run = false;
+  counter->TotalEnemies = 2;
+  step();
+  counter->TotalEnemies = 3;
+  step(5);
+  EXPECT_FALSE(gangster.ai->run);
+}
+
+TEST_F(Level24WorkTest, OtherCountsLeaveThemAlone) {
+  Person gangster = person("Cap");
+  app().create_object("script").add_component<Level24Work>();
+  for (int left : {4, 2, 1, 0}) {
+    counter->TotalEnemies = left;
+    run_until(now() + 1);
+    EXPECT_FALSE(gangster.ai->run) << left;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
