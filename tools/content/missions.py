@@ -59,9 +59,9 @@ def stander(name, look, pos, yaw, role="innocent", flee=None, counted=False, **e
 
 
 def armed(name, i, gun="#101010"):
-    """A gunman's rifle "Enemy Gun<i>" at his hip (its first child the muzzle flash) and "Gun Pos<i>", where
+    """A gunman's rifle "Enemy Gun<i>" across his chest (its first child the muzzle flash) and "Gun Pos<i>", where
     he holds it when he fires; his behaviour raises it there. The rifle in his rig stays for his dead body."""
-    rifle = {"name": f"Enemy Gun{i}", "position": [0.3, 1.0, 0.12], "rotation": [40, 0, 0],
+    rifle = {"name": f"Enemy Gun{i}", "position": [0.04, 1.12, 0.24], "rotation": [-35, -55, 0],
              "components": [{"type": "Visual", "shape": "box", "size": [0.06, 0.09, 0.95], "color": gun, "part": "gun"}],
              "children": [{"name": "Muzzle Flash", "active": False, "position": [0, 0.02, 0.55], "components": [
                  {"type": "Visual", "shape": "sphere", "size": [0.28, 0.28, 0.4], "color": "#FFD27A"},
