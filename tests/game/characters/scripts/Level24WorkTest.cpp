@@ -35,5 +35,16 @@ TEST_F(Level24WorkTest, OtherCountsLeaveThemAlone) {
   }
 }
 
+TEST_F(Level24WorkTest, AMissingEnemyCounterIsReportedOnceAndNobodyRuns) {
+  Person gangster = person("Cap");
+  app().create_object("script").add_component<Level24Work>();
+  app().destroy(*counter);
+  run_until(4);
+  EXPECT_FALSE(gangster.ai->run);
+  int lines = 0;
+  for (const auto& e : errors) lines += e.find("no enemy counter") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
 }  // namespace
 }  // namespace game::testing
