@@ -67,7 +67,8 @@ def armed(name, i, gun="#101010"):
                  {"type": "Visual", "shape": "sphere", "size": [0.28, 0.28, 0.4], "color": "#FFD27A"},
                  {"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.15, "size": 0.6,
                   "loop": True}]}]}
-    aim = {"name": f"Gun Pos{i}", "position": [0.18, 1.42, 0.42]}
+    # Pitched so that the raised rifle, seen from the player's roof, points straight at the player.
+    aim = {"name": f"Gun Pos{i}", "position": [0.18, 1.42, 0.42], "rotation": [90, 0, 0]}
     return {"children": [rifle, aim],
             "override": {"Rig/Gun>active": False, ".>Behaviour_AI.gun_mine": f"{name}/Enemy Gun{i}",
                          ".>Behaviour_AI.gunpoint": f"{name}/Gun Pos{i}"}}
