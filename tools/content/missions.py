@@ -239,7 +239,7 @@ MISSIONS = [
             stander("Fat Planner", "planner_fat", (31.5, -22.5), 70, role="criminal", counted=True,
                     flee=[(25, -27), (24, -14)]),
             stander("Black Planner", "planner_black", (33.3, -21.2), -150, role="criminal", counted=True,
-                    flee=[(44, -14), (50, -26)]),
+                    flee=[(40, -13.5), (50, -26)]),
             stander("Blue Planner", "planner_blue", (33.1, -23.7), -40, role="criminal", counted=True,
                     flee=[(38, -27.5), (48, -21)]),
             walker("Bystander 1", "brown", (46, -12), (26, -12)),
