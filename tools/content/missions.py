@@ -67,8 +67,9 @@ def armed(name, i, gun="#101010"):
                  {"type": "Visual", "shape": "sphere", "size": [0.28, 0.28, 0.4], "color": "#FFD27A"},
                  {"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.15, "size": 0.6,
                   "loop": True}]}]}
-    # Pitched so that the raised rifle, seen from the player's roof, points straight at the player.
-    aim = {"name": f"Gun Pos{i}", "position": [0.18, 1.42, 0.42], "rotation": [90, 0, 0]}
+    # Held along the hanging right arm, muzzle down: a held rifle moves with that arm, and the shooting
+    # pose raises the arm forward, which brings the rifle up to the shoulder pointing at the player.
+    aim = {"name": f"Gun Pos{i}", "position": [0.31, 0.95, 0.12], "rotation": [90, 0, 0]}
     return {"children": [rifle, aim],
             "override": {"Rig/Gun>active": False, ".>Behaviour_AI.gun_mine": f"{name}/Enemy Gun{i}",
                          ".>Behaviour_AI.gunpoint": f"{name}/Gun Pos{i}"}}
