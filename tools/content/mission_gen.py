@@ -23,6 +23,11 @@ class Problems(list):
             self.append(msg)
 
 
+def height(c):
+    # Where the character's feet are: the pavement, or a roof the mission puts him on.
+    return c.get("y", Y)
+
+
 def character_points(c):
     pts = list(c["path"]) if c["walk"] else [c["pos"]]
     # Sample the legs of a walk so every place the target passes is checked.
@@ -46,8 +51,8 @@ def build(m, problems):
     # ---- staging checks ----
     for c in chars:
         for p in character_points(c):
-            head = (p[0], Y + 1.77, p[1])
-            body = (p[0], Y + 1.0, p[1])
+            head = (p[0], height(c) + 1.77, p[1])
+            body = (p[0], height(c) + 1.0, p[1])
             d = dist(eye, head)
             bearing = wrap(yaw_to(eye, head) - yaw)
             pitch = pitch_down(eye, body)
@@ -81,7 +86,7 @@ def build(m, problems):
         point_names = []
         for i, p in enumerate(c["path"]):
             n = f"{c['name']} {i + 1}"
-            waypoints.append({"name": n, "position": v3(p)})
+            waypoints.append({"name": n, "position": v3(p, height(c))})
             point_names.append(f"Waypoints/{n}")
         if point_names:
             ov[".>Behaviour_AI.points"] = point_names
@@ -94,8 +99,12 @@ def build(m, problems):
             face = c["yaw"]
         if c["role"] == "criminal":
             ov[".>Behaviour_AI.can_shoot"] = True
+        # What the mission adds to this one character: overrides of its parts, objects it carries.
+        ov.update(c.get("override", {}))
         obj = {"instance": "templates/person", "name": c["name"], "tag": tag,
-               "position": v3(start), "rotation": [0, round(face, 2), 0], "override": ov}
+               "position": v3(start, height(c)), "rotation": [0, round(face, 2), 0], "override": ov}
+        if c.get("children"):
+            obj["children"] = list(c["children"])
         if idx == 0 and c["role"] == "innocent":
             # The first mission fails at once when a first-time player kills a passer-by.
             obj.setdefault("components", []).append({"type": "FailDueToInnocentKill"})
@@ -146,6 +155,19 @@ def build(m, problems):
              "enemy": [c["name"] for c in targets], "all_humans": [c["name"] for c in chars]}
     rules.update(m["rules"])
 
+    # The mission's own event scripts: each goes on the template root, or on the named character.
+    root_components = [rules]
+    for script in m.get("scripts", []):
+        comp = {"type": script["type"], **script.get("fields", {})}
+        on = script.get("on")
+        if on is None:
+            root_components.append(comp)
+            continue
+        holder = next((o for o in people if o["name"] == on), None)
+        problems.need(holder is not None, f"mission {idx}: script {script['type']} on {on}, who is not in the mission")
+        if holder is not None:
+            holder.setdefault("components", []).append(comp)
+
     shots = [{"target": s["target"], "part": s["part"], **({"wait": s["wait"]} if "wait" in s else {})}
              for s in m["shots"]]
     for s in shots:
@@ -155,10 +177,10 @@ def build(m, problems):
         "root": {
             "name": root_name,
             "comment": m["notes"],
-            "components": [rules],
+            "components": root_components,
             "children": [
                 {"name": "BriefingCamStart", "position": [round(x, 2) for x in start]},
-                {"name": "BriefingCamTarget", "position": v3(centre, 1.3),
+                {"name": "BriefingCamTarget", "position": v3(centre, height(main) - Y + 1.3),
                  "rotation": [0, round(yaw_to(eye, (centre[0], 0, centre[1])), 2), 0]},
                 {"name": "PlayerPoint", "position": list(eye), "rotation": [0, round(yaw, 2), 0]},
                 {"name": "Waypoints", "children": waypoints},

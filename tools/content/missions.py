@@ -28,16 +28,51 @@ LOOKS = {
     "teal": {"jacket": "#2E8A8A", "trousers": "#303030", "skin": "#8D5A3B"},
     "orange": {"jacket": "#D0702A", "trousers": "#2A2A36", "skin": "#C68E62"},
     "old_man": {"jacket": "#6E6250", "trousers": "#4A4A4A", "skin": "#E6C0A0", "hat": "#4A3A2A"},
+    # the rooftop gunmen, in dark combat jackets and black caps
+    "roof_gunman": {"jacket": "#3B3F45", "trousers": "#23262B", "skin": "#C99670", "hat": "#141414", "gun": "#101010"},
+    # the two gunmen among the crowd
+    "fat_gunman": {"jacket": "#5C3A1E", "trousers": "#2B2B2B", "skin": "#D9A47C", "gun": "#101010"},
+    "black_gunman": {"jacket": "#141414", "trousers": "#141414", "skin": "#8D5A3B", "hat": "#141414", "gun": "#101010"},
+    # the three planners at the fountain
+    "planner_fat": {"jacket": "#B89B72", "trousers": "#4A4036", "skin": "#E0B090", "briefcase": "#3B2210"},
+    "planner_black": {"jacket": "#1A1A1A", "trousers": "#1A1A1A", "skin": "#8D5A3B"},
+    "planner_blue": {"jacket": "#24489A", "trousers": "#2A2A30", "skin": "#D2A07A"},
+    # the four street gangsters: one in a cap, the others by their jackets
+    "gang_green": {"jacket": "#2F6B2F", "trousers": "#1B1B3A", "skin": "#C58D63", "gun": "#101010"},
+    "gang_grey": {"jacket": "#7A7A7A", "trousers": "#1B1B3A", "skin": "#E2B48E", "gun": "#101010"},
+    "gang_red": {"jacket": "#9E1B1B", "trousers": "#1B1B3A", "skin": "#8D5A3B", "gun": "#101010"},
+    # the double agent in his leather jacket and his bodyguard in black
+    "jacket_agent": {"jacket": "#8A5A2B", "trousers": "#2E3440", "skin": "#E2B48E"},
+    "bodyguard": {"jacket": "#121212", "trousers": "#121212", "skin": "#C68E62", "hat": "#121212"},
 }
 
 
-def walker(name, look, a, b, role="innocent", z=None, counted=False, extra=None):
-    return {"name": name, "look": look, "role": role, "path": [a, b], "walk": True, "counted": counted, **(extra or {})}
+# Extra keys a character may carry: "y" (the height it stands at, a roof), "override" (instance
+# overrides of its parts), "children" (objects it carries, after the person's own children).
+def walker(name, look, a, b, role="innocent", counted=False, **extra):
+    return {"name": name, "look": look, "role": role, "path": [a, b], "walk": True, "counted": counted, **extra}
 
 
-def stander(name, look, pos, yaw, role="innocent", flee=None, counted=False):
+def stander(name, look, pos, yaw, role="innocent", flee=None, counted=False, **extra):
     return {"name": name, "look": look, "role": role, "pos": pos, "yaw": yaw, "walk": False, "counted": counted,
-            "path": flee or []}
+            "path": flee or [], **extra}
+
+
+def armed(name, i, gun="#101010"):
+    """A gunman's rifle "Enemy Gun<i>" across his chest (its first child the muzzle flash) and "Gun Pos<i>", where
+    he holds it when he fires; his behaviour raises it there. The rifle in his rig stays for his dead body."""
+    rifle = {"name": f"Enemy Gun{i}", "position": [0.04, 1.12, 0.24], "rotation": [-35, -55, 0],
+             "components": [{"type": "Visual", "shape": "box", "size": [0.06, 0.09, 0.95], "color": gun, "part": "gun"}],
+             "children": [{"name": "Muzzle Flash", "active": False, "position": [0, 0.02, 0.55], "components": [
+                 {"type": "Visual", "shape": "sphere", "size": [0.28, 0.28, 0.4], "color": "#FFD27A"},
+                 {"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.15, "size": 0.6,
+                  "loop": True}]}]}
+    # Held along the hanging right arm, muzzle down: a held rifle moves with that arm, and the shooting
+    # pose raises the arm forward, which brings the rifle up to the shoulder pointing at the player.
+    aim = {"name": f"Gun Pos{i}", "position": [0.31, 0.95, 0.12], "rotation": [90, 0, 0]}
+    return {"children": [rifle, aim],
+            "override": {"Rig/Gun>active": False, ".>Behaviour_AI.gun_mine": f"{name}/Enemy Gun{i}",
+                         ".>Behaviour_AI.gunpoint": f"{name}/Gun Pos{i}"}}
 
 
 CAR_LOOP = [(-150, -3), (150, -3), (150, 3), (-150, 3)]
@@ -103,6 +138,29 @@ MISSIONS = [
         "shots": [{"target": "Mr Aston", "part": "body"}],
     },
     {
+        "index": 4, "vantage": "skyline", "focus": (-100, 12), "minX": -45, "maxX": 45,
+        "notes": "Three gunmen in black caps hold the roof of the parking deck. While one or two of them are "
+                 "left they raise their rifles and fire at the player, whose health runs out in about "
+                 "sixteen seconds; a shot into the scenery makes all three fire, and the player is dead two "
+                 "seconds later. The street below is full of passers-by.",
+        "rules": {},
+        "characters": [
+            stander("Roof Gunman 1", "roof_gunman", (-93, 14.5), 40, role="criminal", counted=True, y=20.5,
+                    **armed("Roof Gunman 1", 1)),
+            walker("Roof Gunman 2", "roof_gunman", (-99, 23), (-113, 23), role="criminal", counted=True, y=20.5,
+                   **armed("Roof Gunman 2", 2)),
+            stander("Roof Gunman 3", "roof_gunman", (-110, 13.5), -30, role="criminal", counted=True, y=20.5,
+                    **armed("Roof Gunman 3", 3)),
+            walker("Walker 1", "blue", (-94, -8.0), (-80, -8.0)),
+            walker("Walker 2", "yellow", (-78, -7.4), (-92, -7.4)),
+            stander("Woman", "purple", (-86, -9.3), 0, flee=[(-70, -9.3), (-60, -9.3)]),
+        ],
+        "cars": [{"name": "Car", "color": "#8A1E1E", "start": 0.3}],
+        "scripts": [{"type": "Level5Work", "fields": {"Flag": True, "FailFlag": True}}],
+        "shots": [{"target": "Roof Gunman 1", "part": "body"}, {"target": "Roof Gunman 3", "part": "head", "wait": 1.5},
+                  {"target": "Roof Gunman 2", "part": "body", "wait": 4.5}],
+    },
+    {
         "index": 7, "vantage": "parking", "focus": (-53, -8), "minX": -50, "maxX": 50,
         "notes": "The thief with the black briefcase walks the south pavement eastwards.",
         "rules": {},
@@ -115,6 +173,29 @@ MISSIONS = [
         ],
         "cars": [],
         "shots": [{"target": "Briefcase Man", "part": "head"}],
+    },
+    {
+        "index": 8, "vantage": "office_east", "focus": (118, 6), "minX": -45, "maxX": 45,
+        "notes": "Two gunmen walk among the people on the north pavement at the east end: the stout one in the "
+                 "brown leather jacket and the one dressed all in black; they are the only ones with rifles. "
+                 "Once one of them is down the other raises his rifle and fires at the player, whose health "
+                 "runs out in about eight seconds; a shot into the scenery makes both fire, and the mission is "
+                 "lost five and a half seconds later unless it was won.",
+        "rules": {},
+        "characters": [
+            walker("Fat Criminal", "fat_gunman", (108, 8.2), (124, 8.2), role="criminal", counted=True,
+                   **armed("Fat Criminal", 2)),
+            stander("Black Criminal", "black_gunman", (131, 9.2), -160, role="criminal", counted=True,
+                    **armed("Black Criminal", 3)),
+            walker("Walker 1", "white_shirt", (113, 8.9), (100, 8.9)),
+            walker("Walker 2", "teal", (119, 7.3), (137, 7.3)),
+            stander("Vendor", "orange", (115.5, 9.5), 180, flee=[(100, 9.4), (90, 9.4)]),
+            stander("Girl", "red", (126, 9.5), 150, flee=[(140, 9.4), (150, 9.4)]),
+            walker("Walker 3", "blue", (104, -8.0), (124, -8.0)),
+        ],
+        "cars": [{"name": "Car", "color": "#2E4A7A", "start": 0.5}],
+        "scripts": [{"type": "Level9Work", "fields": {"Flag": True, "FailFlag": True}}],
+        "shots": [{"target": "Fat Criminal", "part": "body"}, {"target": "Black Criminal", "part": "head", "wait": 1.5}],
     },
     {
         "index": 10, "vantage": "parking", "focus": (-141, -8), "minX": -45, "maxX": 45,
@@ -147,6 +228,78 @@ MISSIONS = [
         ],
         "cars": [{"name": "Car", "color": "#E8E8E8", "start": 0.45}],
         "shots": [{"target": "Robber", "part": "head"}],
+    },
+    {
+        "index": 20, "vantage": "office_east", "focus": (34, -20), "minX": -45, "maxX": 45,
+        "notes": "Three men plan mass casualties in a huddle west of the fountain: the stout one in the beige "
+                 "coat with the briefcase, the one in black and the one in the blue jacket. Nobody else stands "
+                 "with them. If all three are still alive forty seconds after the mission came up, everyone runs; "
+                 "they flee away from the huddle, round the square.",
+        "rules": {},
+        "characters": [
+            stander("Fat Planner", "planner_fat", (31.5, -22.5), 70, role="criminal", counted=True,
+                    flee=[(25, -27), (24, -14)]),
+            stander("Black Planner", "planner_black", (33.3, -21.2), -150, role="criminal", counted=True,
+                    flee=[(40, -13.5), (50, -26)]),
+            stander("Blue Planner", "planner_blue", (33.1, -23.7), -40, role="criminal", counted=True,
+                    flee=[(38, -27.5), (48, -21)]),
+            walker("Bystander 1", "brown", (46, -12), (26, -12)),
+            stander("Bystander 2", "yellow", (42.5, -17), 30, flee=[(53, -13), (54, -26)]),
+            walker("Walker 1", "white_shirt", (22, -8.0), (56, -8.0)),
+        ],
+        "cars": [{"name": "Car", "color": "#4A4A52", "start": 0.15}],
+        "scripts": [{"type": "Level21Work", "fields": {
+            "Fat": "Fat Planner", "Black": "Black Planner", "Blue": "Blue Planner",
+            "Ch1": "Bystander 1", "Ch2": "Bystander 2",
+            "PathForFat": "Waypoints/Fat Planner 1", "PathForBlack": "Waypoints/Black Planner 1",
+            "PathForBlue": "Waypoints/Blue Planner 1", "PathFor1Ch": "Waypoints/Bystander 1 1",
+            "TimeToFailLevel": 40}}],
+        "shots": [{"target": "Fat Planner", "part": "head"}, {"target": "Black Planner", "part": "body", "wait": 1.5},
+                  {"target": "Blue Planner", "part": "head", "wait": 4.5}],
+    },
+    {
+        "index": 23, "vantage": "hotel", "focus": (-62, 8), "minX": -50, "maxX": 50,
+        "notes": "Four armed gangsters hang about on the north pavement in front of the low block west of the "
+                 "park: the one in the red cap, and the ones in the green, grey and red jackets. Once one of "
+                 "them is down the others run, each along his own stretch of the street, away from the spot.",
+        "rules": {},
+        "characters": [
+            stander("Cap Gangster", "gangster", (-62, 8.6), -160, role="criminal", counted=True,
+                    flee=[(-80, 8.6), (-94, 8.6)]),
+            stander("Green Gangster", "gang_green", (-60.2, 7.5), -70, role="criminal", counted=True,
+                    flee=[(-47, 7.5), (-37, 8.2)]),
+            stander("Grey Gangster", "gang_grey", (-63.8, 7.3), 60, role="criminal", counted=True,
+                    flee=[(-72, -0.5), (-86, -0.5)]),
+            stander("Red Gangster", "gang_red", (-61.6, 9.4), 170, role="criminal", counted=True,
+                    flee=[(-53, 2.5), (-41, 1.5)]),
+            walker("Walker 1", "blue", (-76, 9.3), (-90, 9.3)),
+            stander("Woman", "purple", (-50.5, 9.5), 180, flee=[(-40, 9.5), (-30, 9.5)]),
+            walker("Walker 2", "yellow", (-44, 7.0), (-32, 7.0)),
+        ],
+        "cars": [{"name": "Car", "color": "#D0D0D0", "start": 0.8}],
+        "scripts": [{"type": "Level24Work", "fields": {
+            "Cap": "Cap Gangster", "Green": "Green Gangster", "Grey": "Grey Gangster", "Red": "Red Gangster",
+            "PathForCap": "Waypoints/Cap Gangster 1", "PathForGreen": "Waypoints/Green Gangster 1",
+            "PathForGrey": "Waypoints/Grey Gangster 1", "PathForRed": "Waypoints/Red Gangster 1"}}],
+        "shots": [{"target": "Cap Gangster", "part": "head"}, {"target": "Green Gangster", "part": "body", "wait": 1.5},
+                  {"target": "Grey Gangster", "part": "body", "wait": 4.0},
+                  {"target": "Red Gangster", "part": "body", "wait": 4.0}],
+    },
+    {
+        "index": 24, "vantage": "skyline", "focus": (-78, -8), "minX": -45, "maxX": 45,
+        "notes": "The double agent in the brown leather jacket walks the south pavement with his bodyguard in "
+                 "black a step behind him. Once one of the two is down everyone runs, then stops and cowers.",
+        "rules": {},
+        "characters": [
+            walker("Man With Jacket", "jacket_agent", (-92, -8.0), (-66, -8.0), role="criminal", counted=True),
+            walker("Bodyguard", "bodyguard", (-93.2, -8.9), (-67.2, -8.9), role="criminal", counted=True),
+            walker("Walker 1", "red", (-58, -9.5), (-72, -9.5)),
+            stander("Newspaper Man", "white_shirt", (-76, -9.6), 20, flee=[(-62, -9.6), (-52, -9.6)]),
+            stander("Girl", "teal", (-95, -9.4), 60, flee=[(-86, -9.6), (-80, -9.6)]),
+        ],
+        "cars": [{"name": "Car", "color": "#3A3A3A", "start": 0.65}],
+        "scripts": [{"type": "Level25Work", "fields": {"BodyGuard": "Bodyguard", "ManWithJacket": "Man With Jacket"}}],
+        "shots": [{"target": "Man With Jacket", "part": "head"}, {"target": "Bodyguard", "part": "body", "wait": 1.5}],
     },
     {
         "index": 37, "vantage": "skyline", "focus": (-33, 15.5), "minX": -50, "maxX": 50,
