@@ -292,9 +292,9 @@ MISSIONS = [
                  "end. 30 s after the briefing he kills the agent and runs off west.",
         "rules": {},
         "characters": [
-            stander("Cap Target Grey Level 10", "grey_cap", (-114.0, -6.7), 90, role="target",
-                    flee=[(-122, -6.7), (-108, -6.6)]),
-            stander("Old man Level 10", "old_man", (-111.6, -7.0), -90, flee=[(-96, -8.8), (-80, -8.8)]),
+            stander("Cap Target Grey Level 10", "grey_cap", (-111.6, -6.7), -90, role="target",
+                    flee=[(-122, -6.7), (-106, -6.6)]),
+            stander("Old man Level 10", "old_man", (-114.0, -7.0), 90, flee=[(-128, -7.4), (-146, -7.4)]),
             walker("Walker 1", "teal", (-104, 8.5), (-124, 8.5)),
             walker("Walker 2", "orange", (-92, -7.4), (-84, -7.4)),
             stander("Shopkeeper", "green", (-120.5, -9.5), 30, flee=[(-134, -9.2), (-150, -9.2)]),
