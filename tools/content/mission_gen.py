@@ -30,6 +30,11 @@ def height(c):
 
 def character_points(c):
     pts = list(c["path"]) if c["walk"] else [c["pos"]]
+    if "start" in c:
+        pts = [c["start"]] + pts
+    # A target's flight on a give-away must stay in sight too.
+    if not c["walk"] and c["role"] == "target":
+        pts += list(c["path"])
     # Sample the legs of a walk so every place the target passes is checked.
     if c["walk"] and len(pts) == 2:
         a, b = pts
@@ -92,8 +97,10 @@ def build(m, problems):
             ov[".>Behaviour_AI.points"] = point_names
         if c["walk"]:
             ov[".>Behaviour_AI.walk"] = True
-            start = c["path"][0]
-            face = yaw_to((start[0], 0, start[1]), (c["path"][1][0], 0, c["path"][1][1]))
+            # A walker with a start of his own heads for the one spot of his circuit and stays there.
+            start = c.get("start", c["path"][0])
+            nxt = c["path"][1] if len(c["path"]) > 1 else c["path"][0]
+            face = yaw_to((start[0], 0, start[1]), (nxt[0], 0, nxt[1]))
         else:
             start = c["pos"]
             face = c["yaw"]
@@ -110,12 +117,18 @@ def build(m, problems):
             obj.setdefault("components", []).append({"type": "FailDueToInnocentKill"})
         if c["counted"] or c["role"] == "target":
             obj.setdefault("components", []).append({"type": "DecreaseCounter"})
+        # What a mission adds to one person: its watchers, sensors and tweens.
+        if c.get("components"):
+            obj.setdefault("components", []).extend(c["components"])
+        if c.get("children"):
+            obj["children"] = c["children"]
         people.append(obj)
 
     cars = []
     if m["cars"]:
         for i, p in enumerate(CAR_LOOP):
             waypoints.append({"name": f"Lane {i + 1}", "position": v3(p, 0.02)})
+    waypoints.extend({"name": n, "position": v3(p, y)} for n, p, y in m.get("waypoints", []))
     for car in m["cars"]:
         # Place the car a fraction of the way round its loop, heading for the next corner.
         legs = [(CAR_LOOP[i], CAR_LOOP[(i + 1) % 4]) for i in range(4)]
@@ -139,20 +152,27 @@ def build(m, problems):
     # The camera looks at the main target where the briefing's freeze catches him, two seconds in.
     main = targets[0]
     if main["walk"]:
-        a, b = main["path"][0], main["path"][1]
+        a, b = (main["start"], main["path"][0]) if "start" in main else (main["path"][0], main["path"][1])
         leg = math.hypot(b[0] - a[0], b[1] - a[1])
         t = min(1.0, 3.0 / leg)
         centre = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
     else:
         centre = main["pos"]
     if len(targets) > 2:
-        centre = focus
+        centre = m.get("briefing_focus", focus)
 
     rules = {"type": "mission_initial_work",
              "humans": [c["name"] for c in targets] + [c["name"] for c in innocents] + [c["name"] for c in m["cars"]],
              "indicator_bool": True, "indicator": [None] * len(targets),
              "cars": [c["name"] for c in m["cars"]], "pedestrians": [c["name"] for c in innocents],
              "enemy": [c["name"] for c in targets], "all_humans": [c["name"] for c in chars]}
+    # Hostages: innocents to the shot, passive enemies to the mission (they die on a give-away).
+    hostages = [c["name"] for c in chars if c.get("passive")]
+    if hostages:
+        rules["pasive_enemy"] = hostages
+    # Props and watchers that wait, hidden, until the briefing closes and the mission goes live.
+    if m.get("live_objects"):
+        rules["objects_of_levels"] = m["live_objects"]
     rules.update(m["rules"])
 
     # The mission's own event scripts: each goes on the template root, or on the named character.
@@ -186,6 +206,7 @@ def build(m, problems):
                 {"name": "Waypoints", "children": waypoints},
                 *people,
                 *cars,
+                *m.get("objects", []),
             ],
         },
         "solution": {"shots": shots, "notes": m["notes"]},

@@ -44,6 +44,14 @@ LOOKS = {
     # the double agent in his leather jacket and his bodyguard in black
     "jacket_agent": {"jacket": "#8A5A2B", "trousers": "#2E3440", "skin": "#E2B48E"},
     "bodyguard": {"jacket": "#121212", "trousers": "#121212", "skin": "#C68E62", "hat": "#121212"},
+    "kidnapper": {"jacket": "#2B2B2B", "trousers": "#1A1A1A", "skin": "#C99670", "hat": "#111111", "gun": "#0E0E0E"},
+    "killer": {"jacket": "#2EAD4B", "trousers": "#2A2A30", "skin": "#DDA880"},
+    "grey_cap": {"jacket": "#3A3F47", "trousers": "#22252A", "skin": "#CF9B74", "hat": "#8E9196", "gun": "#101010"},
+    "steve": {"jacket": "#B8A070", "trousers": "#2A2A30", "skin": "#E6BC96", "hat": "#1A1A1A"},
+    "robber": {"jacket": "#202020", "trousers": "#2A2A2A", "skin": "#C68E62", "hat": "#3A3A3A", "briefcase": "#5A3A1A",
+               "gun": "#0E0E0E"},
+    "tech": {"jacket": "#37474F", "trousers": "#263238", "skin": "#E0B090", "briefcase": "#B0BEC5"},
+    "blue_cap": {"jacket": "#6D6D6D", "trousers": "#2E2E3A", "skin": "#D9A47C", "hat": "#1565C0"},
 }
 
 
@@ -76,6 +84,32 @@ def armed(name, i, gun="#101010"):
 
 
 CAR_LOOP = [(-150, -3), (150, -3), (150, 3), (-150, 3)]
+
+
+def time_limit(target, seconds):
+    """The lost-target watcher. It waits inactive among the mission's live objects, so its clock starts
+    when the briefing closes: a player who reads the briefing slowly loses none of the time."""
+    return {"name": "Time Limit", "active": False,
+            "components": [{"type": "Level2FailDueToLostTarget", "FailureTime": seconds, "Target": target}]}
+
+
+def escape_sensor():
+    """A trigger on a fleeing robber that feels the failure volumes (the body capsule is on a child)."""
+    return {"name": "Escape Sensor", "components": [
+        {"type": "SphereCollider", "is_trigger": True, "radius": 0.35, "center": [0, 1.0, 0]},
+        {"type": "LevelFailOnCubeTouch"}]}
+
+
+def fail_cube(pos):
+    return {"name": "Fail Cube", "active": False, "position": [pos[0], 1.5, pos[1]],
+            "components": [{"type": "BoxCollider", "is_trigger": True, "size": [4, 3, 5]}]}
+
+
+# Steve's getaway car, parked at the south kerb heading east; its door swings on a hinge at its front edge.
+STEVE_CAR = (91.0, -4.6)
+STEVE_DOOR = (91.3, -6.2)  # where Steve stands to get in
+STEVE_WALK = 18.0  # seconds of walking from his start to the door
+
 
 MISSIONS = [
     {
@@ -367,6 +401,166 @@ MISSIONS = [
         "shots": [{"target": "Soldier 4", "part": "body"}, {"target": "Soldier 3", "part": "head", "wait": 4.0},
                   {"target": "Soldier 6", "part": "body", "wait": 4.0}, {"target": "Soldier 1", "part": "head", "wait": 4.0},
                   {"target": "Soldier 2", "part": "body", "wait": 4.0}, {"target": "Soldier 5", "part": "head", "wait": 4.0}],
+    },
+    # ---- missions with a time limit on the target: 5, 6, 9, 11, 12, 13, 14 ----
+    {
+        "index": 5, "vantage": "office_east", "focus": (138, -8), "minX": -45, "maxX": 45,
+        "notes": "A kidnapper in black with a gun holds two hostages against the wall of the block at the east end "
+                 "of the south pavement. A shot that gives the sniper away gets the hostages killed; so does "
+                 "waiting: 35 s after the briefing the kidnapper kills them.",
+        "rules": {},
+        "characters": [
+            stander("Kidnapper", "kidnapper", (138.0, -8.2), 200, role="target", flee=[(137.5, -7.4)]),
+            {**stander("Hostage 1", "white_shirt", (139.1, -9.3), 10, flee=[(150, -8.4), (158, -8.4)]), "passive": True},
+            {**stander("Hostage 2", "yellow", (136.8, -9.4), -10, flee=[(126, -8.6), (116, -8.6)]), "passive": True},
+            walker("Walker 1", "blue", (124, 8.6), (146, 8.6)),
+            walker("Walker 2", "purple", (112, -7.3), (122, -7.3)),
+        ],
+        "cars": [{"name": "Car", "color": "#7A7A80", "start": 0.3}],
+        "live_objects": ["Time Limit"],
+        "objects": [time_limit("Kidnapper", 35)],
+        "shots": [{"target": "Kidnapper", "part": "head"}],
+    },
+    {
+        "index": 6, "vantage": "parking", "focus": (-143, 8), "minX": -45, "maxX": 45,
+        "notes": "The serial killer is the only man in a bright green shirt; he paces the north pavement in front "
+                 "of the west block, looking for his next victim. 35 s after the briefing he is out of the "
+                 "rifle's reach.",
+        "rules": {},
+        "characters": [
+            walker("Green Shirt", "killer", (-136, 6.4), (-152, 6.4), role="target"),
+            walker("Walker 1", "brown", (-148, -7.6), (-128, -7.6)),
+            walker("Walker 2", "red", (-122, 8.8), (-114, 8.8)),
+            stander("Woman", "purple", (-157, 9.2), 90, flee=[(-160, 4), (-160, -6)]),
+            stander("Man Waiting", "white_shirt", (-131, -9.2), 0, flee=[(-112, -8.8), (-98, -8.8)]),
+        ],
+        "cars": [{"name": "Car", "color": "#2E4E7E", "start": 0.05}],
+        "live_objects": ["Time Limit"],
+        "objects": [time_limit("Green Shirt", 35)],
+        "shots": [{"target": "Green Shirt", "part": "body"}],
+    },
+    {
+        "index": 9, "vantage": "hotel", "focus": (-112, -8), "minX": -45, "maxX": 45,
+        "notes": "The enemy in the grey cap has cornered our agent, the old man, on the south pavement at the west "
+                 "end. 30 s after the briefing he kills the agent and runs off west.",
+        "rules": {},
+        "characters": [
+            stander("Cap Target Grey Level 10", "grey_cap", (-111.6, -6.7), -90, role="target",
+                    flee=[(-122, -6.7), (-106, -6.6)]),
+            stander("Old man Level 10", "old_man", (-114.0, -7.0), 90, flee=[(-128, -7.4), (-146, -7.4)]),
+            walker("Walker 1", "teal", (-104, 8.5), (-124, 8.5)),
+            walker("Walker 2", "orange", (-92, -7.4), (-84, -7.4)),
+            stander("Shopkeeper", "green", (-120.5, -9.5), 30, flee=[(-134, -9.2), (-150, -9.2)]),
+        ],
+        "cars": [{"name": "Car", "color": "#8A2A2A", "start": 0.9}],
+        "waypoints": [("Escape 1", (-130, -8.2), Y), ("Escape 2", (-150, -8.2), Y)],
+        "live_objects": ["Time Limit"],
+        "objects": [
+            time_limit("Cap Target Grey Level 10", 30),
+            # The way he runs once he has killed the agent.
+            {"name": "Paths Run", "children": [
+                {"name": "Run 1", "active": False, "components": [
+                    {"type": "Behaviour_AI", "agent": "Cap Target Grey Level 10", "run": True,
+                     "points": ["Waypoints/Escape 1", "Waypoints/Escape 2"]}]}]},
+        ],
+        "shots": [{"target": "Cap Target Grey Level 10", "part": "body"}],
+    },
+    {
+        "index": 11, "vantage": "office_west", "focus": (76, -8), "minX": -45, "maxX": 45,
+        "notes": "Steve, in a sand-coloured coat and a black hat, walks the south pavement east to his car at the "
+                 "kerb. When he reaches it the door opens, he gets in, the car pulls away and three seconds later "
+                 "the door shuts: he is gone.",
+        "rules": {},
+        "characters": [
+            {**walker("Steve", "steve", (0, 0), STEVE_DOOR, role="target"), "start": (65.0, -8.3),
+             "path": [STEVE_DOOR],
+             "components": [{"type": "ScaleTween", "enabled": False, "from": [1, 1, 1], "to": [0.02, 0.02, 0.02],
+                             "duration": 0.4, "delay": 0.6}]},
+            walker("Walker 1", "yellow", (70, 8.6), (88, 8.6)),
+            walker("Walker 2", "teal", (84, -7.2), (76, -7.2)),
+            stander("Newsagent", "red", (60.5, -9.4), 60, flee=[(52, -8.6), (30, -8.6)]),
+        ],
+        "cars": [],
+        "waypoints": [("Exit 1", (112, -3), 0.02), ("Exit 2", (160, -3), 0.02)],
+        "live_objects": ["Steve Clock"],
+        "objects": [
+            {"instance": "templates/car", "name": "Steve Car", "position": [STEVE_CAR[0], 0.02, STEVE_CAR[1]],
+             "rotation": [0, 90, 0],
+             "override": {"Chassis>Visual.color": "#263A5A", ".>NavAgent.acceleration": 2},
+             "components": [{"type": "Level12FailDueToLostTarget", "Door": "Steve Car/Door", "CarPath": "Car Path",
+                             "Target": "Steve"}],
+             "children": [{"name": "Door", "position": [0.91, 0.62, 0.55], "components": [
+                 {"type": "Visual", "shape": "box", "size": [0.06, 0.56, 1.1], "color": "#263A5A", "part": "body",
+                  "offset": [0, 0, -0.55]},
+                 {"type": "RotationTween", "enabled": False, "from": [0, 0, 0], "to": [0, -75, 0],
+                  "duration": 0.6}]}]},
+            # The car's way out of town, taken once Steve is in.
+            {"name": "Car Path", "active": False, "components": [
+                {"type": "Behaviour_AI", "agent": "Steve Car", "car_drive": True,
+                 "points": ["Waypoints/Exit 1", "Waypoints/Exit 2"]}]},
+            # Steve reaches the door about this long after the briefing: the door opens and he gets in.
+            {"name": "Steve Clock", "active": False, "components": [
+                {"type": "RotationTween", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.1, "delay": STEVE_WALK,
+                 "on_finished_targets": ["Steve Car", "Steve"],
+                 "on_finished_calls": ["Level12FailDueToLostTarget.MyFun12", "ScaleTween.play_forward"]}]},
+        ],
+        "shots": [{"target": "Steve", "part": "body"}],
+    },
+    {
+        "index": 12, "vantage": "tower", "focus": (116, 8), "minX": -45, "maxX": 45,
+        "briefing_focus": (116, 8),
+        "notes": "Three robbers in black with loot bags leave the shop in the east block and hurry along the north "
+                 "pavement. A give-away shot sends them running and switches on the volumes at both ends: a "
+                 "robber who reaches one has escaped.",
+        "rules": {},
+        "characters": [
+            {**walker("Robber 1", "robber", (112, 8.4), (101, 8.4), role="criminal", counted=True),
+             "children": [escape_sensor()]},
+            {**walker("Robber 2", "robber", (119, 8.0), (131, 8.0), role="criminal", counted=True),
+             "children": [escape_sensor()]},
+            {**walker("Robber 3", "robber", (115, 7.2), (102, 6.9), role="criminal", counted=True),
+             "children": [escape_sensor()]},
+            walker("Walker 1", "white_shirt", (104, -7.6), (126, -7.6)),
+            walker("Walker 2", "orange", (140, 8.8), (150, 8.8)),
+            stander("Shopkeeper", "brown", (116.5, 9.5), 180, flee=[(116.5, 9.6)]),
+        ],
+        "cars": [{"name": "Car", "color": "#C8A040", "start": 0.15}],
+        "objects": [{"name": "Fail Cubes", "children": [fail_cube((99.5, 8.0)), fail_cube((132.5, 8.0))]}],
+        "shots": [{"target": "Robber 1", "part": "head"}, {"target": "Robber 2", "part": "head", "wait": 1.5},
+                  {"target": "Robber 3", "part": "head", "wait": 4.5}],
+    },
+    {
+        "index": 13, "vantage": "office_west", "focus": (31, -20), "minX": -45, "maxX": 45,
+        "notes": "The tech man in the dark hoodie with the grey laptop bag works at the plaza by the fountain; "
+                 "35 s after the briefing the gang is into the bank's system.",
+        "rules": {},
+        "characters": [
+            stander("Tech Man", "tech", (30.0, -21.0), 60, role="target", flee=[(23, -24), (22, -16)]),
+            walker("Walker 1", "red", (46, -14), (52, -24)),
+            walker("Walker 2", "blue", (30, -8.0), (50, -8.0)),
+            stander("Woman Bench", "purple", (34.5, -25.5), -30, flee=[(44, -26), (54, -26)]),
+        ],
+        "cars": [{"name": "Car", "color": "#3A3A3A", "start": 0.5}],
+        "live_objects": ["Time Limit"],
+        "objects": [time_limit("Tech Man", 35)],
+        "shots": [{"target": "Tech Man", "part": "body"}],
+    },
+    {
+        "index": 14, "vantage": "tower", "focus": (-10, 8.5), "minX": -45, "maxX": 45,
+        "notes": "The man in the blue cap sits outside the cafe with his contact, passing on the intel; 35 s after "
+                 "the briefing the swap is done and he is gone.",
+        "rules": {},
+        "characters": [
+            stander("Blue Cap", "blue_cap", (-10.0, 9.0), 100, role="target", flee=[(-13, 7.0), (-17, 7.0)]),
+            stander("Contact", "brown", (-8.8, 9.1), -80, flee=[(4, 8.0), (16, 8.0)]),
+            stander("Cafe Guest", "teal", (-4.5, 9.5), 200, flee=[(10, 8.6), (24, 8.6)]),
+            walker("Walker 1", "orange", (-30, -8.0), (-12, -8.0)),
+            walker("Walker 2", "yellow", (6, 8.4), (16, 8.4)),
+        ],
+        "cars": [{"name": "Car", "color": "#9A9AA2", "start": 0.65}],
+        "live_objects": ["Time Limit"],
+        "objects": [time_limit("Blue Cap", 35)],
+        "shots": [{"target": "Blue Cap", "part": "head"}],
     },
 ]
 

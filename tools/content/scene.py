@@ -344,6 +344,9 @@ def hud_canvas():
                 obj("Message", [rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-80, 0)), txt("目标发现了你的位置！", 28, "#FFFFFF")]),
                 obj("Overlay", [rect((0.5, 0.5), size=(2600, 1600)), img("#A0000060")], active=False),
             ])], active=False),
+        # The time warning of a target on a time limit, shown when a third of his time is gone.
+        obj("Warning Image", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -196), size=(460, 56)), img("#B71C1CC8")],
+            [obj("Label", [stretch(), txt("时间不多了，快开枪！", 28, "#FFFFFF")])], active=False),
         # The first-mission tutorial: its overlay and one cue per gesture, each with its typed line.
         obj("Tutorial", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -64), size=(260, 40)), img("#1565C0C0")],
             [obj("Title", [stretch(), txt("新手教程", 24, "#FFFFFF")])], active=False),
