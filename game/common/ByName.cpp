@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "game/common/Seams.h"  // the classes not built yet, whose absence is expected
+
 namespace game::by_name {
 
 using namespace eng;
@@ -30,11 +32,17 @@ const char* kind_word(Kind kind) {
   return "member";
 }
 
-void report(App& app, const Member& m, const std::string& line) {
+void report(App& app, const Member& m, const std::string& line, LogLevel level = LogLevel::Warning) {
   std::string key = std::string(m.cls) + "." + std::string(m.name);
   auto& seen = app.statics<ReportedNames>().seen;
   if (!seen.insert(std::move(key)).second) return;
-  app.log().warning(line);
+  app.log().write(level, line);
+}
+
+bool is_seam_class(std::string_view cls) {
+  for (const seams::Seam* seam : seams::all)
+    if (seam->cls == cls) return true;
+  return false;
 }
 
 // The class of `m`, or null after one line when it is not registered.
@@ -43,7 +51,8 @@ const ClassInfo* class_of(App& app, const Member& m) {
   if (!info) {
     std::string line = "by name: no component class " + std::string(m.cls) + " is registered";
     if (!m.name.empty()) line += " (wanted its " + std::string(m.name) + ")";
-    report(app, m, line + "; nothing is done");
+    // A class the game does not build yet is missing in every run: worth a note, not a warning.
+    report(app, m, line + "; nothing is done", is_seam_class(m.cls) ? LogLevel::Debug : LogLevel::Warning);
   }
   return info;
 }

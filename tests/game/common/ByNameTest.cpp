@@ -185,6 +185,19 @@ TEST_F(ByNameTest, ParentsAreSearchedUpFromTheObject) {
   EXPECT_EQ(by_name::component_in_parents(app_, &app_.create_object("Loose"), "Probe"), nullptr);
 }
 
+// A class the game does not build yet is missing in every run, so its absence is only a debug note;
+// a class nobody registered under a name (a typo) is a warning.
+TEST_F(ByNameTest, AnAbsentSeamClassIsANoteAndAnUnknownClassAWarning) {
+  std::vector<LogLevel> levels;
+  app_.log().set_min_level(LogLevel::Debug);
+  app_.log().set_sink([&](LogLevel level, std::string_view) { levels.push_back(level); });
+  EXPECT_EQ(by_name::instance(app_, game::seams::ads_manager_instance), nullptr);
+  EXPECT_FALSE(by_name::call(app_, holder_, {"Prbe", "poke"}));
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels[0], LogLevel::Debug);
+  EXPECT_EQ(levels[1], LogLevel::Warning);
+}
+
 // Every seam is a class the game does not build yet; once one is built, its line goes.
 TEST(Seams, NameOnlyClassesTheGameDoesNotRegister) {
   ClassRegistry reg;
