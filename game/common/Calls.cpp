@@ -1,5 +1,9 @@
 #include "game/common/Calls.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

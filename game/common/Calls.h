@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,5 +1,9 @@
 #include "game/mission/SceneLinks.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Calls.h"
 
 namespace game::links {

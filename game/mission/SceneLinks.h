@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 
 namespace game::links {
 

@@ -1,5 +1,10 @@
 #include "game/rules/StaticLookup.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 
 namespace game {
 

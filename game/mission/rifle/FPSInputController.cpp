@@ -1,10 +1,13 @@
 #include "game/mission/rifle/FPSInputController.h"
 
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Slider.h"
+#include "game/mission/SceneLinks.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/GunHanddle.h"
-#include "game/mission/SceneLinks.h"
 
 namespace game {
 

@@ -1,10 +1,13 @@
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/AfterDeadSetCameraOnEnemy.h"
-#include "game/mission/rifle/Gun.h"
 #include "game/mission/cameras/bullet_follow_action.h"
 #include "game/mission/cameras/bullet_follow_camera.h"
+#include "game/mission/rifle/Gun.h"
 #include "tests/game/mission/DamageTestScene.h"
 
 namespace game::testing {

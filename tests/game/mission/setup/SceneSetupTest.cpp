@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun_modyfying.h"
-#include "game/mission/setup/Player.h"
-#include "game/mission/setup/Respawn.h"
-#include "game/mission/setup/SetPositionOfPlayer.h"
 #include "game/mission/rifle/SetTimeScaleToOneOnSlider.h"
 #include "game/mission/rifle/gunNewBehaviourScript.h"
 #include "game/mission/rifle/gun_rotatation.h"
+#include "game/mission/setup/Player.h"
+#include "game/mission/setup/Respawn.h"
+#include "game/mission/setup/SetPositionOfPlayer.h"
 #include "game/mission/setup/look.h"
 #include "tests/game/mission/RifleTestScene.h"
 
