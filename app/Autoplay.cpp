@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -14,7 +15,11 @@
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
 #include "app/Paths.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/FireControl.h"
 #include "engine/ui/Slider.h"

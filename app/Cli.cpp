@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "app/ScriptRunner.h"
 #include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
 #include "engine/data/ContentLibrary.h"
 #include "engine/store/PrefsStore.h"
 

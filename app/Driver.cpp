@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/ScriptedPlatform.h"

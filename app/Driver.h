@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 class ScriptedAdService;

@@ -2,6 +2,7 @@
 
 #include "app/Paths.h"
 #include "app/Registry.h"
+#include "engine/core/AppOptions.h"
 
 namespace app {
 

@@ -1,5 +1,8 @@
 #include "app/MissionStart.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"

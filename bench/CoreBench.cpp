@@ -5,6 +5,11 @@
 #include <fstream>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 using namespace eng;
 

@@ -2,6 +2,8 @@
 // missions played headless by the bot (frames of simulation per second).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "app/Autoplay.h"
 #include "app/Driver.h"
 #include "app/GameApp.h"

@@ -3,7 +3,10 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/GameObject.h"
 
 using namespace eng;
 

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace app {
 

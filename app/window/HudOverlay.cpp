@@ -6,8 +6,10 @@
 
 #include "app/window/SpriteArt.h"
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/indicator/IndicatorSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"

@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+bool sound_has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
 constexpr float kTau = 6.28318530718f;
 
@@ -180,18 +180,20 @@ Sound sound_for_clip(std::string_view clip) {
   std::string s(clip);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (s.empty()) return Sound::None;
-  if (has(s, "bolt")) return Sound::Bolt;
-  if (has(s, "reload") || has(s, "magazine") || has(s, "clip")) return Sound::Reload;
-  if (has(s, "shell") || has(s, "casing") || has(s, "cartridge")) return Sound::Shell;
-  if (has(s, "whoosh") || has(s, "fly") || has(s, "wind")) return Sound::Whoosh;
-  if (has(s, "upgrade") || has(s, "buy") || has(s, "coin") || has(s, "reward") || has(s, "purchase") ||
-      has(s, "complete") || has(s, "win") || has(s, "success"))
+  if (sound_has(s, "bolt")) return Sound::Bolt;
+  if (sound_has(s, "reload") || sound_has(s, "magazine") || sound_has(s, "clip")) return Sound::Reload;
+  if (sound_has(s, "shell") || sound_has(s, "casing") || sound_has(s, "cartridge")) return Sound::Shell;
+  if (sound_has(s, "whoosh") || sound_has(s, "fly") || sound_has(s, "wind")) return Sound::Whoosh;
+  if (sound_has(s, "upgrade") || sound_has(s, "buy") || sound_has(s, "coin") || sound_has(s, "reward") ||
+      sound_has(s, "purchase") || sound_has(s, "complete") || sound_has(s, "win") || sound_has(s, "success"))
     return Sound::Upgrade;
-  if (has(s, "click") || has(s, "button") || has(s, "tap") || has(s, "ui")) return Sound::Click;
-  if (has(s, "ambien") || has(s, "street") || has(s, "city") || has(s, "traffic") || has(s, "crowd"))
+  if (sound_has(s, "click") || sound_has(s, "button") || sound_has(s, "tap") || sound_has(s, "ui"))
+    return Sound::Click;
+  if (sound_has(s, "ambien") || sound_has(s, "street") || sound_has(s, "city") || sound_has(s, "traffic") ||
+      sound_has(s, "crowd"))
     return Sound::Ambience;
-  if (has(s, "shot") || has(s, "fire") || has(s, "gun") || has(s, "rifle") || has(s, "bang") ||
-      has(s, "sniper"))
+  if (sound_has(s, "shot") || sound_has(s, "fire") || sound_has(s, "gun") || sound_has(s, "rifle") ||
+      sound_has(s, "bang") || sound_has(s, "sniper"))
     return Sound::RifleShot;
   return Sound::None;
 }

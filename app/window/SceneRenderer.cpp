@@ -6,11 +6,13 @@
 
 #include "app/window/EffectParticles.h"
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Effect.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Visual.h"
+#include "engine/scene/GameObject.h"
 
 namespace app {
 

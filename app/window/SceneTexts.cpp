@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RichText.h"
 
 namespace app {

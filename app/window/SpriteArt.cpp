@@ -13,7 +13,7 @@ using eng::Vec2;
 
 namespace {
 
-bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+bool sprite_has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
 Color tint(Color base, Color by) { return {base.r * by.r, base.g * by.g, base.b * by.b, base.a * by.a}; }
 
@@ -23,25 +23,27 @@ SpriteKind sprite_kind(std::string_view sprite) {
   std::string s(sprite);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (s.empty()) return SpriteKind::Plain;
-  if (has(s, "scope")) return SpriteKind::Scope;
-  if (has(s, "crosshair") || has(s, "cross_hair") || has(s, "reticle")) return SpriteKind::Crosshair;
-  if (has(s, "bullet") || has(s, "ammo")) return SpriteKind::Bullet;
-  if (has(s, "ring")) return SpriteKind::Ring;
-  if (has(s, "circle") || has(s, "dot") || has(s, "knob") || has(s, "round")) return SpriteKind::Circle;
-  if (has(s, "arrow")) {
-    if (has(s, "left")) return SpriteKind::ArrowLeft;
-    if (has(s, "up")) return SpriteKind::ArrowUp;
-    if (has(s, "down")) return SpriteKind::ArrowDown;
+  if (sprite_has(s, "scope")) return SpriteKind::Scope;
+  if (sprite_has(s, "crosshair") || sprite_has(s, "cross_hair") || sprite_has(s, "reticle"))
+    return SpriteKind::Crosshair;
+  if (sprite_has(s, "bullet") || sprite_has(s, "ammo")) return SpriteKind::Bullet;
+  if (sprite_has(s, "ring")) return SpriteKind::Ring;
+  if (sprite_has(s, "circle") || sprite_has(s, "dot") || sprite_has(s, "knob") || sprite_has(s, "round"))
+    return SpriteKind::Circle;
+  if (sprite_has(s, "arrow")) {
+    if (sprite_has(s, "left")) return SpriteKind::ArrowLeft;
+    if (sprite_has(s, "up")) return SpriteKind::ArrowUp;
+    if (sprite_has(s, "down")) return SpriteKind::ArrowDown;
     return SpriteKind::Arrow;
   }
-  if (has(s, "headshot") || has(s, "star") || has(s, "badge")) return SpriteKind::Star;
-  if (has(s, "marker") || has(s, "indicator")) return SpriteKind::Marker;
-  if (has(s, "pause")) return SpriteKind::Pause;
-  if (has(s, "fire") || has(s, "shoot")) return SpriteKind::Fire;
-  if (has(s, "check") || has(s, "tick")) return SpriteKind::Check;
-  if (has(s, "close") || has(s, "cross")) return SpriteKind::Cross;
-  if (has(s, "zoom") || has(s, "magnif")) return SpriteKind::Magnifier;
-  if (has(s, "hand") || has(s, "finger")) return SpriteKind::Hand;
+  if (sprite_has(s, "headshot") || sprite_has(s, "star") || sprite_has(s, "badge")) return SpriteKind::Star;
+  if (sprite_has(s, "marker") || sprite_has(s, "indicator")) return SpriteKind::Marker;
+  if (sprite_has(s, "pause")) return SpriteKind::Pause;
+  if (sprite_has(s, "fire") || sprite_has(s, "shoot")) return SpriteKind::Fire;
+  if (sprite_has(s, "check") || sprite_has(s, "tick")) return SpriteKind::Check;
+  if (sprite_has(s, "close") || sprite_has(s, "cross")) return SpriteKind::Cross;
+  if (sprite_has(s, "zoom") || sprite_has(s, "magnif")) return SpriteKind::Magnifier;
+  if (sprite_has(s, "hand") || sprite_has(s, "finger")) return SpriteKind::Hand;
   return SpriteKind::Plain;
 }
 

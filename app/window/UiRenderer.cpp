@@ -5,6 +5,8 @@
 #include "app/window/SpriteArt.h"
 #include "app/window/TextLayout.h"
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/LookPad.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Button.h"

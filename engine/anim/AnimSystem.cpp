@@ -4,18 +4,12 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/RefList.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
-
-namespace {
-
-template <class T>
-void add_once(std::vector<Ref<T>>& list, T& item) {
-  Ref<T> r(&item);
-  if (std::find(list.begin(), list.end(), r) == list.end()) list.push_back(r);
-}
-
-}  // namespace
 
 void AnimSystem::add(Animator& a) { add_once(animators_, a); }
 void AnimSystem::remove(Animator& a) { std::erase(animators_, Ref<Animator>(&a)); }

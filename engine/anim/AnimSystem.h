@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
 
 namespace eng {
+
+class App;
 
 class Animator;
 class Animation;

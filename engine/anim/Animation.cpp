@@ -7,16 +7,12 @@
 
 #include "engine/anim/AnimSystem.h"
 #include "engine/core/App.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
 
 std::optional<WrapMode> wrap_from(std::string_view s) {
   if (s == "once") return WrapMode::Once;

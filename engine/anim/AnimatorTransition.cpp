@@ -5,15 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
+
 namespace eng {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
 
 bool parse_number(std::string_view s, float& out) {
   s = trim(s);

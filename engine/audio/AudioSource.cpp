@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -4,7 +4,10 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/core/RefList.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

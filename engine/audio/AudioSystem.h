@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
 
 namespace eng {
+
+class App;
 
 class AudioSource;
 class AudioListener;

@@ -3,8 +3,19 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "engine/core/AppOptions.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Scheduler.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PrefsStore.h"
 
 namespace eng {
@@ -28,31 +39,54 @@ int list_of(uint32_t hook) {
 }
 }  // namespace
 
+struct App::Tables {
+  std::vector<Component*> hook_lists[5];
+  std::vector<Ref<Component>> pending_starts;
+  struct PendingRemoval {
+    Ref<GameObject> obj;
+    Ref<Component> comp;
+    double due;
+  };
+  std::vector<PendingRemoval> removals;
+  // Look-up indexes; each list keeps creation order, which is scene order for loaded content.
+  std::unordered_map<std::string, std::vector<GameObject*>> by_name;
+  std::unordered_map<std::string, std::vector<GameObject*>> by_tag;
+  std::unordered_set<uint64_t> reported;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> statics;
+  std::unordered_map<std::type_index, std::unique_ptr<System>> systems;
+  std::vector<System*> system_order;
+};
+
+App::App() : App(AppOptions{}) {}
+
 App::App(AppOptions options)
-    : options_(std::move(options)),
-      classes_(options_.classes ? options_.classes : std::make_shared<ClassRegistry>()),
-      random_(options_.seed),
-      scheduler_(*this),
-      scenes_(*this) {
+    : options_(std::make_unique<const AppOptions>(std::move(options))),
+      classes_(options_->classes ? options_->classes : std::make_shared<ClassRegistry>()),
+      input_(std::make_unique<Input>()),
+      random_(std::make_unique<Random>(options_->seed)),
+      scheduler_(std::make_unique<Scheduler>(*this)),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      tables_(std::make_unique<Tables>()) {
   (void)kHookIndex;
-  if (options_.data_dir.empty()) {
+  if (options_->data_dir.empty()) {
     prefs_ = PrefsStore::in_memory();
   } else {
-    prefs_ = PrefsStore::open(options_.data_dir / "prefs.db",
+    prefs_ = PrefsStore::open(options_->data_dir / "prefs.db",
                               [this](const std::string& line) { log_.error(line); });
   }
   content_ = std::make_unique<ContentLibrary>(*this);
   active_ = std::make_unique<Scene>("", -1);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-  if (options_.load_build_list) {
-    std::filesystem::path list = options_.assets_dir / "build.json";
+  if (options_->load_build_list) {
+    std::filesystem::path list = options_->assets_dir / "build.json";
     std::error_code ec;
     if (std::filesystem::exists(list, ec)) {
       try {
         std::ifstream in(list);
         nlohmann::json j = nlohmann::json::parse(in);
         for (const auto& e : j.at("scenes")) {
-          scenes_.add(e.at("name").get<std::string>(), options_.assets_dir / e.at("file").get<std::string>());
+          scenes_->add(e.at("name").get<std::string>(),
+                       options_->assets_dir / e.at("file").get<std::string>());
         }
       } catch (const std::exception& e) {
         log_.error(list.string() + ": cannot read the build list: " + e.what());
@@ -74,11 +108,37 @@ App::~App() {
 template <class F>
 void App::for_each_system(F&& fn) {
   System* visit[32];
-  size_t n = std::min(system_order_.size(), std::size(visit));
-  std::copy_n(system_order_.begin(), n, visit);
-  std::vector<System*> more(system_order_.begin() + static_cast<std::ptrdiff_t>(n), system_order_.end());
+  size_t n = std::min(tables_->system_order.size(), std::size(visit));
+  std::copy_n(tables_->system_order.begin(), n, visit);
+  std::vector<System*> more(tables_->system_order.begin() + static_cast<std::ptrdiff_t>(n),
+                            tables_->system_order.end());
   for (size_t i = 0; i < n; ++i) fn(*visit[i]);
   for (System* s : more) fn(*s);
+}
+
+void* App::statics_block(const std::type_info& type, std::shared_ptr<void> (*make)()) {
+  auto& slot = tables_->statics[type];
+  if (!slot) slot = make();
+  return slot.get();
+}
+
+void* app_statics(App& app, const std::type_info& type, std::shared_ptr<void> (*make)()) {
+  return app.statics_block(type, make);
+}
+
+System* App::lookup_system(const std::type_info& type) const {
+  auto it = tables_->systems.find(type);
+  return it == tables_->systems.end() ? nullptr : it->second.get();
+}
+
+System& App::add_system(const std::type_info& type, std::unique_ptr<System> sys) {
+  System* raw = sys.get();
+  tables_->systems.emplace(type, std::move(sys));
+  auto& order = tables_->system_order;
+  auto pos = order.begin();
+  while (pos != order.end() && (*pos)->order() <= raw->order()) ++pos;
+  order.insert(pos, raw);
+  return *raw;
 }
 
 // ---- the frame ----
@@ -93,7 +153,7 @@ void App::step(double real_dt) {
   clock_.delta = static_cast<float>(game_dt);
 
   // 1. input for this frame
-  input_.latch();
+  input_->latch();
   for_each_system([&](System& s) { s.on_input(); });
 
   // 2. pending starts
@@ -118,7 +178,7 @@ void App::step(double real_dt) {
   for_each_system([&](System& s) { s.update(); });
 
   // 5. scheduled operations, then timed sequences
-  scheduler_.run_due();
+  scheduler_->run_due();
 
   // 6. late updates, then the overlay pass
   run_hook_list(kHookLateUpdate);
@@ -131,14 +191,14 @@ void App::step(double real_dt) {
   // 8. removals and scene switches asked for during the frame
   for_each_system([&](System& s) { s.end_frame(); });
   process_removals();
-  scenes_.end_of_frame();
+  scenes_->end_of_frame();
   prefs_->tick(clock_.real_time);
 }
 
 void App::run_starts() {
-  if (pending_starts_.empty()) return;
+  if (tables_->pending_starts.empty()) return;
   std::vector<Ref<Component>> batch;
-  batch.swap(pending_starts_);
+  batch.swap(tables_->pending_starts);
   for (const Ref<Component>& r : batch) {
     Component* c = r.get();
     if (!c) continue;
@@ -150,7 +210,7 @@ void App::run_starts() {
 }
 
 void App::run_hook_list(uint32_t hook) {
-  auto& list = hook_lists_[list_of(hook)];
+  auto& list = tables_->hook_lists[list_of(hook)];
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
@@ -177,7 +237,7 @@ void App::run_hook_list(uint32_t hook) {
 void App::report_failure(Component& c, const char* hook, const char* what) {
   uint64_t key = (static_cast<uint64_t>(c.slot()) << 32) ^ (static_cast<uint64_t>(c.generation()) << 4) ^
                  std::hash<std::string_view>{}(hook);
-  if (!reported_.insert(key).second) return;
+  if (!tables_->reported.insert(key).second) return;
   std::string where = c.object_ ? c.object_->path() : std::string("?");
   log_.error(std::string(c.class_name()) + " on \"" + where + "\" failed in " + hook + ": " + what);
 }
@@ -200,21 +260,21 @@ GameObject& App::create_object(std::string name, GameObject* parent) {
 }
 
 void App::index(GameObject& obj) {
-  by_name_[obj.name_].push_back(&obj);
-  by_tag_[obj.tag_].push_back(&obj);
+  tables_->by_name[obj.name_].push_back(&obj);
+  tables_->by_tag[obj.tag_].push_back(&obj);
   obj.indexed_ = true;
 }
 
 void App::unindex(GameObject& obj) {
   if (!obj.indexed_) return;
   obj.indexed_ = false;
-  if (auto it = by_name_.find(obj.name_); it != by_name_.end()) {
+  if (auto it = tables_->by_name.find(obj.name_); it != tables_->by_name.end()) {
     std::erase(it->second, &obj);
-    if (it->second.empty()) by_name_.erase(it);
+    if (it->second.empty()) tables_->by_name.erase(it);
   }
-  if (auto it = by_tag_.find(obj.tag_); it != by_tag_.end()) {
+  if (auto it = tables_->by_tag.find(obj.tag_); it != tables_->by_tag.end()) {
     std::erase(it->second, &obj);
-    if (it->second.empty()) by_tag_.erase(it);
+    if (it->second.empty()) tables_->by_tag.erase(it);
   }
 }
 
@@ -231,8 +291,8 @@ void App::rename_indexed(GameObject& obj, std::string_view old_name, std::string
     auto pos = std::find_if(list.begin(), list.end(), [&](GameObject* o) { return o->slot() > obj.slot(); });
     list.insert(pos, &obj);
   };
-  insert_ordered(by_name_[obj.name_]);
-  insert_ordered(by_tag_[obj.tag_]);
+  insert_ordered(tables_->by_name[obj.name_]);
+  insert_ordered(tables_->by_tag[obj.tag_]);
   obj.indexed_ = true;
 }
 
@@ -242,7 +302,7 @@ void App::attach(GameObject& obj, Component* c, bool defer_create) {
   c->class_ = classes_->find(typeid(*c));
   obj.components_.push_back(c);
   for (uint32_t hook : {kHookUpdate, kHookFixedUpdate, kHookLateUpdate, kHookOverlay, kHookFocus})
-    if (c->hooks_ & hook) hook_lists_[list_of(hook)].push_back(c);
+    if (c->hooks_ & hook) tables_->hook_lists[list_of(hook)].push_back(c);
   if (building_ > 0 || defer_create) return;
   if (obj.active_in_hierarchy_) wake(*c);
 }
@@ -263,7 +323,7 @@ void App::wake(Component& c) {
 void App::queue_start(Component& c) {
   if (c.start_queued_ || c.started_) return;
   c.start_queued_ = true;
-  pending_starts_.push_back(Ref<Component>(&c));
+  tables_->pending_starts.push_back(Ref<Component>(&c));
 }
 
 void App::awaken(GameObject& root) {
@@ -294,7 +354,7 @@ void App::set_hierarchy_active(GameObject& obj, bool parent_active) {
           guarded(*c, "disable", [c] { c->on_disable(); });
         }
         // Deactivating an object ends the timed sequences of its components.
-        scheduler_.stop_all_of(*c);
+        scheduler_->stop_all_of(*c);
       }
     }
   }
@@ -315,21 +375,21 @@ void App::on_enabled_changed(Component& c) {
 void App::destroy(GameObject& obj, float delay) {
   if (obj.removing()) return;
   if (delay > 0) {
-    removals_.push_back({Ref<GameObject>(&obj), {}, clock_.time + delay});
+    tables_->removals.push_back({Ref<GameObject>(&obj), {}, clock_.time + delay});
     return;
   }
   mark_removing(obj);
-  removals_.push_back({Ref<GameObject>(&obj), {}, -1});
+  tables_->removals.push_back({Ref<GameObject>(&obj), {}, -1});
 }
 
 void App::destroy(Component& c, float delay) {
   if (c.removing()) return;
   if (delay > 0) {
-    removals_.push_back({{}, Ref<Component>(&c), clock_.time + delay});
+    tables_->removals.push_back({{}, Ref<Component>(&c), clock_.time + delay});
     return;
   }
   c.removing_ = true;
-  removals_.push_back({{}, Ref<Component>(&c), -1});
+  tables_->removals.push_back({{}, Ref<Component>(&c), -1});
 }
 
 void App::mark_removing(GameObject& obj) {
@@ -340,11 +400,11 @@ void App::mark_removing(GameObject& obj) {
 }
 
 void App::process_removals() {
-  if (removals_.empty()) return;
+  if (tables_->removals.empty()) return;
   std::vector<GameObject*> objs;
   std::vector<Component*> comps;
-  std::vector<PendingRemoval> keep;
-  for (auto& r : removals_) {
+  std::vector<Tables::PendingRemoval> keep;
+  for (auto& r : tables_->removals) {
     if (r.due > clock_.time) {
       keep.push_back(r);
       continue;
@@ -358,7 +418,7 @@ void App::process_removals() {
     }
     if (Component* c = r.comp.get()) comps.push_back(c);
   }
-  removals_ = std::move(keep);
+  tables_->removals = std::move(keep);
   remove_trees(objs, comps);
 }
 
@@ -369,7 +429,7 @@ void App::run_removal_hooks(Component& c, std::vector<Object*>& dead) {
     guarded(c, "disable", [&c] { c.on_disable(); });
   }
   if (c.created_) guarded(c, "destroy", [&c] { c.on_destroy(); });
-  scheduler_.stop_all_of(c);
+  scheduler_->stop_all_of(c);
   dead.push_back(&c);
 }
 
@@ -403,8 +463,8 @@ void App::remove_trees(const std::vector<GameObject*>& roots, const std::vector<
       if (!o->parent_ && o->scene_) std::erase(o->scene_->roots_, o);
     }
   }
-  for (auto& list : hook_lists_) std::erase_if(list, [](Component* c) { return c->removing(); });
-  std::erase_if(pending_starts_, [](const Ref<Component>& r) { return !r || r->removing(); });
+  for (auto& list : tables_->hook_lists) std::erase_if(list, [](Component* c) { return c->removing(); });
+  std::erase_if(tables_->pending_starts, [](const Ref<Component>& r) { return !r || r->removing(); });
   // Free children before parents so parent pointers stay readable while freeing.
   for (Object* d : dead) objects_.destroy(d);
 }
@@ -433,8 +493,8 @@ Scene& App::replace_active_scene(std::string name, int build_index) {
 GameObject* App::find(std::string_view name_or_path) const {
   size_t slash = name_or_path.find('/');
   if (slash == std::string_view::npos) {
-    auto it = by_name_.find(std::string(name_or_path));
-    if (it == by_name_.end()) return nullptr;
+    auto it = tables_->by_name.find(std::string(name_or_path));
+    if (it == tables_->by_name.end()) return nullptr;
     for (GameObject* o : it->second)
       if (o->active_in_hierarchy_ && !o->removing()) return o;
     return nullptr;
@@ -452,8 +512,8 @@ GameObject* App::find(std::string_view name_or_path) const {
 }
 
 GameObject* App::find_with_tag(std::string_view tag) const {
-  auto it = by_tag_.find(std::string(tag));
-  if (it == by_tag_.end()) return nullptr;
+  auto it = tables_->by_tag.find(std::string(tag));
+  if (it == tables_->by_tag.end()) return nullptr;
   for (GameObject* o : it->second)
     if (o->active_in_hierarchy_ && !o->removing()) return o;
   return nullptr;
@@ -461,8 +521,8 @@ GameObject* App::find_with_tag(std::string_view tag) const {
 
 std::vector<GameObject*> App::find_all_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  auto it = by_tag_.find(std::string(tag));
-  if (it == by_tag_.end()) return out;
+  auto it = tables_->by_tag.find(std::string(tag));
+  if (it == tables_->by_tag.end()) return out;
   for (GameObject* o : it->second)
     if (o->active_in_hierarchy_ && !o->removing()) out.push_back(o);
   return out;
@@ -470,8 +530,8 @@ std::vector<GameObject*> App::find_all_with_tag(std::string_view tag) const {
 
 std::vector<GameObject*> App::find_all_named(std::string_view name) const {
   std::vector<GameObject*> out;
-  auto it = by_name_.find(std::string(name));
-  if (it != by_name_.end())
+  auto it = tables_->by_name.find(std::string(name));
+  if (it != tables_->by_name.end())
     for (GameObject* o : it->second)
       if (!o->removing()) out.push_back(o);
   return out;
@@ -508,7 +568,7 @@ GameObject* App::spawn_template(std::string_view template_path, GameObject* pare
 
 void App::set_focus(bool focused) {
   focused_ = focused;
-  auto list = hook_lists_[list_of(kHookFocus)];
+  auto list = tables_->hook_lists[list_of(kHookFocus)];
   for (Component* c : list) {
     if (!c || !c->is_active_and_enabled()) continue;
     guarded(*c, "focus", [c, focused] { c->on_focus(focused); });

@@ -3,60 +3,40 @@
 // side in one process: nothing here is process-wide.
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
-#include <unordered_set>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
-#include "engine/core/Reflect.h"
-#include "engine/core/Scheduler.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/core/System.h"
 
 namespace eng {
 
-class PrefsStore;
+struct AppOptions;
+class ClassRegistry;
+class Component;
 class ContentLibrary;
-
-// An engine module that takes part in the frame (physics, navigation, widgets ...). Made on first
-// use through App::system<T>(), visited in `order()` then creation order.
-class System {
- public:
-  virtual ~System() = default;
-  virtual int order() const { return 0; }
-  virtual void on_input() {}         // phase 1, after input is latched
-  virtual void fixed_step(float) {}  // phase 3, after the fixed updates of one step
-  virtual void update() {}           // phase 4, after the components' updates
-  virtual void late_update() {}      // phase 6, after the late updates, before the overlay
-  virtual void end_frame() {}        // phase 8, before removals
-  virtual void before_scene_unload() {}
-};
-
-struct AppOptions {
-  std::filesystem::path assets_dir = "assets";
-  // Where the saved progress lives; empty keeps it in memory only.
-  std::filesystem::path data_dir;
-  uint32_t seed = 1;
-  std::shared_ptr<const ClassRegistry> classes;
-  // Reads the build list from assets/build.json when present.
-  bool load_build_list = true;
-};
+class GameObject;
+class Input;
+class PrefsStore;
+struct Quat;
+class Random;
+class Scene;
+class SceneManager;
+class Scheduler;
+struct Vec3;
 
 class App {
  public:
-  explicit App(AppOptions options = {});
+  App();
+  explicit App(AppOptions options);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -67,16 +47,16 @@ class App {
   void set_render_hook(std::function<void()> hook) { render_hook_ = std::move(hook); }
 
   Clock& clock() { return clock_; }
-  Input& input() { return input_; }
-  Random& random() { return random_; }
+  Input& input() { return *input_; }
+  Random& random() { return *random_; }
   Log& log() { return log_; }
   PrefsStore& prefs() { return *prefs_; }
-  Scheduler& scheduler() { return scheduler_; }
-  SceneManager& scenes() { return scenes_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  SceneManager& scenes() { return *scenes_; }
   ContentLibrary& content() { return *content_; }
   ObjectTable& objects() { return objects_; }
   const ClassRegistry& classes() const { return *classes_; }
-  const AppOptions& options() const { return options_; }
+  const AppOptions& options() const { return *options_; }
   Scene& active_scene() { return *active_; }
   Scene& persistent_scene() { return *persistent_; }
 
@@ -132,6 +112,8 @@ class App {
   void on_active_changed(GameObject& obj, bool now_active);
   void on_enabled_changed(Component& c);
   void rename_indexed(GameObject& obj, std::string_view old_name, std::string_view old_tag);
+  // The block behind statics<S>(), made by `make` on first use.
+  void* statics_block(const std::type_info& type, std::shared_ptr<void> (*make)());
   // Runs a hook; a failure is logged once (with the object's path) and the frame goes on.
   template <class F>
   void guarded(Component& c, const char* hook, F&& fn);
@@ -147,6 +129,8 @@ class App {
  private:
   template <class F>
   void for_each_system(F&& fn);
+  System* lookup_system(const std::type_info& type) const;
+  System& add_system(const std::type_info& type, std::unique_ptr<System> sys);
   void report_failure(Component& c, const char* hook, const char* what);
   void queue_start(Component& c);
   void run_starts();
@@ -163,35 +147,23 @@ class App {
   void walk(const GameObject& obj, const std::function<void(GameObject&)>& fn) const;
   void collect_components(bool include_inactive, const std::function<void(Component&)>& fn) const;
 
-  AppOptions options_;
+  // The look-up indexes, hook lists, pending starts and removals, per-App blocks and systems.
+  struct Tables;
+
+  std::unique_ptr<const AppOptions> options_;
   std::shared_ptr<const ClassRegistry> classes_;
   Log log_;
   Clock clock_;
-  Input input_;
-  Random random_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Random> random_;
   ObjectTable objects_;
-  Scheduler scheduler_;
-  SceneManager scenes_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<ContentLibrary> content_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
-
-  std::vector<Component*> hook_lists_[5];
-  std::vector<Ref<Component>> pending_starts_;
-  struct PendingRemoval {
-    Ref<GameObject> obj;
-    Ref<Component> comp;
-    double due;
-  };
-  std::vector<PendingRemoval> removals_;
-  // Look-up indexes; each list keeps creation order, which is scene order for loaded content.
-  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
-  std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
-  std::unordered_set<uint64_t> reported_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
-  std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
-  std::vector<System*> system_order_;
+  std::unique_ptr<Tables> tables_;
   std::function<void()> render_hook_;
   int building_ = 0;
   double fixed_accumulator_ = 0;
@@ -216,28 +188,19 @@ void App::guarded(Component& c, const char* hook, F&& fn) {
 
 template <class S>
 S& App::statics() {
-  auto& slot = statics_[typeid(S)];
-  if (!slot) slot = std::make_shared<S>();
-  return *static_cast<S*>(slot.get());
+  return *static_cast<S*>(
+      statics_block(typeid(S), [] { return std::shared_ptr<void>(std::make_shared<S>()); }));
 }
 
 template <class T>
 T& App::system() {
-  auto it = systems_.find(typeid(T));
-  if (it != systems_.end()) return *static_cast<T*>(it->second.get());
-  auto sys = std::make_unique<T>(*this);
-  T* raw = sys.get();
-  systems_.emplace(typeid(T), std::move(sys));
-  auto pos = system_order_.begin();
-  while (pos != system_order_.end() && (*pos)->order() <= raw->order()) ++pos;
-  system_order_.insert(pos, raw);
-  return *raw;
+  if (System* s = lookup_system(typeid(T))) return *static_cast<T*>(s);
+  return static_cast<T&>(add_system(typeid(T), std::make_unique<T>(*this)));
 }
 
 template <class T>
 T* App::find_system() const {
-  auto it = systems_.find(typeid(T));
-  return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  return static_cast<T*>(lookup_system(typeid(T)));
 }
 
 template <class T>
@@ -256,31 +219,6 @@ std::vector<T*> App::find_objects_of_type(bool include_inactive) const {
     if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
   });
   return out;
-}
-
-template <class T>
-T& GameObject::add_component() {
-  T* c = new T();
-  c->hooks_ = hook_mask_of<T>();
-  app_->attach(*this, c, false);
-  return *c;
-}
-
-template <class T>
-T* Component::get_component() const {
-  return object_->get_component<T>();
-}
-
-template <class T>
-template <class S, class F>
-ClassBuilder<T>& ClassBuilder<T>::static_field(std::string name, F S::*member) {
-  StaticFieldInfo f;
-  f.name = std::move(name);
-  f.type = TraitsFor<F>::desc();
-  f.get = [member](App& app) { return TraitsFor<F>::to(app.statics<S>().*member); };
-  f.set = [member](App& app, const Value& v) { TraitsFor<F>::from(v, app.statics<S>().*member); };
-  info_.statics.push_back(std::move(f));
-  return *this;
 }
 
 }  // namespace eng

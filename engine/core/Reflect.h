@@ -179,6 +179,14 @@ using TraitsFor = std::conditional_t<std::is_enum_v<T>, EnumTraits<T>, FieldTrai
 template <class R>
 void op_result(Component& c, const std::string& name, R&& result);
 
+// The per-App block of what class S calls its static fields (the one App::statics<S>() returns).
+void* app_statics(App& app, const std::type_info& type, std::shared_ptr<void> (*make)());
+template <class S>
+S& statics_of(App& app) {
+  return *static_cast<S*>(
+      app_statics(app, typeid(S), [] { return std::shared_ptr<void>(std::make_shared<S>()); }));
+}
+
 // ---- the builder each component class fills in its static `describe` ----
 
 template <class T>
@@ -246,7 +254,15 @@ class ClassBuilder {
 
   // A static field kept in the per-App block S (see App::statics).
   template <class S, class F>
-  ClassBuilder& static_field(std::string name, F S::*member);
+  ClassBuilder& static_field(std::string name, F S::*member) {
+    StaticFieldInfo f;
+    f.name = std::move(name);
+    f.type = TraitsFor<F>::desc();
+    f.get = [member](App& app) { return TraitsFor<F>::to(statics_of<S>(app).*member); };
+    f.set = [member](App& app, const Value& v) { TraitsFor<F>::from(v, statics_of<S>(app).*member); };
+    info_.statics.push_back(std::move(f));
+    return *this;
+  }
 
   // Fields and operations of a described base class.
   template <class B>

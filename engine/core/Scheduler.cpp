@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -1,12 +1,18 @@
 #include "engine/data/ContentLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

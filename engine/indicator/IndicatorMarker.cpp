@@ -1,7 +1,9 @@
 #include "engine/indicator/IndicatorMarker.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/indicator/IndicatorSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -6,10 +6,14 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
 #include "engine/indicator/IndicatorMarker.h"
 
 namespace eng {
+
+class App;
 
 class IndicatorSystem : public System {
  public:

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

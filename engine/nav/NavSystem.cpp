@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

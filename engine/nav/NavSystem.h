@@ -7,9 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
 
 namespace eng {
+
+class App;
 
 class NavAgent;
 

@@ -3,7 +3,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -1,4 +1,6 @@
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
 #include "engine/physics/Shapes.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

@@ -1,4 +1,5 @@
 #include "engine/EngineClasses.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {

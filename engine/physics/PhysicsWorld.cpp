@@ -3,9 +3,14 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/RigidbodySolver.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 

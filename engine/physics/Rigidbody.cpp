@@ -1,7 +1,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

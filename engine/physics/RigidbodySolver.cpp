@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+
 namespace eng {
 
 namespace {
@@ -22,7 +26,6 @@ constexpr float kContactSpinDamping = 1.0f;
 // An airborne wheel slows down by this share every step.
 constexpr float kFreeWheelKeep = 0.98f;
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool is_zero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 std::string number(float v) {

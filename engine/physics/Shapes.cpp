@@ -15,7 +15,6 @@ float size_tolerance(float size) { return kContactTolerance * std::max(1.0f, siz
 
 float max_component(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }
 Vec3 vabs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 std::string format_vec(Vec3 v) {
   char buf[96];

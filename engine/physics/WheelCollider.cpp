@@ -1,3 +1,4 @@
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Object.h"
 #include "engine/core/RefList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Effect.h"

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 

@@ -1,10 +1,14 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
 App& Component::app() const { return object_->app(); }
+
+const std::vector<Component*>& Component::sibling_components() const { return object_->components(); }
 
 std::string_view Component::class_name() const {
   return class_ ? std::string_view(class_->name) : "Component";

@@ -3,7 +3,11 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
+#include "engine/core/Clock.h"  // time() for every component
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Sequence.h"
@@ -14,9 +18,7 @@ class App;
 class GameObject;
 class Collider;
 struct Collision;
-struct Clock;
 class Input;
-class Log;
 class Random;
 
 class Component : public Object {
@@ -77,6 +79,7 @@ class Component : public Object {
  private:
   friend class App;
   friend class GameObject;
+  const std::vector<Component*>& sibling_components() const;
   GameObject* object_ = nullptr;
   const ClassInfo* class_ = nullptr;
   uint32_t hooks_ = 0;
@@ -96,6 +99,20 @@ constexpr uint32_t hook_mask_of() {
   if constexpr (!std::is_same_v<decltype(&T::on_overlay), void (Component::*)()>) m |= kHookOverlay;
   if constexpr (!std::is_same_v<decltype(&T::on_focus), void (Component::*)(bool)>) m |= kHookFocus;
   return m;
+}
+
+// The first component of `list` that is a T and is not being removed.
+template <class T>
+T* first_component_of(const std::vector<Component*>& list) {
+  for (Component* c : list)
+    if (!c->removing())
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Component::get_component() const {
+  return first_component_of<T>(sibling_components());
 }
 
 template <class R>

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -222,6 +225,8 @@ Component* GameObject::get_component(const ClassInfo& cls) const {
     if (!c->removing() && cls.is_instance && cls.is_instance(c)) return c;
   return nullptr;
 }
+
+void GameObject::adopt_component(Component* c) { app_->attach(*this, c, false); }
 
 Component& GameObject::add_component(const ClassInfo& cls) {
   Component* c = cls.create().release();

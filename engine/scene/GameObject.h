@@ -86,10 +86,7 @@ class GameObject : public Object {
   const std::vector<Component*>& components() const { return components_; }
   template <class T>
   T* get_component() const {
-    for (Component* c : components_)
-      if (!c->removing())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    return first_component_of<T>(components_);
   }
   template <class T>
   std::vector<T*> get_components() const {
@@ -135,7 +132,8 @@ class GameObject : public Object {
     for (GameObject* c : children_) c->collect_in_children<T>(out, include_inactive);
   }
   void mark_transform_dirty();
-  void attach_component(Component* c);
+  // Hands a new component to the App, which wakes it.
+  void adopt_component(Component* c);
 
   App* app_;
   Scene* scene_ = nullptr;  // roots only; children reach it through the root
@@ -154,5 +152,13 @@ class GameObject : public Object {
   mutable bool world_dirty_ = true;
   uint64_t transform_version_ = 1;
 };
+
+template <class T>
+T& GameObject::add_component() {
+  T* c = new T();
+  c->hooks_ = hook_mask_of<T>();
+  adopt_component(c);
+  return *c;
+}
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/scene/SceneLink.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/SceneManager.h"
+
 namespace eng {
 
 void SceneLink::open() { app().scenes().load(scene); }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 

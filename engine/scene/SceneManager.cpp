@@ -1,7 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
+#include <filesystem>
+
 #include "engine/core/App.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/PrefsStore.h"
 
 namespace eng {

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
 #include "engine/services/Platform.h"  // percent-encoding
 
 namespace eng {

@@ -1,5 +1,6 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/App.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/LocalPlatform.h"

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine/core/App.h"
+#include "engine/core/System.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
@@ -17,6 +17,8 @@
 #include "engine/services/VideoAdService.h"
 
 namespace eng {
+
+class App;
 
 class ScriptedAdService;
 class ScriptedVideoAdService;

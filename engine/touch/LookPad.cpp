@@ -1,6 +1,7 @@
 #include "engine/touch/LookPad.h"
 
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 

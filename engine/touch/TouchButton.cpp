@@ -1,6 +1,8 @@
 #include "engine/touch/TouchButton.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {

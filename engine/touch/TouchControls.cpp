@@ -1,6 +1,7 @@
 #include "engine/touch/TouchControls.h"
 
 #include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/LookPad.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Canvas.h"

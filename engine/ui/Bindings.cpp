@@ -4,6 +4,10 @@
 #include <charconv>
 
 #include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 
@@ -14,12 +18,6 @@ bool is_name(std::string_view s) {
   for (char c : s)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
   return true;
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
 }
 
 std::optional<Value> parse_argument(std::string_view a) {

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSystem.h"
 

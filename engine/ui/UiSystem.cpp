@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 
@@ -10,6 +15,8 @@ namespace eng {
 namespace {
 bool hits(const Rect& r, Vec2 p) { return r.w > 0 && r.h > 0 && r.contains(p); }
 }  // namespace
+
+Vec2 UiSystem::screen_size() const { return app_.input().screen_size(); }
 
 void UiSystem::enrol(Canvas& canvas) {
   Ref<Canvas> ref(&canvas);

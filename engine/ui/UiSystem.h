@@ -9,10 +9,14 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/System.h"
 #include "engine/ui/Widget.h"
 
 namespace eng {
+
+class App;
 
 class Canvas;
 
@@ -63,7 +67,7 @@ class UiSystem : public System {
     Vec2 position;
     Source source = Source::Script;
   };
-  Vec2 screen_size() const { return app_.input().screen_size(); }
+  Vec2 screen_size() const;
   Widget* handler_for(Widget* hit) const;
   PointerEvent event_for(Widget& w, int pointer_id, Vec2 position, Vec2 delta) const;
   void press(int pointer_id, Vec2 position, Source source);

@@ -1,6 +1,8 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSystem.h"

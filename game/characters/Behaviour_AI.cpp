@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/GameObject.h"
 #include "game/rules/mission_briefing_script.h"  // holds the player rig shooters turn to
 
 namespace game {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"  // the first character's death flag (NewFun1)
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/TouchButton.h"  // the fire button's touch blocking
 #include "engine/ui/Text.h"            // the warning message

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Text;

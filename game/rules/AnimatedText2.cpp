@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"

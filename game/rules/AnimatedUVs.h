@@ -2,7 +2,7 @@
 // signs and belts in the mission scenes).
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

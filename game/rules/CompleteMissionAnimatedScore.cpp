@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

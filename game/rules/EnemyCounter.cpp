@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"  // the first mission's completion event
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"

@@ -2,7 +2,7 @@
 // met; then it calls the completion entry of the outcome controller on the same object.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

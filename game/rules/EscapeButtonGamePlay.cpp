@@ -1,6 +1,7 @@
 #include "game/rules/EscapeButtonGamePlay.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "game/rules/GameStat.h"
 
 namespace game {

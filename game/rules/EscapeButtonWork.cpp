@@ -1,6 +1,7 @@
 #include "game/rules/EscapeButtonWork.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/ByName.h"
 #include "game/common/Seams.h"
 

@@ -2,7 +2,7 @@
 // back one screen, at most once per tenth of a second while the key is held.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

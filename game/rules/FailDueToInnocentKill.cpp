@@ -1,5 +1,7 @@
 #include "game/rules/FailDueToInnocentKill.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"

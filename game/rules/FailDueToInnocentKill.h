@@ -2,7 +2,7 @@
 // the mission at once.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/ByName.h"

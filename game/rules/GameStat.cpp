@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/audio/AudioListener.h"  // full volume at creation; the mission applies "sound"
-#include "engine/services/Services.h"    // rewarded video and analytics
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"  // rewarded video and analytics
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

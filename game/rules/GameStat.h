@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Canvas;

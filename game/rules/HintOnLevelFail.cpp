@@ -1,5 +1,7 @@
 #include "game/rules/HintOnLevelFail.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"  // the browser
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"  // the colliders that reach it
+#include "engine/scene/GameObject.h"
 #include "game/common/Tags.h"
 
 namespace game {

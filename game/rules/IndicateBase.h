@@ -2,7 +2,7 @@
 // reaches it, then removes the object.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

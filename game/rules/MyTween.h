@@ -2,7 +2,7 @@
 // nothing afterwards.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

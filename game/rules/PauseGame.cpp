@@ -1,6 +1,9 @@
 #include "game/rules/PauseGame.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/common/SceneNames.h"
 

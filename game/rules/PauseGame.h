@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Button;

@@ -1,5 +1,7 @@
 #include "game/rules/ShowingTargerText.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Physics.h"  // the aiming ray
 #include "engine/render/Camera.h"    // where the aiming ray starts
+#include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/LookPad.h"

@@ -1,5 +1,6 @@
 #include "game/rules/UITextTypeWriter.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace game {

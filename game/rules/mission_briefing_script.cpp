@@ -3,7 +3,12 @@
 #include <cstdio>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/LookPad.h"

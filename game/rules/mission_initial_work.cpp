@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/Animator.h"              // characters' animation, frozen with the briefing
+#include "engine/anim/Animator.h"  // characters' animation, frozen with the briefing
+#include "engine/core/App.h"
 #include "engine/indicator/IndicatorSystem.h"  // target markers
 #include "engine/nav/NavAgent.h"               // characters' navigation, frozen with the briefing
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/vehicles/RotateTyre.h"  // the tyres of mission 17, frozen with the briefing

@@ -2,9 +2,14 @@
 
 #include <string>
 
-#include "engine/audio/AudioListener.h"        // silence while paused
+#include "engine/audio/AudioListener.h"  // silence while paused
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/indicator/IndicatorSystem.h"  // target marks off while paused
-#include "engine/services/Services.h"          // the retry video and the promotion links
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"  // the retry video and the promotion links
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
 

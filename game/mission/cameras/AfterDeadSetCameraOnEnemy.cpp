@@ -1,5 +1,7 @@
 #include "game/mission/cameras/AfterDeadSetCameraOnEnemy.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/cameras/bullet_follow_camera.h"
 #include "game/mission/rifle/Gun.h"

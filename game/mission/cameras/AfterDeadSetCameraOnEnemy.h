@@ -2,7 +2,7 @@
 // bullet and drifts back and up over the scene.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,8 +1,10 @@
 #include "game/mission/cameras/BulletPathTrigger.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Tags.h"
 
 namespace game {

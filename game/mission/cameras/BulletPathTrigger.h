@@ -2,7 +2,7 @@
 // and the turn-and-run they give them when the bullet passes.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Animator;

@@ -1,5 +1,9 @@
 #include "game/mission/cameras/CameraShake.h"
 
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

@@ -2,7 +2,7 @@
 // about where it is for a moment, then switches itself off.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,6 +1,9 @@
 #include "game/mission/cameras/MoveBullet.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/SceneNames.h"
 
 namespace game {

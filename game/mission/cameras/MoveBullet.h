@@ -2,7 +2,7 @@
 // object named "Trigger" it enters.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "game/mission/cameras/MyCameraFollow.h"
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

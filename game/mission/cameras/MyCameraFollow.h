@@ -1,7 +1,7 @@
 // A menu gun view's camera: it eases toward a point offset from its target and keeps facing it.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // Turns its camera to face along the world x axis a tenth of a second after the start.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

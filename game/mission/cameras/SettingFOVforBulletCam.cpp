@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/App.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 

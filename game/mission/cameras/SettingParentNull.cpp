@@ -1,5 +1,7 @@
 #include "game/mission/cameras/SettingParentNull.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

@@ -1,7 +1,7 @@
 // Lets its object go of its parent a set time after the start, leaving it where it is.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "game/rules/mission_briefing_script.h"
 
 namespace game {

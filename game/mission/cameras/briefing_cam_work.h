@@ -2,7 +2,7 @@
 // camera target from behind and above while the briefing is read.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

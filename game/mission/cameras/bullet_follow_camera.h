@@ -2,7 +2,7 @@
 // it; in the tutorial mission it starts closer and eases round the bullet during the flight.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

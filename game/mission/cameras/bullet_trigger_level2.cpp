@@ -1,6 +1,8 @@
 #include "game/mission/cameras/bullet_trigger_level2.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

@@ -1,5 +1,9 @@
 #include "game/mission/cameras/follow_camera.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/ByName.h"
 #include "game/common/Seams.h"
 #include "game/common/Tags.h"

@@ -2,7 +2,7 @@
 // magazine or ammunition) and back, and tells the screen which part is in view.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

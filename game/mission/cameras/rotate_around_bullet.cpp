@@ -1,5 +1,8 @@
 #include "game/mission/cameras/rotate_around_bullet.h"
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

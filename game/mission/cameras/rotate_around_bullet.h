@@ -1,7 +1,7 @@
 // Orbits its object round a target about the world forward axis.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

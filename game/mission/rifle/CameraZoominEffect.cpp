@@ -1,5 +1,8 @@
 #include "game/mission/rifle/CameraZoominEffect.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"

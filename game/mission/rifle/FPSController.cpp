@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/rules/mission_briefing_script.h"

@@ -1,5 +1,8 @@
 #include "game/mission/rifle/FPSInputController.h"
 
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Slider.h"
 #include "game/characters/LevelAIScript.h"

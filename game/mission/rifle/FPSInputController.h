@@ -2,7 +2,7 @@
 // 0.75 seconds apart: after each one the fire control is locked until SetShootFlag runs.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Slider;

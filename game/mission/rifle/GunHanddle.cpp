@@ -1,6 +1,10 @@
 #include "game/mission/rifle/GunHanddle.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Camera;

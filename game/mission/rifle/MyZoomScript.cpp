@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/App.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

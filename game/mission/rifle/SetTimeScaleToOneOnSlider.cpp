@@ -1,7 +1,10 @@
 #include "game/mission/rifle/SetTimeScaleToOneOnSlider.h"
 
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

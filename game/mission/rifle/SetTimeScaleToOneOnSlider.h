@@ -1,7 +1,7 @@
 // Resumes a tutorial freeze when the player touches the zoom slider.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

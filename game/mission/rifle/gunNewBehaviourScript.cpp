@@ -1,7 +1,9 @@
 #include "game/mission/rifle/gunNewBehaviourScript.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // A scripted weapon in a set piece that fires forever, a bullet a second.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

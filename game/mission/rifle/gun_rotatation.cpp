@@ -1,5 +1,8 @@
 #include "game/mission/rifle/gun_rotatation.h"
 
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

@@ -1,7 +1,7 @@
 // The gun showcase turntable: a drag turns the gun, and let go it drifts on at an easy pace.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

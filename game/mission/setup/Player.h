@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

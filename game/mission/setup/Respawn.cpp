@@ -1,6 +1,7 @@
 #include "game/mission/setup/Respawn.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

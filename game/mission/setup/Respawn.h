@@ -1,7 +1,7 @@
 // A trigger volume that sends whatever falls into it back to its respawn marker.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -4,6 +4,10 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

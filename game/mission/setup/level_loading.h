@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Canvas;

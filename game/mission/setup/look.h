@@ -1,7 +1,7 @@
 // Keeps its object turned toward the briefing camera.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

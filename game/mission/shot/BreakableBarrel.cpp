@@ -1,6 +1,8 @@
 #include "game/mission/shot/BreakableBarrel.h"
 
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

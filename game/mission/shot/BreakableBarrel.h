@@ -2,7 +2,7 @@
 // (its model and its colliders) out of the scene.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

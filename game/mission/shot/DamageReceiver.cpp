@@ -1,5 +1,9 @@
 #include "game/mission/shot/DamageReceiver.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/shot/ScoreKeeper.h"
 
 namespace game {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Tags.h"
 #include "game/mission/shot/DamageReceiver.h"
 #include "game/mission/shot/KitProjectile.h"

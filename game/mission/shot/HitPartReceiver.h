@@ -3,7 +3,7 @@
 // persons also kill the character outright when the bullet camera's bullet reaches them.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 struct RaycastHit;

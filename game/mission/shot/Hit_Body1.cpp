@@ -1,5 +1,8 @@
 #include "game/mission/shot/Hit_Body1.h"
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

@@ -1,6 +1,9 @@
 #include "game/mission/shot/KitProjectile.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/shot/HitPartReceiver.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // hands its damage to the hit-part receiver of the collider it struck (or just shows the impact).
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 struct RaycastHit;

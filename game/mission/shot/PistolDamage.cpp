@@ -1,6 +1,7 @@
 #include "game/mission/shot/PistolDamage.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/ByName.h"
 #include "game/common/Seams.h"
 #include "game/common/Tags.h"

@@ -2,7 +2,7 @@
 // wounded and sets off its flight.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -4,8 +4,11 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "game/characters/Behaviour_AI.h"

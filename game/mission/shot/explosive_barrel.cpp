@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/shot/BreakableBarrel.h"
 #include "game/mission/shot/DamageManager.h"
 

@@ -2,7 +2,7 @@
 // loses 100 hit points, innocents included.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

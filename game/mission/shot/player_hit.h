@@ -2,7 +2,7 @@
 // mission failed.
 #pragma once
 
-#include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

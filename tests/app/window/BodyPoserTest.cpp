@@ -5,7 +5,11 @@
 #include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/Visual.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

@@ -36,7 +36,10 @@ TEST(ViewportPlacement, OnlyThePartInsideTheWindowIsDrawn) {
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 

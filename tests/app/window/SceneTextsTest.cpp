@@ -5,6 +5,9 @@
 #include "app/window/SceneTexts.h"
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace {

@@ -22,6 +22,8 @@
 #include "app/MissionStart.h"
 #include "app/window/FontLocator.h"
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 

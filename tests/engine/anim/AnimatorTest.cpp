@@ -10,6 +10,9 @@
 #include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 
 using namespace eng;
 

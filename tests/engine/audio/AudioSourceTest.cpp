@@ -11,6 +11,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 
 using namespace eng;
 

@@ -1,10 +1,17 @@
 // Loading scenes and templates: what loads, how references resolve, and the refusals.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace eng;
 

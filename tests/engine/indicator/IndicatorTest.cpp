@@ -6,8 +6,13 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 #include "engine/indicator/IndicatorSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 using namespace eng;
 

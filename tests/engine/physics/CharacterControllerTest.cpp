@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace eng;

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace eng;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace eng;

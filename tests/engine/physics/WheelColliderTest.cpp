@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace eng;

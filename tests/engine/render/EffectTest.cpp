@@ -7,10 +7,15 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/Effect.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Visual.h"
+#include "engine/scene/GameObject.h"
 
 using namespace eng;
 

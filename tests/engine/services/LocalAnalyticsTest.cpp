@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -11,6 +12,8 @@
 
 #include "app/AnalyticsCommand.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "tests/engine/services/TempFolder.h"

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/LocalPlatform.h"
 #include "tests/engine/services/TempFolder.h"
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/ScriptedPlatform.h"

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../ui/UiTestScene.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/FireControl.h"
 #include "engine/touch/LookPad.h"
 #include "engine/touch/PauseControl.h"

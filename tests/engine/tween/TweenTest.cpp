@@ -5,6 +5,9 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/RotationTween.h"
 #include "engine/tween/ScaleTween.h"
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 
 using namespace uitest;
 

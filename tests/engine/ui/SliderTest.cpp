@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"

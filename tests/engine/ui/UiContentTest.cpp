@@ -8,6 +8,10 @@
 #include <fstream>
 
 #include "UiTestScene.h"
+#include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/LookPad.h"
 #include "engine/touch/TouchControls.h"
 #include "engine/ui/Button.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

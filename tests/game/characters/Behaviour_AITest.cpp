@@ -9,8 +9,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/rules/mission_briefing_script.h"

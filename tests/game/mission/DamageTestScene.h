@@ -13,7 +13,11 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/mission/shot/DamageManager.h"

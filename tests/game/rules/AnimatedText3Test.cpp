@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameClasses.h"
 #include "game/rules/EscapeButtonGamePlay.h"

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"

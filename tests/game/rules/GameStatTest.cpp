@@ -10,6 +10,11 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/Services.h"

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/services/ScriptedPlatform.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"

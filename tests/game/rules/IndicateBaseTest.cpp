@@ -8,7 +8,12 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/rules/IndicateBase.h"
 

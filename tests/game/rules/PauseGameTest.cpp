@@ -9,6 +9,10 @@
 #include "engine/EngineClasses.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "game/GameClasses.h"
 #include "game/rules/PauseGame.h"
 

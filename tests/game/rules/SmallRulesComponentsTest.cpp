@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/rules/AnimatedUVs.h"
 #include "game/rules/MyTween.h"

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/rules/MissionTable.h"

@@ -1,10 +1,16 @@
 // The briefing opens every mission: template, vantage point, texts, freeze and hand-over.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/EngineClasses.h"
+#include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/touch/LookPad.h"
 #include "engine/ui/Slider.h"

@@ -10,8 +10,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/indicator/IndicatorSystem.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"

@@ -11,8 +11,13 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/indicator/IndicatorSystem.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/ScriptedPlatform.h"
 #include "engine/services/Services.h"

@@ -1,5 +1,8 @@
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/BulletPathTrigger.h"
 #include "game/mission/cameras/bullet_trigger.h"

@@ -1,3 +1,6 @@
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/cameras/MyCameraFollow.h"
 #include "game/mission/cameras/RotateCaneraOf11.h"
 #include "game/mission/cameras/SettingParentNull.h"

@@ -1,3 +1,6 @@
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/cameras/MoveBullet.h"
 #include "tests/game/mission/DamageTestScene.h"
 

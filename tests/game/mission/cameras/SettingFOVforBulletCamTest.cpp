@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/App.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/mission/cameras/SettingFOVforBulletCam.h"

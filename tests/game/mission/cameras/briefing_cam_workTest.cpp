@@ -1,3 +1,6 @@
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/cameras/briefing_cam_work.h"
 #include "game/rules/mission_briefing_script.h"
 #include "tests/game/mission/DamageTestScene.h"

@@ -1,3 +1,6 @@
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/follow_camera.h"
 #include "tests/game/mission/DamageTestScene.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/rules/mission_briefing_script.h"

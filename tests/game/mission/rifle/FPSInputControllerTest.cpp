@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/FireControl.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/FPSInputController.h"

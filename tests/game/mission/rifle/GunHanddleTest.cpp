@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/GunHanddle.h"
 #include "tests/game/mission/RifleTestScene.h"

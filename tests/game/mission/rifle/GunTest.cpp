@@ -6,6 +6,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/FPSController.h"

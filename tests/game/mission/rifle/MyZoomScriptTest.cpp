@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun_modyfying.h"
 #include "game/mission/rifle/SetTimeScaleToOneOnSlider.h"

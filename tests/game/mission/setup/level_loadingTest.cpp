@@ -4,6 +4,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"

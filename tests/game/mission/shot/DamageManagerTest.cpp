@@ -1,5 +1,9 @@
 #include <set>
 
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/mission/shot/ScoreKeeper.h"
 #include "game/mission/shot/damage_manager_1.h"

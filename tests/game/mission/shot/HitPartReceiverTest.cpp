@@ -1,3 +1,7 @@
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Tags.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/mission/shot/HitPartReceiver.h"

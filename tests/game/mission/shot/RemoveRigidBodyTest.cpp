@@ -1,3 +1,5 @@
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/shot/RemoveRigidBody.h"
 #include "tests/game/mission/DamageTestScene.h"
 

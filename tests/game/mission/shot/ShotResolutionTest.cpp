@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level17.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"

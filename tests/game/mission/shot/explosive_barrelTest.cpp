@@ -1,3 +1,6 @@
+#include "engine/core/App.h"
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/shot/BreakableBarrel.h"
 #include "game/mission/shot/explosive_barrel.h"
 #include "tests/game/mission/DamageTestScene.h"

@@ -1,3 +1,5 @@
+#include "engine/core/App.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
 #include "game/mission/shot/player_hit.h"
