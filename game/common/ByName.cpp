@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/Seams.h"  // the classes not built yet, whose absence is expected
 
 namespace game::by_name {

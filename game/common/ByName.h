@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game::by_name {
 

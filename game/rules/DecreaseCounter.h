@@ -2,6 +2,8 @@
 // out, noting whether a score mission's score had been reached at that moment.
 #pragma once
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/scene/Component.h"
 
 namespace game {

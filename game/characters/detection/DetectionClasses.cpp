@@ -1,4 +1,8 @@
 // Detection and the steady-aim skill.
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/detection/Stealth_recovery.h"
 

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"  // the bar
 #include "game/common/Tags.h"
 #include "game/mission/rifle/FPSController.h"

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class Image;

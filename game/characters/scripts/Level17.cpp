@@ -1,5 +1,9 @@
 #include "game/characters/scripts/Level17.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/RotationTween.h"  // the door swinging open
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/characters/vehicles/RotateTyre.h"

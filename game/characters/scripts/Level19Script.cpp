@@ -1,6 +1,10 @@
 #include "game/characters/scripts/Level19Script.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/rules/mission_initial_work.h"
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/rules/mission_initial_work.h"
 

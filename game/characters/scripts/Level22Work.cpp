@@ -1,5 +1,9 @@
 #include "game/characters/scripts/Level22Work.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/rules/mission_initial_work.h"

@@ -1,5 +1,9 @@
 #include "game/characters/scripts/Level23BodyHitBlastOnRagdoll.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/mission/rifle/Gun.h"
 
 namespace game {

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"

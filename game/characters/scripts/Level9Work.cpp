@@ -1,5 +1,9 @@
 #include "game/characters/scripts/Level9Work.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/rifle/Gun.h"

@@ -1,5 +1,9 @@
 // The missions' event scripts: staged arrivals, return fire, timers and the reactions to the
 // enemies left.
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/scripts/Level17.h"
 #include "game/characters/scripts/Level18Script.h"

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"  // the wheel colliders
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
 
 namespace eng {
 class WheelCollider;

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace game {
 

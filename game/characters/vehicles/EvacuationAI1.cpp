@@ -1,7 +1,11 @@
 #include "game/characters/vehicles/EvacuationAI1.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/vehicles/EvacuationAI.h"  // the shared turn
 
 namespace game {

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"  // the helicopter's rigid body
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/vehicles/RotateTyre.h"
 
 namespace game {

@@ -1,5 +1,10 @@
 #include "game/characters/vehicles/RotateTyre.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 using namespace eng;

@@ -1,5 +1,9 @@
 // The vehicles: the path-following car on wheel colliders, spinning wheels and rotors, the
 // helicopter that settles on touch-down, and the smoothly turning evacuation walkers.
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/AiCarNew.h"
 #include "game/characters/vehicles/EvacuationAI.h"

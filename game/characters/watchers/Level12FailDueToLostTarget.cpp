@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/anim/Animator.h"  // the target getting into the car
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/RotationTween.h"
 #include "game/characters/watchers/WatcherOutcome.h"
 #include "game/rules/GameStat.h"

@@ -1,6 +1,10 @@
 #include "game/characters/watchers/Level17Fail.h"
 
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/watchers/WatcherOutcome.h"
 #include "game/common/SceneNames.h"
 #include "game/rules/GameStat.h"

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"  // the agent's death and the target's run
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/characters/watchers/WatcherOutcome.h"
 #include "game/common/Keys.h"

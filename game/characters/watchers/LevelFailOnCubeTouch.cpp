@@ -1,6 +1,9 @@
 #include "game/characters/watchers/LevelFailOnCubeTouch.h"
 
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/watchers/WatcherOutcome.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_initial_work.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/App.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"

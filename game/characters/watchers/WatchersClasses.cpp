@@ -1,4 +1,8 @@
 // The failure watchers of the newer missions: lost targets, getaway cars and escape volumes.
+#include "engine/core/App.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/watchers/Level12FailDueToLostTarget.h"
 #include "game/characters/watchers/Level17Fail.h"

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/common/ByName.h"
 #include "game/common/Seams.h"

@@ -15,7 +15,11 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/mission/shot/DamageReceiver.h"
 #include "game/rules/DecreaseCounter.h"

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Image.h"
 #include "game/GameClasses.h"

@@ -1,5 +1,8 @@
 // The getaway car of mission 17 once a shot has hit it: nothing before that, then the wheels stop,
 // the hint replaces the target line, the door opens and the criminals get out on their timetable.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/RotationTween.h"
 #include "game/characters/scripts/Level17.h"
 #include "game/characters/vehicles/RotateTyre.h"

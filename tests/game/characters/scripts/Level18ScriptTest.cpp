@@ -1,5 +1,8 @@
 // The assassin of mission 18: when he shoots the man with the briefcase, when the mission is lost
 // and with which reason, and everything that keeps him from it.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/characters/scripts/Level18Script.h"
 #include "game/common/Keys.h"

@@ -1,6 +1,9 @@
 // The media van of mission 19: only the man with the leak walking into its trigger volume makes the
 // street panic, and only once.
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level19Script.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

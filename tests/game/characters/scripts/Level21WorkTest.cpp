@@ -1,5 +1,8 @@
 // The three planners of mission 21: whether everyone runs when their time is up, and what the
 // scene-bound step makes the others do for each planner that is down.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level21Work.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

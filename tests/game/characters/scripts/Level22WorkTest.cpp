@@ -1,5 +1,8 @@
 // The gangster's car of mission 22: its timetable (arrive, halt, step out, walk, drive on), what a
 // decisive shot cuts short, and the level triggers' way in through the static instance.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level22Work.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

@@ -1,4 +1,7 @@
 // The bomber's body in mission 23 blows up unless a head shot was counted.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level23BodyHitBlastOnRagdoll.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

@@ -1,5 +1,8 @@
 // The four gangsters of mission 24: everyone runs once three are left, only after the script is
 // armed and only once.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level24Work.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

@@ -1,5 +1,8 @@
 // The double agent and his bodyguard of mission 25: once one is down everyone runs and then
 // panics, so whoever can panic ends up nervous in place.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level25Work.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

@@ -1,5 +1,8 @@
 // The rooftop gunmen of mission 5: when they fire and how fast the player's health drains, the
 // failure it ends in, the bullet camera pausing the drain, one muzzle loop, and one report only.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level5Work.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

@@ -1,5 +1,8 @@
 // The two gunmen of mission 9: the survivor's fire, the drain every frame while the rifle is live,
 // the failure it ends in, and the report held back while the rifle is not live.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/scripts/Level9Work.h"
 #include "tests/game/characters/scripts/ScriptScene.h"
 

@@ -10,7 +10,11 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/AiCarNew.h"
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/RotateTyre.h"
 

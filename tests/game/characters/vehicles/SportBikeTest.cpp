@@ -9,6 +9,10 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/RotationTween.h"
 
 using namespace eng;

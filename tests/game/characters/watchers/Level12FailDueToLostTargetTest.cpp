@@ -1,6 +1,9 @@
 // The target who gets into his car: the door opens, he gets in and the car's path starts; 3 s later
 // the door closes and the mission is lost if he lives, with the panel 3 s after that. A target
 // killed in between, or a mission already decided, loses nothing; a second call reports once.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/watchers/Level12FailDueToLostTarget.h"
 #include "tests/game/characters/watchers/WatcherScene.h"
 

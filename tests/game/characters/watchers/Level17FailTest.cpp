@@ -1,5 +1,8 @@
 // The getaway car reaching the exit volume loses the mission once; anything else entering, or the
 // car arriving after the mission was decided, loses nothing.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/watchers/Level17Fail.h"
 #include "tests/game/characters/watchers/WatcherScene.h"
 

@@ -1,6 +1,9 @@
 // The lone target's time limit: the warning at a third of the time, the failure entry when the time
 // is up and the reason the panel shows 3 s later in each mission that carries the watcher; nothing
 // once the target is dead or the mission is decided; the agent mission's last scene.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/watchers/Level2FailDueToLostTarget.h"
 #include "tests/game/characters/watchers/WatcherScene.h"
 

@@ -1,6 +1,9 @@
 // A fleeing robber touching a "Fail Cube": everyone stops 4 s later and the mission is lost, once.
 // A group member already hit leaves the mission open; a failed or otherwise decided mission does not
 // fail again.
+#include "engine/core/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "game/characters/watchers/LevelFailOnCubeTouch.h"
 #include "tests/game/characters/watchers/WatcherScene.h"
 

@@ -10,8 +10,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/tween/RotationTween.h"
 #include "engine/ui/Canvas.h"
