@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/rifle/Gun.h"
@@ -63,6 +64,13 @@ bool level_ai_enabled(App& app) {
 }
 
 bool bullet_in_flight(App& app) { return app.find(names::Bullet_Clone) != nullptr; }
+
+std::vector<GameObject*> characters_tagged(App& app, std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* obj : app.find_all_with_tag(tag))
+    if (obj->get_component<Behaviour_AI>()) out.push_back(obj);
+  return out;
+}
 
 void face(GameObject& who, const GameObject& target) { who.look_at(target.position()); }
 
