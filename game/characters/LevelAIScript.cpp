@@ -195,8 +195,9 @@ void LevelAIScript::passive_enemies_die() {
   if (auto* r = rules_for(*this, "passive_enemy_death_fun")) r->passive_enemy_death_fun();
 }
 
-void LevelAIScript::show_fire_button(bool on) {
-  if (FireButton) FireButton->set_active(on);
+void LevelAIScript::hold_fire() {
+  app().statics<LevelAIScriptStatics>().FireButtonOnFlag = true;
+  if (FireButton) FireButton->set_active(false);
 }
 
 // ---- per-mission reactions ----
@@ -218,7 +219,7 @@ void LevelAIScript::Level4() { run(); }
 void LevelAIScript::Level5() {
   if (app().statics<GunStatics>().dummyVar != 0) return;
   invoke("Fail", kLevel5FailDelay);
-  show_fire_button(false);
+  hold_fire();
   shoot_at_player();
   warn_red(kYouAreDead, "Level5");
 }
@@ -249,7 +250,7 @@ void LevelAIScript::Level9() {
 void LevelAIScript::Level9_2() {
   if (app().statics<GunStatics>().Var1 == 4) return;
   invoke("Fail", kLevel9FailDelay);
-  show_fire_button(false);
+  hold_fire();
 }
 
 void LevelAIScript::Level10() { run(); }

@@ -19,7 +19,9 @@ class LevelAIScript;
 // The game's static fields of the level triggers.
 struct LevelAIScriptStatics {
   eng::Ref<LevelAIScript> instance;  // set by the start step
-  // While set the rifle's fire control stays disabled; only the start step writes it (clears it).
+  // While set the rifle's fire control stays hidden and disabled: the reactions that leave the
+  // player dead hold it, so nothing brings it back in the seconds before the failure; the start
+  // step clears it.
   bool FireButtonOnFlag = false;
 };
 
@@ -135,7 +137,8 @@ class LevelAIScript : public eng::Component {
   eng::Text* message(const char* op) const;
   void warn_text(std::string_view text, const char* op);
   void warn_red(std::string_view text, const char* op);
-  void show_fire_button(bool on);
+  // The player is as good as dead: the fire control goes and stays away.
+  void hold_fire();
   // The first child of a scene object found by name, or null.
   eng::GameObject* first_child_of(std::string_view name) const;
   // The outcome controller on "Veltor Script" while the mission is still undecided, else null

@@ -508,10 +508,15 @@ MISSIONS = [
     },
     {
         "index": 12, "vantage": "tower", "focus": (116, 8), "minX": -45, "maxX": 45,
-        "briefing_focus": (116, 8),
+        # The briefing splits the screen between the two ways out. The flying camera looks at a mark by
+        # the alley at x 101 and shows the right half of its view on the left half of the screen: two
+        # robbers heading for that alley. The escape camera below mirrors it from the east and shows the
+        # left half of its view on the right: the third robber heading for the alley at x 131.
+        "briefing_focus": (100, 8),
         "notes": "Three robbers in black with loot bags leave the shop in the east block and hurry along the north "
-                 "pavement. A give-away shot sends them running and switches on the volumes at both ends: a "
-                 "robber who reaches one has escaped.",
+                 "pavement, two westwards and one eastwards, each for the alley at his end of the block. A "
+                 "give-away shot sends them running and switches on the volumes in both alleys: a robber who "
+                 "reaches one has escaped.",
         "rules": {},
         "characters": [
             {**walker("Robber 1", "robber", (112, 8.4), (101, 8.4), role="criminal", counted=True),
@@ -525,7 +530,13 @@ MISSIONS = [
             stander("Shopkeeper", "brown", (116.5, 9.5), 180, flee=[(116.5, 9.6)]),
         ],
         "cars": [{"name": "Car", "color": "#C8A040", "start": 0.15}],
-        "objects": [{"name": "Fail Cubes", "children": [fail_cube((99.5, 8.0)), fail_cube((132.5, 8.0))]}],
+        "objects": [{"name": "Fail Cubes", "children": [fail_cube((99.5, 8.0)), fail_cube((132.5, 8.0))]},
+                    # Above the road by the east alley, looking down at the pavement before it as the flying
+                    # camera looks at the west one; under the flying camera's half and over the briefing
+                    # camera's own picture, and covered by the player's view once the briefing closes.
+                    {"name": "Escape Camera", "position": [139.03, 5.8, 2.38], "rotation": [26.57, -51.34, 0],
+                     "components": [{"type": "Camera", "field_of_view": 45, "near_clip": 0.1, "far_clip": 1200,
+                                     "depth": 1.5, "viewport": [0.5, 0, 1, 1], "culling_mask": -257}]}],
         "shots": [{"target": "Robber 1", "part": "head"}, {"target": "Robber 2", "part": "head", "wait": 1.5},
                   {"target": "Robber 3", "part": "head", "wait": 4.5}],
     },

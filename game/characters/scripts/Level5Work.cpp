@@ -36,7 +36,7 @@ void Level5Work::update() {
 void Level5Work::StartFiring1() {
   GameObject* player = app().find_with_tag(tags::PlayerCube);
   int i = 0;
-  for (GameObject* criminal : app().find_all_with_tag(tags::Criminal)) {
+  for (GameObject* criminal : scripts::characters_tagged(app(), tags::Criminal)) {
     ++i;
     if (player) scripts::face(*criminal, *player);
     scripts::set_anim_bool(*criminal, "Shoot", true);

@@ -34,7 +34,7 @@ void Level9Work::update() {
 
 void Level9Work::StartFiring1() {
   GameObject* player = app().find_with_tag(tags::PlayerCube);
-  for (GameObject* criminal : app().find_all_with_tag(tags::Criminal)) {
+  for (GameObject* criminal : scripts::characters_tagged(app(), tags::Criminal)) {
     if (player) scripts::face(*criminal, *player);
     scripts::set_anim_bool(*criminal, "Shoot", true);
   }

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/rifle/Gun.h"
@@ -66,6 +67,13 @@ bool level_ai_enabled(App& app) {
 }
 
 bool bullet_in_flight(App& app) { return app.find(names::Bullet_Clone) != nullptr; }
+
+std::vector<GameObject*> characters_tagged(App& app, std::string_view tag) {
+  std::vector<GameObject*> out;
+  for (GameObject* obj : app.find_all_with_tag(tag))
+    if (obj->get_component<Behaviour_AI>()) out.push_back(obj);
+  return out;
+}
 
 void face(GameObject& who, const GameObject& target) { who.look_at(target.position()); }
 

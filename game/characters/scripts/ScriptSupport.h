@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/App.h"
 
@@ -34,6 +35,11 @@ bool level_ai_enabled(eng::App& app);
 
 // Whether the bullet camera's bullet is flying (its spawned copy is in the scene).
 bool bullet_in_flight(eng::App& app);
+
+// The characters carrying `tag`, in the order the scene finds them: tagged objects with a
+// Behaviour_AI. A person's body and head colliders carry the person's tag too (the shot reads the
+// hit collider's tag), and they are no characters of their own.
+std::vector<eng::GameObject*> characters_tagged(eng::App& app, std::string_view tag);
 
 // Turns `who` to face `target`'s position.
 void face(eng::GameObject& who, const eng::GameObject& target);

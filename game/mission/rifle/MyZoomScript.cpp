@@ -9,6 +9,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/characters/LevelAIScript.h"  // the fire control held by a level script
 #include "game/common/Keys.h"
 #include "game/mission/rifle/CameraZoominEffect.h"
 #include "game/mission/rifle/Gun.h"
@@ -36,9 +37,13 @@ void MyZoomScript::update() {
     if (Scr1) Scr1->set_enabled(true);
     if (Gun) Gun->Zooming = true;
     Dummy = 1;
-    // Once the rifle is down or the mission failed, nothing brings the fire control back.
+    // Once the rifle is down or the mission failed, nothing brings the fire control back; a level
+    // script that holds it (the player is already dead) keeps it away through the scope as well.
     bool rifle_live = rifle.Active && rifle.Var1 != 2;
-    if (app().prefs().get_int(keys::Tutorial_lvl1) == 1 && rifle_live && FireButton)
+    bool held = app().statics<LevelAIScriptStatics>().FireButtonOnFlag;
+    if (FireButton && held)
+      FireButton->set_active(false);
+    else if (app().prefs().get_int(keys::Tutorial_lvl1) == 1 && rifle_live && FireButton)
       FireButton->set_active(true);
   } else {
     if (FireButton) FireButton->set_active(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/characters/LevelAIScript.h"  // the fire control held by a level script
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
@@ -133,7 +134,8 @@ void level_loading::Refill() {
   int icons = clip_icons(app());
   for (int i = 0; i < icons && i < static_cast<int>(ammo_white.size()); ++i) set_active(ammo_white[i], true);
   ReloadFlag = true;
-  set_active(FireButton, true);
+  // A level script holding the fire control (the player is already dead) keeps it away.
+  if (!app().statics<LevelAIScriptStatics>().FireButtonOnFlag) set_active(FireButton, true);
   if (ZoomSlider) ZoomSlider->interactable = true;
   if (GameObject* model = reload_model())
     if (auto* anim = model->get_component<Animation>()) anim->stop(kReloadClip);

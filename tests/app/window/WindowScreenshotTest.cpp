@@ -321,4 +321,26 @@ TEST_F(WindowScreenshot, MissionOneBriefingShowsItsRedStatementCharacters) {
   EXPECT_GT(inside, 100);
 }
 
+// The real game: mission 13's briefing splits the screen between its two ways out, so the two
+// halves show two different pictures, not one picture twice.
+TEST_F(WindowScreenshot, MissionThirteenBriefingShowsTwoDifferentPicturesSideBySide) {
+  fs::path assets = SNIPER_SOURCE_ASSETS;
+  if (!fs::exists(assets / "build.json") || !fs::exists(assets / "missions" / "m12.json"))
+    GTEST_SKIP() << "mission 13 has no content in " << assets.string() << " yet";
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--mission 12", 120, pic, why)) << why;
+  // Between the briefing card along the bottom and the target line along the top, each pixel of
+  // the left half against the pixel half a screen to its right (the divider between them left out).
+  int differ = 0, compared = 0;
+  for (int y = 280; y < 650; ++y)
+    for (int x = 0; x < 630; ++x) {
+      const unsigned char* a = pic.at(x, y);
+      const unsigned char* b = pic.at(x + 645, y);
+      differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
+      ++compared;
+    }
+  EXPECT_GT(differ, compared / 4);
+}
+
 }  // namespace

@@ -378,6 +378,8 @@ TEST(LevelAIScriptTest, RooftopGunmenKillThePlayerTwoSecondsLaterUnlessTheBullet
     EXPECT_FALSE(s.overlay_->active_self());
     EXPECT_FALSE(s.stat_->flag_fail);
     EXPECT_EQ(s.fire_->active_self(), !k.fails);
+    // Held, not just hidden: the scope would bring a merely hidden fire control back.
+    EXPECT_EQ(s.app_.statics<game::LevelAIScriptStatics>().FireButtonOnFlag, k.fails);
     s.run_for(0.15);
     EXPECT_EQ(s.overlay_->active_self(), k.fails);
     EXPECT_EQ(s.failed_through(kFailFun3Step), k.fails);
@@ -429,8 +431,10 @@ TEST(LevelAIScriptTest, SpottedPlayerIsLostFiveAndAHalfSecondsLaterUnlessTheWinn
     s.app_.statics<game::GunStatics>().Var1 = k.Var1_at_5s;
     s.run_for(4.3);
     EXPECT_TRUE(s.fire_->active_self()) << "the second step comes at 5 s";
+    EXPECT_FALSE(s.app_.statics<game::LevelAIScriptStatics>().FireButtonOnFlag);
     s.run_for(0.2);
     EXPECT_EQ(s.fire_->active_self(), !k.fails);
+    EXPECT_EQ(s.app_.statics<game::LevelAIScriptStatics>().FireButtonOnFlag, k.fails);
     EXPECT_FALSE(s.failed_through(kFailFun3Step));
     s.run_for(0.5);
     EXPECT_EQ(s.failed_through(kFailFun3Step), k.fails);

@@ -1,5 +1,6 @@
 // The rooftop gunmen of mission 5: when they fire and how fast the player's health drains, the
-// failure it ends in, the bullet camera pausing the drain, one muzzle loop, and one report only.
+// failure it ends in, the bullet camera pausing the drain, one muzzle loop, one report only, and
+// the gunmen counted as people, not as their tagged colliders.
 #include "engine/core/App.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -16,10 +17,9 @@ class Level5WorkTest : public ScriptScene {
   Level5Work& script(int remaining) {
     app();
     counter->TotalEnemies = remaining;
-    criminal_ = &app().create_object("Fat Criminal");
-    criminal_->set_tag("Criminal");
-    criminal_->set_position({10, 0, 0});
-    anim_ = &criminal_->add_component<eng::Animator>();
+    Person gunman1 = gunman("Fat Criminal", {10, 0, 0});
+    criminal_ = gunman1.obj;
+    anim_ = gunman1.anim;
     GameObject& gun1 = app().create_object("Enemy Gun1");
     flash_ = &app().create_object("Flash", &gun1);
     flash_->set_active(false);
@@ -84,6 +84,28 @@ TEST_F(Level5WorkTest, TheyFaceThePlayerAndTheirGunJumpsToItsPose) {
   EXPECT_NEAR(gun.x, 3, 1e-4);
   EXPECT_NEAR(gun.y, 4, 1e-4);
   EXPECT_NEAR(gun.z, 5, 1e-4);
+}
+
+// Two gunmen left, each with his tagged body and head: only the two men turn, and they raise the
+// first two rifles; the third rifle's owner is dead and his rifle stays where it fell.
+TEST_F(Level5WorkTest, TheGunmenAreThePeopleNotTheirTaggedColliders) {
+  script(2);
+  Person second = gunman("Black Criminal", {-10, 0, 4});
+  for (int i : {2, 3}) {
+    app().create_object("Enemy Gun" + std::to_string(i)).set_position({0, -50, 0});
+    app().create_object("Gun Pos" + std::to_string(i)).set_position({float(i), 4, 5});
+  }
+  step();
+  GameObject* player = app().find("PlayerCube");
+  for (GameObject* man : {criminal_, second.obj}) {
+    SCOPED_TRACE(man->name());
+    eng::Vec3 to_player = (player->position() - man->position()).normalized();
+    EXPECT_NEAR(eng::dot(man->forward(), to_player), 1, 1e-4);
+    // The head stays square on the shoulders: it is not turned on its own to look down at the player.
+    EXPECT_NEAR(eng::dot(man->child(1)->forward(), man->forward()), 1, 1e-5);
+  }
+  EXPECT_NEAR(app().find("Enemy Gun2")->position().x, 2, 1e-4);
+  EXPECT_NEAR(app().find("Enemy Gun3")->position().y, -50, 1e-4);
 }
 
 // The firing step repeats every second frame, but the flash keeps one beat: on for 0.15 s, off

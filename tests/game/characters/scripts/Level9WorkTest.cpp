@@ -16,10 +16,9 @@ class Level9WorkTest : public ScriptScene {
   Level9Work& script(int remaining, bool armed = true) {
     app();
     counter->TotalEnemies = remaining;
-    survivor_ = &app().create_object("Black Criminal");
-    survivor_->set_tag("Criminal");
-    survivor_->set_position({0, 0, 12});
-    anim_ = &survivor_->add_component<eng::Animator>();
+    Person survivor = gunman("Black Criminal", {0, 0, 12});
+    survivor_ = survivor.obj;
+    anim_ = survivor.anim;
     for (int i : {2, 3}) {
       app().create_object("Enemy Gun" + std::to_string(i));
       app().create_object("Gun Pos" + std::to_string(i)).set_position({float(i), 1, 0});
@@ -73,6 +72,8 @@ TEST_F(Level9WorkTest, TheSurvivorFacesThePlayerAndBothGunsTakeTheirPoses) {
   EXPECT_TRUE(anim_->get_bool("Shoot"));
   eng::Vec3 to_player = (app().find("PlayerCube")->position() - survivor_->position()).normalized();
   EXPECT_NEAR(eng::dot(survivor_->forward(), to_player), 1, 1e-4);
+  // His tagged head collider turns with him, not on its own to look down at the player.
+  EXPECT_NEAR(eng::dot(survivor_->child(1)->forward(), survivor_->forward()), 1, 1e-5);
   EXPECT_NEAR(app().find("Enemy Gun2")->position().x, 2, 1e-4);
   EXPECT_NEAR(app().find("Enemy Gun3")->position().x, 3, 1e-4);
 }

@@ -103,6 +103,18 @@ class ScriptScene : public ::testing::Test {
     return p;
   }
 
+  // A gunman as the person template builds him: tagged "Criminal", and so are his body and head
+  // colliders (the shot reads the hit collider's tag), the head 1.77 above his feet.
+  Person gunman(const std::string& name, eng::Vec3 at = {}) {
+    Person p = person(name, at);
+    p.obj->set_tag("Criminal");
+    app().create_object("Body", p.obj).set_tag("Criminal");
+    eng::GameObject& head = app().create_object("Head", p.obj);
+    head.set_local_position({0, 1.77f, 0});
+    head.set_tag("Criminal");
+    return p;
+  }
+
   // The person is shot: removed at the end of the frame, as a killed person is replaced by a body.
   void kill(const Person& p) { app().destroy(*p.obj); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/characters/LevelAIScript.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/rifle/CameraZoominEffect.h"
@@ -126,6 +127,23 @@ TEST_F(MyZoomScriptTest, RifleDownOrMissionFailedKeepsTheFireControlHidden) {
   statics().Var1 = 2;
   step();
   EXPECT_FALSE(fire_button->active_self());
+}
+
+// The rooftop gunmen have killed the player: in the seconds before the failure the scope stays
+// open but the fire control stays away, whatever showed it meanwhile.
+TEST_F(MyZoomScriptTest, AFireControlHeldByTheLevelScriptStaysHiddenThroughTheScope) {
+  prefs().set_int(keys::Tutorial_lvl1, 1);
+  slider->set_value(2);
+  step();
+  ASSERT_TRUE(fire_button->active_self());
+  app().statics<LevelAIScriptStatics>().FireButtonOnFlag = true;
+  fire_button->set_active(false);
+  step();
+  EXPECT_FALSE(fire_button->active_self());
+  fire_button->set_active(true);
+  step(3);
+  EXPECT_FALSE(fire_button->active_self());
+  EXPECT_TRUE(gun->Zooming);
 }
 
 TEST_F(MyZoomScriptTest, CameraMovesIntoTheScopeWhileZoomedAndBackAfterwards) {

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/characters/LevelAIScript.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/setup/level_loading.h"
@@ -144,6 +145,17 @@ TEST_F(level_loadingTest, ReloadStaysOnOnceTheBulletCameraHasTakenOver) {
   statics().dummyVar = 1;
   run_game_time(10);
   EXPECT_TRUE(reloading());
+}
+
+TEST_F(level_loadingTest, ARefillDuringAHeldFireControlLeavesItHidden) {
+  build();
+  press();
+  press();
+  app().statics<LevelAIScriptStatics>().FireButtonOnFlag = true;
+  run_game_time(3.6);
+  EXPECT_TRUE(scene->ReloadFlag);
+  EXPECT_EQ(icons_shown(), 2);
+  EXPECT_FALSE(fire->active_self());
 }
 
 TEST_F(level_loadingTest, PauseHoldsTheRefill) {
