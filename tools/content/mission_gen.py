@@ -29,6 +29,9 @@ def height(c):
 
 
 def character_points(c):
+    # A character carried by a vehicle has a place of its own only once it runs off.
+    if c.get("carried_by"):
+        return list(c["path"])
     pts = list(c["path"]) if c["walk"] else [c["pos"]]
     if "start" in c:
         pts = [c["start"]] + pts
@@ -47,9 +50,10 @@ def build(m, problems):
     eye = vantage_of(m)
     focus = m["focus"]
     yaw = yaw_to(eye, (focus[0], 0, focus[1]))
-    root_name = f"Level_{idx + 1:02d}"
+    root_name = m.get("root_name", f"Level_{idx + 1:02d}")
 
     chars = m["characters"]
+    ref = {c["name"]: (f"{c['carried_by']}/{c['name']}" if c.get("carried_by") else c["name"]) for c in chars}
     targets = [c for c in chars if c["role"] in ("target", "criminal")]
     innocents = [c for c in chars if c["role"] == "innocent"]
 
@@ -75,6 +79,7 @@ def build(m, problems):
     # ---- objects ----
     waypoints = []
     people = []
+    carried = {}
     for c in chars:
         tag = ROLE_TAG[c["role"]]
         look = LOOKS[c["look"]]
@@ -122,7 +127,13 @@ def build(m, problems):
             obj.setdefault("components", []).extend(c["components"])
         if c.get("children"):
             obj["children"] = c["children"]
-        people.append(obj)
+        if not c.get("active", True):
+            # Shown later by the mission's script.
+            obj["active"] = False
+        if c.get("carried_by"):
+            carried.setdefault(c["carried_by"], []).append(obj)
+        else:
+            people.append(obj)
 
     cars = []
     if m["cars"]:
@@ -147,6 +158,13 @@ def build(m, problems):
                                   ".>Behaviour_AI.points": [f"Waypoints/Lane {i + 1}" for i in range(4)],
                                   ".>Behaviour_AI.destPoint": (leg + 1) % 4}})
 
+    objects = [dict(o) for o in m.get("objects", [])]
+    for carrier, kids in carried.items():
+        holder = next((o for o in objects if o.get("name") == carrier), None)
+        problems.need(holder is not None, f"mission {idx}: {carrier}, who carries people, is not among its objects")
+        if holder is not None:
+            holder["children"] = list(holder.get("children", [])) + kids
+
     # Briefing camera: starts high between the vantage and the action, ends beside child 1.
     start = (eye[0] + (focus[0] - eye[0]) * 0.3, eye[1] + 6, eye[2] + (focus[1] - eye[2]) * 0.3)
     # The camera looks at the main target where the briefing's freeze catches him, two seconds in.
@@ -158,14 +176,21 @@ def build(m, problems):
         centre = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
     else:
         centre = main["pos"]
-    if len(targets) > 2:
-        centre = m.get("briefing_focus", focus)
+    if "briefing_focus" in m:
+        centre = m["briefing_focus"]
+    elif len(targets) > 2:
+        centre = focus
 
+    # Vehicles the mission halts and starts again: frozen with the briefing like everyone.
+    vehicles = m.get("enemy_vehicle", [])
     rules = {"type": "mission_initial_work",
-             "humans": [c["name"] for c in targets] + [c["name"] for c in innocents] + [c["name"] for c in m["cars"]],
+             "humans": [ref[c["name"]] for c in targets] + [c["name"] for c in innocents] +
+                       [c["name"] for c in m["cars"]] + vehicles,
              "indicator_bool": True, "indicator": [None] * len(targets),
              "cars": [c["name"] for c in m["cars"]], "pedestrians": [c["name"] for c in innocents],
-             "enemy": [c["name"] for c in targets], "all_humans": [c["name"] for c in chars]}
+             "enemy": [ref[c["name"]] for c in targets], "all_humans": [ref[c["name"]] for c in chars]}
+    if vehicles:
+        rules["enemy_vehicle"] = list(vehicles)
     # Hostages: innocents to the shot, passive enemies to the mission (they die on a give-away).
     hostages = [c["name"] for c in chars if c.get("passive")]
     if hostages:
@@ -191,7 +216,8 @@ def build(m, problems):
     shots = [{"target": s["target"], "part": s["part"], **({"wait": s["wait"]} if "wait" in s else {})}
              for s in m["shots"]]
     for s in shots:
-        problems.need(any(c["name"] == s["target"] for c in targets), f"mission {idx}: solution shot at {s['target']}")
+        problems.need(any(ref[c["name"]] == s["target"] for c in targets) or s["target"] in m.get("solution_props", []),
+                      f"mission {idx}: solution shot at {s['target']}")
 
     return {
         "root": {
@@ -206,7 +232,7 @@ def build(m, problems):
                 {"name": "Waypoints", "children": waypoints},
                 *people,
                 *cars,
-                *m.get("objects", []),
+                *objects,
             ],
         },
         "solution": {"shots": shots, "notes": m["notes"]},

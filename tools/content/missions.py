@@ -1,4 +1,5 @@
 """The built missions: who stands where, what they wear, which rules apply, how to win."""
+import templates as T
 from world import VANTAGES
 
 Y = 0.05  # pavement height the people walk at
@@ -52,7 +53,32 @@ LOOKS = {
                "gun": "#0E0E0E"},
     "tech": {"jacket": "#37474F", "trousers": "#263238", "skin": "#E0B090", "briefcase": "#B0BEC5"},
     "blue_cap": {"jacket": "#6D6D6D", "trousers": "#2E2E3A", "skin": "#D9A47C", "hat": "#1565C0"},
+    # the two criminals in the getaway car, in the gang's red caps
+    "getaway_leather": {"jacket": "#2B2B2B", "trousers": "#3A3A4A", "skin": "#C99670", "hat": "#9A1010", "gun": "#101010"},
+    "getaway_tan": {"jacket": "#8A6A44", "trousers": "#2A2A2A", "skin": "#8D5A3B", "hat": "#9A1010", "gun": "#101010"},
+    # the assassin stalking agent Kazim, and Kazim with his briefcase
+    "assassin": {"jacket": "#151515", "trousers": "#151515", "skin": "#D9A47C", "hat": "#151515", "gun": "#0E0E0E"},
+    "kazim": {"jacket": "#8A8F98", "trousers": "#2E3440", "skin": "#C68E62", "briefcase": "#5A3A1A"},
+    # the man taking the leak to the media van, a pale folder under his arm
+    "leaker": {"jacket": "#4A5A6A", "trousers": "#2A2E36", "skin": "#E0B090", "briefcase": "#D8CCA0"},
+    "reporter": {"jacket": "#B03A5A", "trousers": "#2A2A30", "skin": "#F0C8A0"},
+    # the rider in black leathers and a red helmet, the colour of his bike
+    "rider": {"jacket": "#1C1C1C", "trousers": "#1C1C24", "skin": "#D2A07A", "hat": "#C01818"},
+    # the gangster stepping out of the boss's car, in a purple suit and a black hat
+    "mob_suit": {"jacket": "#4A2E5E", "trousers": "#1E1E22", "skin": "#CF9B74", "hat": "#111111", "gun": "#101010"},
 }
+
+# The suicide bomber's vest, on him and on his dead body, and the blast of it: his dead body comes up
+# with the blast unless a head shot brought him down.
+BOMB_VEST = {"name": "Vest", "position": [0, 1.16, 0], "children": [
+    {"name": "Charges", "components": [T.vis("box", [0.52, 0.4, 0.32], "#7A6A3A", "torso")]},
+    {"name": "Detonator", "position": [0.1, 0.12, 0.17], "components": [T.vis("box", [0.1, 0.06, 0.03], "#D01010")]}]}
+BOMB_BLAST = {"name": "Blast", "active": False, "position": [0, 0.9, 0], "components": [
+    {"type": "Effect", "kind": "explosion", "color": "#FF8C1A", "duration": 2.0, "size": 6}],
+    "children": [{"name": "Scorch", "position": [0, -0.88, 0], "components": [T.vis("plane", [4, 1, 4], "#1E1A16")]}]}
+LOOKS["bomber"] = {"jacket": "#5A5A3C", "trousers": "#3A3A30", "skin": "#C68E62", "hat": "#2A2A2A",
+                   "dead_body": {"components": [{"type": "Level23BodyHitBlastOnRagdoll", "Blast": "Blast"}],
+                                 "children": [BOMB_VEST, BOMB_BLAST]}}
 
 
 # Extra keys a character may carry: "y" (the height it stands at, a roof), "override" (instance
@@ -81,6 +107,24 @@ def armed(name, i, gun="#101010"):
     return {"children": [rifle, aim],
             "override": {"Rig/Gun>active": False, ".>Behaviour_AI.gun_mine": f"{name}/Enemy Gun{i}",
                          ".>Behaviour_AI.gunpoint": f"{name}/Gun Pos{i}"}}
+
+
+def spinning_wheel(name, x, z):
+    """A wheel that turns as the car drives; the hub bar shows it turning."""
+    return {"name": name, "position": [x, 0.36, z], "rotation": [0, 0, 90],
+            "components": [T.vis("cylinder", [0.72, 0.26, 0.72], "#141414", "wheel"),
+                           {"type": "RotateTyre", "axis": "y", "speed": -12}],
+            "children": [{"name": "Hub", "components": [T.vis("box", [0.5, 0.28, 0.1], "#8A8A8A")]}]}
+
+
+def door_figure(name, look):
+    """A criminal caught getting out of the car's door: seen, not shot (no colliders), and replaced
+    by the one who stands on the road."""
+    ov = T.look_overrides(LOOKS[look])
+    ov.update({"Body>active": False, "Head>active": False, ".>Behaviour_AI.can_run": False,
+               ".>Behaviour_AI.can_getscared": False})
+    return {"instance": "templates/person", "name": name, "active": False, "position": [-1.25, 0.0, 0.1],
+            "rotation": [0, -90, 0], "override": ov}
 
 
 CAR_LOOP = [(-150, -3), (150, -3), (150, 3), (-150, 3)]
@@ -572,6 +616,190 @@ MISSIONS = [
         "live_objects": ["Time Limit"],
         "objects": [time_limit("Blue Cap", 35)],
         "shots": [{"target": "Blue Cap", "part": "head"}],
+    },
+    # ---- the getaway car, the assassin, the leak, the rider, the boss's car and the bomber: 16-19, 21, 22 ----
+    {
+        "index": 16, "vantage": "south2", "focus": (-30, 3), "minX": -45, "maxX": 45,
+        "root_name": "Level_17_new", "briefing_focus": (56, 3),
+        "notes": "The criminals' black getaway car comes west along the north lane towards the player. A hit on "
+                 "it stops it where it is: the wheels stop, the door swings open and the two in red caps get out "
+                 "one after the other and run. If the car gets past the mark in front of the parking deck they "
+                 "have got away. Any shot also tells them they have been seen, so they come out running.",
+        "rules": {"tyrelvl17_1": "Real Car/Tyres/Wheel FL", "tyrelvl17_2": "Real Car/Tyres/Wheel RL"},
+        "characters": [
+            stander("Criminal 1", "getaway_leather", (-1.7, -0.6), -90, role="criminal", counted=True,
+                    carried_by="Real Car", active=False, flee=[(-40, 8.6), (-12, 8.6)]),
+            stander("Criminal 2", "getaway_tan", (-1.7, 1.1), -90, role="criminal", counted=True,
+                    carried_by="Real Car", active=False, flee=[(-50, -4.0), (-22, -4.5)]),
+            walker("Walker 1", "blue", (8, 8.4), (28, 8.4)),
+            walker("Walker 2", "yellow", (2, -7.6), (18, -7.6)),
+            stander("Newsstand Man", "white_shirt", (-56, 9.4), 180, flee=[(-72, 9.4), (-82, 9.4)]),
+        ],
+        "cars": [],
+        "enemy_vehicle": ["Real Car"],
+        "solution_props": ["Real Car"],
+        "waypoints": [("Getaway 1", (-90, 3), 0.02), ("Getaway 2", (-160, 3), 0.02)],
+        "objects": [
+            {"instance": "templates/car", "name": "Real Car", "position": [70, 0.02, 3], "rotation": [0, -90, 0],
+             "override": {"Chassis>Visual.color": "#161616", "Wheel FL>active": False, "Wheel FR>active": False,
+                          "Wheel RL>active": False, "RTyre>active": False, ".>Behaviour_AI.car_drive": False,
+                          ".>Behaviour_AI.it_is_vehicle": True,
+                          ".>Behaviour_AI.points": ["Waypoints/Getaway 1", "Waypoints/Getaway 2"]},
+             "children": [
+                 # The car's marker, until a hit stops it.
+                 {"name": "Indicator", "position": [0, 2.4, 0], "components": [
+                     {"type": "IndicatorMarker", "color": "#FF3030", "icon": "target_marker",
+                      "arrow_icon": "target_arrow"}]},
+                 {"name": "Tyres", "children": [spinning_wheel(n, x, z) for n, x, z in (
+                     ("Wheel FL", -0.86, 1.4), ("Wheel RL", -0.86, -1.4), ("Wheel FR", 0.86, 1.4),
+                     ("Wheel RR", 0.86, -1.4))]},
+                 # The driver's door on the left, hinged at its front edge; it swings out towards the player.
+                 {"name": "Door", "position": [-0.91, 0.62, 0.55], "components": [
+                     T.vis("box", [0.06, 0.56, 1.1], "#161616", "body", [0, 0, -0.55]),
+                     {"type": "RotationTween", "enabled": False, "from": [0, 0, 0], "to": [0, 75, 0],
+                      "duration": 0.6}]},
+                 door_figure("Criminal 1 Door", "getaway_leather"),
+                 door_figure("Criminal 2 Door", "getaway_tan"),
+             ]},
+            # The mark the car must not pass.
+            {"name": "Exit", "position": [-66, 1.5, 3], "components": [
+                {"type": "BoxCollider", "is_trigger": True, "size": [3, 3, 8]}, {"type": "Level17Fail"}]},
+        ],
+        "scripts": [{"type": "Level17", "fields": {
+            "enabled": False, "Tyre": "Real Car/Tyres", "Door": "Real Car/Door", "RedImage": "Real Car/Indicator",
+            "Target1": "Real Car/Criminal 1 Door", "Target1_2": "Real Car/Criminal 1",
+            "Target2": "Real Car/Criminal 2 Door", "Target2_2": "Real Car/Criminal 2"}}],
+        "shots": [{"target": "Real Car", "part": "body", "wait": 1.0},
+                  {"target": "Real Car/Criminal 1", "part": "body", "wait": 5.0},
+                  {"target": "Real Car/Criminal 2", "part": "body", "wait": 2.0}],
+    },
+    {
+        "index": 17, "vantage": "south4", "focus": (-101, 8), "minX": -45, "maxX": 45,
+        "notes": "Agent Kazim, in the grey suit with the briefcase, waits on the north pavement in front of the "
+                 "parking deck among passers-by; the assassin all in black with the pistol watches him from a few "
+                 "steps away, nearer the kerb. Thirty seconds after the briefing the assassin shoots him and everyone runs: lost.",
+        "rules": {},
+        "characters": [
+            stander("Assassin", "assassin", (-101.2, 7.3), -60, role="target", flee=[(-110, 7.0), (-118, 7.0)]),
+            stander("Kazim", "kazim", (-104.2, 9.2), 120),
+            stander("Woman", "purple", (-96.5, 9.3), 200, flee=[(-84, 9.2), (-74, 9.2)]),
+            stander("Old Man", "old_man", (-107.5, 9.4), 160, flee=[(-96, 7.0), (-82, 7.0)]),
+            walker("Walker 1", "orange", (-92, 7.2), (-80, 7.2)),
+            walker("Walker 2", "teal", (-114, -7.6), (-96, -7.6)),
+        ],
+        "cars": [{"name": "Car", "color": "#4A6A4A", "start": 0.25}],
+        "live_objects": ["Assassin Clock"],
+        "objects": [{"name": "Assassin Clock", "active": False, "components": [
+            {"type": "Level18Script", "RealTarget": "Assassin", "BriefCaseMan": "Kazim", "Time": 30}]}],
+        "shots": [{"target": "Assassin", "part": "body"}],
+    },
+    {
+        "index": 18, "vantage": "north5", "focus": (96, -8), "minX": -45, "maxX": 45,
+        "notes": "The man in the grey-blue coat with the pale folder walks the south pavement west to the white "
+                 "media van at the kerb, where a reporter and her cameraman wait. When he reaches its door "
+                 "everyone panics; twenty seconds after the briefing the leak is out and he is lost.",
+        "rules": {},
+        "characters": [
+            {**walker("Real Target", "leaker", (0, 0), (88.6, -7.7), role="target"), "start": (110.0, -8.0),
+             "path": [(88.6, -7.7)],
+             # What the media van's trigger feels: a collider on the man's own object.
+             "components": [{"type": "SphereCollider", "radius": 0.25, "center": [0, 1.0, 0]}]},
+            stander("Reporter", "reporter", (86.4, -7.9), 80, flee=[(74, -8.4), (64, -8.4)]),
+            stander("Cameraman", "brown", (84.6, -8.6), 70, flee=[(72, -9.0), (62, -9.0)]),
+            walker("Walker 1", "green", (118, -7.3), (128, -7.3)),
+            walker("Walker 2", "white_shirt", (96, 8.2), (110, 8.2)),
+        ],
+        "cars": [],
+        "live_objects": ["Time Limit"],
+        "objects": [
+            {"instance": "templates/car", "name": "Media Van", "position": [86, 0.02, -4.5], "rotation": [0, -90, 0],
+             "override": {"Chassis>Visual.color": "#E8E8E4", "Cabin>Visual.color": "#DADAD4",
+                          ".>Behaviour_AI.car_drive": False},
+             "children": [
+                 {"name": "Stripe", "position": [0, 0.78, 0], "components": [T.vis("box", [1.82, 0.12, 4.2], "#1E5AA8")]},
+                 {"name": "Mast", "position": [0, 1.9, -0.9], "components": [T.vis("cylinder", [0.06, 0.8, 0.06], "#9A9A9A")]},
+                 {"name": "Dish", "position": [0, 2.35, -0.9], "rotation": [-60, 0, 0],
+                  "components": [T.vis("cylinder", [0.8, 0.06, 0.8], "#F2F2F2")]}]},
+            {"name": "Van Door", "position": [88.6, 1.0, -7.4], "components": [
+                {"type": "BoxCollider", "is_trigger": True, "size": [2.4, 2, 2]},
+                {"type": "Level19Script", "Enemy": "Real Target"}]},
+            time_limit("Real Target", 20),
+        ],
+        "shots": [{"target": "Real Target", "part": "body"}],
+    },
+    {
+        "index": 19, "vantage": "north4", "focus": (46, -9), "minX": -45, "maxX": 45,
+        "notes": "The rider in black leathers and a red helmet stands by his red sport bike at the corner of the "
+                 "plaza, watching the tower across it. A decisive kill tips his bike over. Forty seconds after the "
+                 "briefing he has seen enough and is gone.",
+        "rules": {},
+        "characters": [
+            stander("Rider", "rider", (52.4, -8.7), 200, role="target", flee=[(40, -8.3), (27, -8.3)]),
+            walker("Walker 1", "red", (44, -13.5), (50, -24)),
+            stander("Man Bench", "yellow", (36.5, -13.0), 150, flee=[(30, -22), (26, -26)]),
+            walker("Walker 2", "blue", (66, -7.4), (78, -7.4)),
+            walker("Walker 3", "purple", (58, 8.4), (78, 8.4)),
+        ],
+        "cars": [{"name": "Car", "color": "#2A4A8A", "start": 0.55}],
+        "live_objects": ["Time Limit"],
+        "objects": [
+            {"instance": "templates/sport_bike", "name": "Sport Bike", "position": [54.0, 0.05, -7.1],
+             "rotation": [0, -80, 0]},
+            time_limit("Rider", 40),
+        ],
+        "shots": [{"target": "Rider", "part": "body"}],
+    },
+    {
+        "index": 21, "vantage": "bank", "focus": (-18, -7), "minX": -45, "maxX": 45,
+        "briefing_focus": (-24, -3),
+        "notes": "Three seconds after the briefing the boss's black car comes east along the south lane and stops "
+                 "outside the hotel; the gangster in the purple suit steps out onto the pavement and walks west "
+                 "along it, and the car drives on. Until he is on the ground a shot into the scenery alarms nobody.",
+        "rules": {},
+        "characters": [
+            stander("Gangster", "mob_suit", (-10.0, -6.9), 180, role="target", active=False,
+                    flee=[(-15, -8.5), (-34, -8.5)]),
+            stander("Doorman", "white_shirt", (-3.5, -9.5), 170, flee=[(8, -8.8), (18, -8.8)]),
+            walker("Walker 1", "teal", (-30, 8.6), (-6, 8.6)),
+            stander("Woman", "red", (-22, 9.3), 200, flee=[(-40, 9.0), (-52, 9.0)]),
+            walker("Walker 2", "orange", (6, -7.4), (16, -7.4)),
+        ],
+        "cars": [],
+        "enemy_vehicle": ["Gang Car"],
+        "waypoints": [("Drive 1", (70, -3), 0.02), ("Drive 2", (170, -3), 0.02)],
+        "live_objects": ["Car Sequence"],
+        "objects": [
+            {"instance": "templates/car", "name": "Gang Car", "active": False, "position": [-46, 0.02, -3],
+             "rotation": [0, 90, 0],
+             "override": {"Chassis>Visual.color": "#0E0E0E", "Cabin>Visual.color": "#2A3038",
+                          ".>Behaviour_AI.car_drive": False, ".>Behaviour_AI.it_is_vehicle": True,
+                          ".>Behaviour_AI.points": ["Waypoints/Drive 1", "Waypoints/Drive 2"]}},
+            # Started with the mission: the car comes TimeToEnableCar after the briefing and, speeding up and
+            # braking, stops about 36 units on, beside the spot where he steps out.
+            {"name": "Car Sequence", "active": False, "components": [
+                {"type": "Level22Work", "RealTarget": "Gangster", "TargetCar": "Gang Car", "TimeToEnableCar": 3,
+                 "TimeToEnableTarget": 2}]},
+        ],
+        "shots": [{"target": "Gangster", "part": "body", "wait": 9.0}],
+    },
+    {
+        "index": 22, "vantage": "south7", "focus": (140, 8), "minX": -45, "maxX": 45,
+        "notes": "The bomber in the olive jacket with the explosive vest walks the north pavement from the east "
+                 "towards the people at the bus stop. A head shot drops him; a body shot kills him too, but his "
+                 "vest goes off. Twenty-six seconds after the briefing he is among them.",
+        "rules": {},
+        "characters": [
+            {**walker("Bomber", "bomber", (0, 0), (143.5, 8.0), role="target"), "start": (166.0, 7.8),
+             "path": [(143.5, 8.0)], "children": [BOMB_VEST]},
+            stander("Waiting 1", "white_shirt", (136.0, 9.3), 170, flee=[(126, 9.2), (120, 9.2)]),
+            stander("Waiting 2", "yellow", (137.3, 9.5), 200, flee=[(127, 8.6), (121, 8.6)]),
+            stander("Waiting 3", "green", (138.6, 9.1), 230, flee=[(128, 7.6), (122, 7.6)]),
+            walker("Walker 1", "brown", (124, 8.4), (132, 8.4)),
+        ],
+        "cars": [{"name": "Car", "color": "#7A2A2A", "start": 0.6}],
+        "live_objects": ["Time Limit"],
+        "objects": [time_limit("Bomber", 26)],
+        "shots": [{"target": "Bomber", "part": "body"}],
     },
 ]
 

@@ -4,6 +4,8 @@ SKIN = "#E0B090"
 
 PERSON_ANIMATOR = [
     "Any -> Die when Die",
+    # the flag an assassin's victim falls by
+    "Any -> Die when Death",
     "Any -> Panic when trigger panic_trig and !Die",
     "Any -> Shoot when Shoot and !Die",
     "Idle -> Walk when Walk",
@@ -161,7 +163,15 @@ def dead_body(kind):
 
 
 def dead_body_variant(base, name, look):
-    return {"root": {"instance": f"templates/{base}", "name": name, "override": look_overrides(look)}}
+    """A dead body dressed in a look. A look may bring what its dead body adds: components (a mission's
+    script on the body) and children (what the body carries or shows), under "dead_body"."""
+    root = {"instance": f"templates/{base}", "name": name, "override": look_overrides(look)}
+    extra = look.get("dead_body", {})
+    if extra.get("components"):
+        root["components"] = list(extra["components"])
+    if extra.get("children"):
+        root["children"] = list(extra["children"])
+    return {"root": root}
 
 
 def car():
