@@ -24,6 +24,11 @@ class ScriptedPlatform : public Platform {
   // Throws std::invalid_argument naming the text when it is not HH:MM:SS within a day.
   void set_time_of_day(std::string_view hh_mm_ss);
   void set_time_of_day(TimeOfDay time);
+  // The window as the device it takes over had it, without recording a call.
+  void start_as(WindowSize window, bool fullscreen) {
+    window_ = window;
+    fullscreen_ = fullscreen;
+  }
   // The links that would have been opened (mail links as mailto: URLs), in order.
   const std::vector<std::string>& opened() const { return opened_; }
 

@@ -52,6 +52,8 @@ ScriptedServices Services::use_scripted() {
   auto video = std::make_unique<ScriptedVideoAdService>(calls);
   auto analytics = std::make_unique<ScriptedAnalytics>(calls);
   auto platform = std::make_unique<ScriptedPlatform>(&app_, calls);
+  // A scenario played into a window keeps the window the player asked for.
+  if (platform_) platform->start_as(platform_->window_size(), platform_->is_fullscreen());
   ScriptedServices s{*ads, *video, *analytics, *platform, calls};
   set_ads(std::move(ads));
   set_video_ads(std::move(video));

@@ -276,6 +276,15 @@ TEST_F(WindowScreenshot, TheWindowOpensAtTheSizeAskedFor) {
   ASSERT_TRUE(shoot("--size 800x600 --assets '" + scene(kBriefing).string() + "'", 2, pic, why)) << why;
   EXPECT_EQ(pic.w, 800);
   EXPECT_EQ(pic.h, 600);
+  // A scenario played into the window first keeps that size too.
+  fs::path script = dir_ / "wait.txt";
+  std::ofstream(script) << "wait 0.1\n";
+  ASSERT_TRUE(
+      shoot("--size 800x600 --assets '" + scene(kBriefing).string() + "' --script '" + script.string() + "'",
+            2, pic, why))
+      << why;
+  EXPECT_EQ(pic.w, 800);
+  EXPECT_EQ(pic.h, 600);
   // The statement is laid out for this size too: its red part is inside the picture.
   EXPECT_GT(pic.count(0, 0, 800, 600, red), 200);
 }

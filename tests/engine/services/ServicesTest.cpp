@@ -278,6 +278,17 @@ TEST(Services, HeldScriptedAdvertEndsWhenTheTestSays) {
   EXPECT_EQ(rewards, 10);
 }
 
+TEST(Services, TheScriptedDeviceKeepsTheWindowItTakesOver) {
+  Game g;
+  g.services().platform().set_window_size(800, 600);
+  g.services().platform().set_fullscreen(true);
+  ScriptedServices s = g.services().use_scripted();
+  EXPECT_EQ(s.platform.window_size(), (WindowSize{800, 600}));
+  EXPECT_TRUE(s.platform.is_fullscreen());
+  EXPECT_EQ(s.calls->texts(), (std::vector<std::string>{"window_size()", "is_fullscreen()"}))
+      << "taking over records no call of its own";
+}
+
 TEST(Services, EmptyReplacementPutsTheLocalVersionBack) {
   Game g;
   g.services().use_scripted();
