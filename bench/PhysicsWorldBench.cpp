@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/StreetSetup.h"
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
@@ -24,13 +25,9 @@ namespace {
 using namespace eng;
 
 constexpr float kStep = 0.02f;
-constexpr float kMaxDistance = 1000.0f;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr float kStreetEnd = 100.0f;  // the street runs along Z from -100 to 100
-constexpr int kRaySetSize = 256;
 
 // Counts what the trigger volumes hear.
-struct Counter : Component {
+struct TriggerCounter : Component {
   int64_t* enters = nullptr;
   int64_t* exits = nullptr;
   void on_trigger_enter(Collider&) override { ++*enters; }
@@ -41,7 +38,7 @@ std::unique_ptr<App> make_app() {
   auto reg = std::make_shared<ClassRegistry>();
   register_physics_classes(*reg);
   register_nav_classes(*reg);
-  reg->add<Counter>("Counter");
+  reg->add<TriggerCounter>("TriggerCounter");
   AppOptions o;
   o.classes = reg;
   o.load_build_list = false;
@@ -69,7 +66,7 @@ class Plaza {
         b.size = {uniform(2, 8), 2, uniform(2, 8)};
         b.is_trigger = true;
       }
-      auto& c = v.add_component<Counter>();
+      auto& c = v.add_component<TriggerCounter>();
       c.enters = &enters;
       c.exits = &exits;
     }
@@ -137,9 +134,9 @@ BENCHMARK(BM_PhysicsWorld_TriggerStep);
 // Buildings down both sides, parked and driving cars, people (a capsule body and a box head)
 // standing or walking on the pavements, lamp globes and tree crowns; a sniper on a tower. The
 // same street as the geometry-level ray benchmark, built from scene objects.
-class Street {
+class SceneStreet {
  public:
-  Street() : app_(make_app()), world_(app_->system<PhysicsWorld>()) {
+  SceneStreet() : app_(make_app()), world_(app_->system<PhysicsWorld>()) {
     std::mt19937 rng(42);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     for (int side = -1; side <= 1; side += 2) {
@@ -266,7 +263,7 @@ class Street {
 
 void BM_PhysicsWorld_StreetRays(benchmark::State& state) {
   const int rays_per_frame = static_cast<int>(state.range(0));
-  Street street;
+  SceneStreet street;
   // Let the tracking settle: movers become moving colliders on their first frame.
   for (int i = 0; i < 3; ++i) street.advance();
   PhysicsWorld& world = street.world();

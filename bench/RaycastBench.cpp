@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/StreetSetup.h"
 #include "engine/physics/Bvh.h"
 #include "engine/physics/Shapes.h"
 
@@ -28,12 +29,7 @@ using eng::ShapeKind;
 using eng::Vec3;
 using eng::WorldShape;
 
-constexpr float kMaxDistance = 1000.0f;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr float kStreetEnd = 100.0f;  // the street runs along Z from -100 to 100
-constexpr int kRaySetSize = 256;
-
-struct Collider {
+struct StreetPart {
   ShapeDesc shape;
   Pose pose;
   Vec3 scale{1, 1, 1};
@@ -53,7 +49,7 @@ class Street {
   Street() {
     std::mt19937 rng(42);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-    auto add = [&](const Collider& c, bool moving) {
+    auto add = [&](const StreetPart& c, bool moving) {
       if (moving) movers.push_back(static_cast<int>(colliders.size()));
       colliders.push_back(c);
     };
@@ -62,15 +58,15 @@ class Street {
         float w = uniform(8, 14), h = uniform(10, 40), d = 9.5f;
         Vec3 at{side * (12 + w / 2), h / 2, -kStreetEnd + 5 + 10.0f * static_cast<float>(i)};
         // Half the buildings are unit boxes stretched by scale, as imported meshes often are.
-        Collider c = i % 2 ? Collider{ShapeDesc::box({w, h, d}), {at, {}}}
-                           : Collider{ShapeDesc::box({1, 1, 1}), {at, {}}, {w, h, d}};
+        StreetPart c = i % 2 ? StreetPart{ShapeDesc::box({w, h, d}), {at, {}}}
+                             : StreetPart{ShapeDesc::box({1, 1, 1}), {at, {}}, {w, h, d}};
         add(c, false);
       }
     }
     for (int i = 0; i < 20; ++i) {
       bool driving = i < 10;
       float lane = driving ? (i % 2 ? 3.5f : -3.5f) : (i % 2 ? 8.0f : -8.0f);
-      Collider car{ShapeDesc::box({2, 1.5f, 4.5f}, {0, 0.75f, 0}), {{lane, 0, uniform(-95, 95)}, {}}};
+      StreetPart car{ShapeDesc::box({2, 1.5f, 4.5f}, {0, 0.75f, 0}), {{lane, 0, uniform(-95, 95)}, {}}};
       if (driving) {
         car.velocity = {0, 0, (lane > 0 ? 1.0f : -1.0f) * uniform(8, 12)};
         car.sway_deg = uniform(2, 6);
@@ -84,16 +80,16 @@ class Street {
       float x = (i % 2 ? 1.0f : -1.0f) * uniform(9.5f, 11.5f);
       Vec3 feet{x, 0, uniform(-95, 95)};
       Vec3 v = walking ? Vec3{0, 0, uniform(-1.8f, 1.8f)} : Vec3{};
-      Collider body{ShapeDesc::capsule(0.3f, 1.7f, 1, {0, 0.85f, 0}), {feet, {}}, {1, 1, 1}, v};
-      Collider head{ShapeDesc::box({0.25f, 0.25f, 0.25f}, {0, 1.83f, 0}), {feet, {}}, {1, 1, 1}, v};
+      StreetPart body{ShapeDesc::capsule(0.3f, 1.7f, 1, {0, 0.85f, 0}), {feet, {}}, {1, 1, 1}, v};
+      StreetPart head{ShapeDesc::box({0.25f, 0.25f, 0.25f}, {0, 1.83f, 0}), {feet, {}}, {1, 1, 1}, v};
       add(body, walking);
       add(head, walking);
     }
     for (int i = 0; i < 40; ++i) {
       float x = i % 2 ? 10.8f : -10.8f;
       float z = -kStreetEnd + 5 * static_cast<float>(i);
-      add(i % 4 < 2 ? Collider{ShapeDesc::sphere(0.3f), {{x, 5, z}, {}}}
-                    : Collider{ShapeDesc::sphere(1), {{x * 1.05f, 4, z}, {}}, {1.6f, 1.2f, 1.6f}},
+      add(i % 4 < 2 ? StreetPart{ShapeDesc::sphere(0.3f), {{x, 5, z}, {}}}
+                    : StreetPart{ShapeDesc::sphere(1), {{x * 1.05f, 4, z}, {}}, {1.6f, 1.2f, 1.6f}},
           false);
     }
 
@@ -104,7 +100,7 @@ class Street {
       switch (i % 4) {
         case 0:
         case 1: {
-          const Collider& c = colliders[40 + 20 + 2 * (rng() % 50)];
+          const StreetPart& c = colliders[40 + 20 + 2 * (rng() % 50)];
           target = c.pose.position + Vec3{uniform(-0.4f, 0.4f), uniform(0.2f, 2), uniform(-0.4f, 0.4f)};
           break;
         }
@@ -124,7 +120,7 @@ class Street {
   void advance() {
     ++frame_;
     for (int i : movers) {
-      Collider& c = colliders[i];
+      StreetPart& c = colliders[i];
       Vec3 p = c.pose.position + c.velocity * kFrameSeconds;
       if (p.z > kStreetEnd) p.z -= 2 * kStreetEnd;
       if (p.z < -kStreetEnd) p.z += 2 * kStreetEnd;
@@ -136,7 +132,7 @@ class Street {
     }
   }
 
-  std::vector<Collider> colliders;
+  std::vector<StreetPart> colliders;
   std::vector<int> movers;
   std::vector<Ray> rays;
   std::vector<Vec3> displacement = std::vector<Vec3>(200);
@@ -145,12 +141,12 @@ class Street {
   int frame_ = 0;
 };
 
-WorldShape world_of(const Collider& c) { return eng::to_world(c.shape, c.pose, c.scale); }
+WorldShape world_of(const StreetPart& c) { return eng::to_world(c.shape, c.pose, c.scale); }
 
 class OurWorld {
  public:
   explicit OurWorld(const Street& street) {
-    for (const Collider& c : street.colliders) {
+    for (const StreetPart& c : street.colliders) {
       shapes_.push_back(world_of(c));
       proxies_.push_back(
           tree_.insert(eng::world_aabb(shapes_.back()), static_cast<uint32_t>(proxies_.size())));
@@ -184,7 +180,7 @@ class OurWorld {
 class BruteWorld {
  public:
   explicit BruteWorld(const Street& street) {
-    for (const Collider& c : street.colliders) shapes_.push_back(world_of(c));
+    for (const StreetPart& c : street.colliders) shapes_.push_back(world_of(c));
   }
   void update(const Street& street) {
     for (int i : street.movers) shapes_[i] = world_of(street.colliders[i]);
@@ -208,7 +204,7 @@ class BulletWorld {
   explicit BulletWorld(const Street& street)
       : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &config_) {
     for (size_t i = 0; i < street.colliders.size(); ++i) {
-      const Collider& c = street.colliders[i];
+      const StreetPart& c = street.colliders[i];
       WorldShape w = world_of(c);  // same scale rules as ours, resolved once
       std::unique_ptr<btCollisionShape> shape;
       switch (w.kind) {
@@ -265,7 +261,7 @@ class BulletWorld {
   }
 
  private:
-  static btTransform transform_of(const Collider& c) {
+  static btTransform transform_of(const StreetPart& c) {
     WorldShape w = world_of(c);
     Quat q = c.pose.rotation.normalized();
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), bt(w.center));

@@ -6,8 +6,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # A formatting slip fails before anything is built.
 "$root/tools/format-check.sh"
 build="$root/build/asan"
+# A clean build (CI's) compiles in batches, about three times faster; SNIPER_UNITY=OFF ./tools/test.sh
+# compiles file by file, which rebuilds less after a small change.
+unity=${SNIPER_UNITY:-ON}
 # Warnings in our own code are errors here (and so in CI).
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSNIPER_SANITIZE=ON -DSNIPER_WERROR=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSNIPER_SANITIZE=ON -DSNIPER_WERROR=ON \
+  -DSNIPER_UNITY="$unity" >/dev/null
 cmake --build "$build"
 jobs=$(nproc)
 cd "$build"

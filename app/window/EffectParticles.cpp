@@ -32,7 +32,7 @@ Color mix(Color a, Color b, float t) {
   return {eng::lerp(a.r, b.r, t), eng::lerp(a.g, b.g, t), eng::lerp(a.b, b.b, t), eng::lerp(a.a, b.a, t)};
 }
 
-bool has(std::string_view s, const char* w) { return s.find(w) != std::string_view::npos; }
+bool kind_has(std::string_view s, const char* w) { return s.find(w) != std::string_view::npos; }
 
 }  // namespace
 
@@ -44,14 +44,14 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
   float n = std::clamp(m.normalized, 0.0f, 1.0f);
   float fade = 1 - n;
   Vec3 forward = m.rotation * Vec3::forward();
-  if (has(kind, "muzzle") || has(kind, "flash")) {
+  if (kind_has(kind, "muzzle") || kind_has(kind, "flash")) {
     for (int i = 0; i < 12; ++i) {
       Vec3 d = (forward * 2.0f + h.direction() * 0.6f).normalized();
       float reach = h.range(0.1f, 0.6f) * m.size * (0.3f + n);
       Color c = mix(Color(1, 0.95f, 0.6f, 1), Color(1, 0.5f, 0.1f, 0), n);
       out.push_back({m.origin + d * reach, h.range(0.04f, 0.12f) * m.size * fade + 0.01f, c});
     }
-  } else if (has(kind, "blood")) {
+  } else if (kind_has(kind, "blood")) {
     for (int i = 0; i < 20; ++i) {
       Vec3 v = (h.direction() + forward * 0.8f) * h.range(1.0f, 3.0f) * m.size;
       float t = m.age;
@@ -60,7 +60,7 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
       c.a *= fade;
       out.push_back({p, h.range(0.03f, 0.07f) * m.size, c});
     }
-  } else if (has(kind, "explo") || has(kind, "blast") || has(kind, "fire")) {
+  } else if (kind_has(kind, "explo") || kind_has(kind, "blast") || kind_has(kind, "fire")) {
     for (int i = 0; i < 36; ++i) {
       Vec3 d = h.direction();
       d.y = std::fabs(d.y) * 0.8f + 0.2f;
@@ -70,7 +70,7 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
       Color c = n < 0.35f ? mix(hot, warm, n / 0.35f) : mix(warm, smoke, (n - 0.35f) / 0.65f);
       out.push_back({p, h.range(0.3f, 0.8f) * m.size * (0.5f + n), c});
     }
-  } else if (has(kind, "smoke") || has(kind, "dust")) {
+  } else if (kind_has(kind, "smoke") || kind_has(kind, "dust")) {
     for (int i = 0; i < 16; ++i) {
       float t = std::fmod(n + h.next(), 1.0f);  // puffs at every stage of their rise
       Vec3 drift = h.direction() * 0.4f;
@@ -80,7 +80,7 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
       out.push_back(
           {p, (0.2f + 0.6f * t) * m.size, Color(base.r, base.g, base.b, base.a * (1 - t) * fade + 0.01f)});
     }
-  } else if (has(kind, "trail")) {
+  } else if (kind_has(kind, "trail")) {
     // A thin streak behind the moving object, fading toward its tail.
     for (int i = 0; i < 14; ++i) {
       float k = static_cast<float>(i) / 14.0f;

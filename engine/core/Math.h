@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace eng {
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
+// No limit: a ray that runs on for ever, a box a ray never enters.
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -13,4 +13,12 @@ inline std::string_view trim(std::string_view s) {
   return s;
 }
 
+// Whether `s` begins with `prefix`, whatever the case of `s`; `prefix` is written in lower case.
+inline bool starts_with_nocase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  return true;
+}
+
 }  // namespace eng

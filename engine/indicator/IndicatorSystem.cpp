@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
@@ -54,7 +53,6 @@ IndicatorState IndicatorSystem::place(Vec3 p, Vec2 screen, float margin) {
   if (p.z <= 0) dir = dir * -1.0f;
   if (dir.length() < 1e-4f) dir = {0, -1};
   Vec2 half{std::max(0.0f, centre.x - margin), std::max(0.0f, centre.y - margin)};
-  constexpr float kInf = std::numeric_limits<float>::infinity();
   float tx = std::fabs(dir.x) > 1e-6f ? half.x / std::fabs(dir.x) : kInf;
   float ty = std::fabs(dir.y) > 1e-6f ? half.y / std::fabs(dir.y) : kInf;
   s.edge_position = centre + dir * std::min(tx, ty);

@@ -16,7 +16,7 @@ using Impl = PhysicsWorld::Impl;
 
 // A slice of a move is at most this share of the radius, so a fast move cannot jump a thin wall.
 constexpr float kSliceOfRadius = 0.5f;
-constexpr int kMaxSlices = 64;
+constexpr int kMaxMoveSlices = 64;
 constexpr int kResolveRounds = 4;
 // Surfaces facing down at least this much are ceilings.
 constexpr float kCeiling = -0.7f;
@@ -104,7 +104,8 @@ bool CharacterController::move(Vec3 motion) {
 
   Contacts total;
   float length = motion.length();
-  int slices = std::clamp(static_cast<int>(std::ceil(length / (kSliceOfRadius * cap.radius))), 1, kMaxSlices);
+  int slices =
+      std::clamp(static_cast<int>(std::ceil(length / (kSliceOfRadius * cap.radius))), 1, kMaxMoveSlices);
   Vec3 slice = motion / static_cast<float>(slices);
   const float foot = cap.half_length + cap.radius;
   for (int s = 0; s < slices; ++s) {

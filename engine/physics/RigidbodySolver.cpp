@@ -16,7 +16,7 @@ namespace {
 using Impl = PhysicsWorld::Impl;
 
 constexpr int kIterations = 8;
-constexpr int kMaxSlices = 8;
+constexpr int kMaxStepSlices = 8;
 // A body slower than this while touching something, for this long, goes to sleep.
 constexpr float kSleepSpeed = 0.08f;
 constexpr float kSleepSpin = 0.1f;
@@ -140,7 +140,7 @@ void RigidbodySolver::step(uint32_t index, float dt) {
 
   // Slices short enough that the body never moves more than half its thinnest size in one.
   float thinnest = std::max(std::min(b.half_extents.x, std::min(b.half_extents.y, b.half_extents.z)), 0.01f);
-  int slices = std::clamp(static_cast<int>(std::ceil(v.length() * dt / thinnest)), 1, kMaxSlices);
+  int slices = std::clamp(static_cast<int>(std::ceil(v.length() * dt / thinnest)), 1, kMaxStepSlices);
   float h = dt / static_cast<float>(slices);
   b.touching = false;
   Quat rot = f.rotation;

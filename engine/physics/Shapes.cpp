@@ -9,8 +9,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
 float size_tolerance(float size) { return kContactTolerance * std::max(1.0f, size); }
 
 float max_component(Vec3 v) { return std::max(v.x, std::max(v.y, v.z)); }

@@ -1,20 +1,14 @@
 #include "engine/services/Platform.h"
 
-#include <cctype>
 #include <cstdio>
+
+#include "engine/core/Strings.h"  // starts_with_nocase
 
 namespace eng {
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool starts_with_nocase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
 
 // C0 controls, DEL, and C1 controls in their UTF-8 form (C2 80 .. C2 9F).
 bool has_control(std::string_view s) {

@@ -1,18 +1,12 @@
 #include "engine/ui/RichText.h"
 
-#include <cctype>
 #include <optional>
+
+#include "engine/core/Strings.h"  // starts_with_nocase
 
 namespace eng {
 
 namespace {
-
-bool starts_with_nocase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -12,22 +12,11 @@
 #include "game/common/Keys.h"
 #include "game/common/Seams.h"
 #include "game/common/Tags.h"
+#include "game/common/UiSteps.h"
 
 namespace game {
 
 using namespace eng;
-
-namespace {
-
-void show(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->set_active(on);
-}
-
-void write(const Ref<Text>& text, const std::string& s) {
-  if (text) text->text = s;
-}
-
-}  // namespace
 
 void GamePlay::on_create() {
   PrefsStore& prefs = app().prefs();
@@ -37,7 +26,7 @@ void GamePlay::on_create() {
 
 void GamePlay::set_guard(int index, bool on) {
   if (index >= 0 && index < static_cast<int>(Enemy.size())) {
-    show(Enemy[static_cast<size_t>(index)], on);
+    set_active(Enemy[static_cast<size_t>(index)], on);
     return;
   }
   log().error("GamePlay on \"" + game_object().path() + "\": no guard " + std::to_string(index) +
@@ -50,7 +39,7 @@ void GamePlay::choose_group(int stage) {
   if (stage < 1 || stage > kLastStage) return;
   int g = (stage - 1) / kGuardsPerGroup;
   for (int i = 0; i < kGroups; ++i)
-    if (i < static_cast<int>(Mission.size())) show(Mission[static_cast<size_t>(i)], i == g);
+    if (i < static_cast<int>(Mission.size())) set_active(Mission[static_cast<size_t>(i)], i == g);
   EOn = kGuardsPerGroup * g;
   // The first guard of each of the four other groups; the stage's own group reads 0 there.
   int* off[4] = {&EOf1, &EOf2, &EOf3, &EOf4};
@@ -99,22 +88,22 @@ void GamePlay::OnLevelComplete() {
 
 Sequence GamePlay::Complete() {
   co_await wait(1);
-  show(CanvasPlayPanel, false);
-  show(PlayPanel, false);
+  set_active(CanvasPlayPanel, false);
+  set_active(PlayPanel, false);
   PrefsStore& prefs = app().prefs();
   int stage = prefs.get_int(keys::Level);
   if (stage == kLastStage)
-    show(NextBtn, false);
+    set_active(NextBtn, false);
   else if (prefs.get_int(keys::MissionCheck) == stage)
     prefs.set_int(keys::MissionCheck, stage + 1);
-  show(LevelCompletePanel, true);
+  set_active(LevelCompletePanel, true);
   time().time_scale = 0;
 }
 
 void GamePlay::OnGameOver() {
-  show(CanvasPlayPanel, false);
-  show(PlayPanel, false);
-  show(GameOverPanel, true);
+  set_active(CanvasPlayPanel, false);
+  set_active(PlayPanel, false);
+  set_active(GameOverPanel, true);
   time().time_scale = 0;
 }
 

@@ -16,6 +16,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Seams.h"
+#include "game/common/UiSteps.h"
 #include "game/rules/CompleteMissionAnimatedScore.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
@@ -35,10 +36,6 @@ constexpr std::string_view kOutOfRange = "目标超出你的枪射程，去买�
 constexpr std::string_view kYouDied = "你死了";
 constexpr std::string_view kHostagesKilled = "人质被敌人杀害。";
 constexpr std::string_view kBombPlanted = "炸弹被放置在建筑物上。";
-
-void show(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->set_active(on);
-}
 
 }  // namespace
 
@@ -96,21 +93,21 @@ void GameStat::start() {
 
 void GameStat::update() {
   // Completion wins over failure: a failure entry called after completion never shows its panel.
-  if (a == 1) show(FailPanel, false);
-  if (FailPanel && FailPanel->active_in_hierarchy()) show(StealthButton, false);
+  if (a == 1) set_active(FailPanel, false);
+  if (FailPanel && FailPanel->active_in_hierarchy()) set_active(StealthButton, false);
 }
 
 // ---- shared steps ----
 
 void GameStat::home_button_step() {
   int user = app().prefs().get_int(keys::user);
-  if (user == 0) show(home_btn, false);
-  if (user == 1) show(home_btn, true);
+  if (user == 0) set_active(home_btn, false);
+  if (user == 1) set_active(home_btn, true);
 }
 
 void GameStat::leave_play() {
   CheckPauseFlag = false;
-  show(GunView, false);
+  set_active(GunView, false);
   flag_fail = true;
 }
 
@@ -136,13 +133,13 @@ void GameStat::fail_panel(std::string reason, bool controls_first) {
   Check_LevelFail_Analytics();
   if (controls_first) {
     disable_touch_controls();
-    show(FailPanel, true);
+    set_active(FailPanel, true);
     set_panel_sorting(kPanelSortingOrder);
   }
   set_reason(reason);
-  show(FailPanel, true);
+  set_active(FailPanel, true);
   invoke("AdFunFail", kAdFunDelay);
-  show(TopBar_fail, true);
+  set_active(TopBar_fail, true);
   set_panel_sorting(kPanelSortingOrder);
   disable_touch_controls();
   flag_fail = true;
@@ -154,7 +151,7 @@ void GameStat::FailFun() {
   if (mission_initial_work* r = mission_initial_work::instance(app())) r->halt_everyone();
   CheckPauseFlag = false;
   home_button_step();
-  show(GunView, false);
+  set_active(GunView, false);
   flag_fail = true;
   invoke("MyFun2", kFailFunDelay);
 }
@@ -203,9 +200,9 @@ void GameStat::CompleteFun() {
   if (prefs.get_int(keys::level_num) == prefs.get_int(keys::level_complete))
     prefs.set_int(keys::level_complete, prefs.get_int(keys::level_complete) + 1);
   invoke("MyFun", kCompleteDelay);
-  show(GunView, false);
-  show(Scope, false);
-  show(FailPanel, false);
+  set_active(GunView, false);
+  set_active(Scope, false);
+  set_active(FailPanel, false);
   home_button_step();
 }
 
@@ -219,9 +216,9 @@ void GameStat::MyFun() {
     app().prefs().set_int(keys::rate_us, app().prefs().get_int(keys::rate_us) + 1);
     flag = false;
   }
-  show(CompletePanel, true);
+  set_active(CompletePanel, true);
   disable_touch_controls();
-  show(TopBar_complete, true);
+  set_active(TopBar_complete, true);
   set_panel_sorting(kPanelSortingOrder);
   invoke("AdFunComplete", kAdFunDelay);
 }
@@ -236,12 +233,12 @@ void GameStat::MyFun7() { fail_panel(std::string(kBombPlanted), false); }
 // ---- buttons and hand-overs ----
 
 void GameStat::PauseFun() {
-  show(PausePanel, true);
+  set_active(PausePanel, true);
   set_panel_sorting(kPanelSortingOrder);
 }
 
 void GameStat::ResumeFun() {
-  show(PausePanel, false);
+  set_active(PausePanel, false);
   set_panel_sorting(0);
 }
 
@@ -294,7 +291,7 @@ void GameStat::double_rewrd_ad_function() {
   Ref<GameObject> native = ComplpeteNativeObj;
   game->system<Services>().ads().show_rewarded_video(kDoubleRewardAdvert, [game, native] {
     game->clock().time_scale = 1;
-    show(native, false);
+    set_active(native, false);
     if (GameStat* stat = GameStat::instance(*game)) stat->AddCoinsToReward_complete_panel();
   });
 }
@@ -302,8 +299,8 @@ void GameStat::double_rewrd_ad_function() {
 void GameStat::AddCoinsToReward_complete_panel() {
   int total = 0;
   if (!total_reward(total, "AddCoinsToReward_complete_panel")) return;
-  show(TopBar_complete, false);
-  show(reward_panel, true);
+  set_active(TopBar_complete, false);
+  set_active(reward_panel, true);
   if (total_reward_mission_text) total_reward_mission_text->text = std::to_string(total);
   if (double_reward_text) double_reward_text->text = std::to_string(2 * total);
 }
@@ -319,8 +316,8 @@ void GameStat::AddCoinsToReward() {
 }
 
 void GameStat::RewardPanelClose2() {
-  show(loading_panel, true);
-  show(reward_panel, false);
+  set_active(loading_panel, true);
+  set_active(reward_panel, false);
   time().time_scale = 1;
   app().statics<GameStatStatics>().DummyStats = 1;
   app().scenes().load(names::Menu_Scene);
@@ -340,7 +337,7 @@ void GameStat::skip_level_reward_return() {
   PrefsStore& prefs = app().prefs();
   if (prefs.get_int(keys::level_num) == prefs.get_int(keys::level_complete))
     prefs.set_int(keys::level_complete, prefs.get_int(keys::level_complete) + 1);
-  show(loading_panel, true);
+  set_active(loading_panel, true);
   app().statics<GameStatStatics>().DummyStats = 1;
   Check_LevelComplete_Analytics();
   app().scenes().load(names::Menu_Scene_index);

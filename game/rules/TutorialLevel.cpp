@@ -9,26 +9,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
-#include "engine/touch/LookPad.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
+#include "game/common/UiSteps.h"
 #include "game/rules/Typewriter.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game {
 
 using namespace eng;
-
-namespace {
-
-void block_pad(const Ref<GameObject>& pad, bool blocked) {
-  if (!pad) return;
-  if (auto* p = pad->get_component<LookPad>()) p->block_direct_touches = blocked;
-}
-
-}  // namespace
 
 TutorialLevel* TutorialLevel::instance(App& app) {
   return app.statics<TutorialLevelStatics>().instance.get();

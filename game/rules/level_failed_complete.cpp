@@ -12,6 +12,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
+#include "game/common/UiSteps.h"
 #include "game/mission/rifle/Gun.h"            // the rifle is switched off under the result
 #include "game/mission/setup/level_loading.h"  // a failure the scene set-up already explained
 #include "game/mission/shot/Hit_Head.h"        // the head-shot flag decides the bonus
@@ -23,14 +24,6 @@ using namespace eng;
 namespace {
 
 constexpr const char* kInnocentHurt = "伤害了无辜群众";
-
-void set_active(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->set_active(on);
-}
-
-void write(const Ref<Text>& text, const std::string& value) {
-  if (text) text->text = value;
-}
 
 void zero_slider(const Ref<Slider>& slide) {
   if (slide) slide->set_value(0);

@@ -11,12 +11,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
-#include "engine/touch/LookPad.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
+#include "game/common/UiSteps.h"
 #include "game/rules/TutorialLevel.h"
 #include "game/rules/Typewriter.h"
 #include "game/rules/mission_initial_work.h"
@@ -30,11 +30,6 @@ template <class T>
 const T* at(const std::vector<T>& list, int index) {
   if (index < 0 || static_cast<size_t>(index) >= list.size()) return nullptr;
   return &list[static_cast<size_t>(index)];
-}
-
-void block_pad(const Ref<GameObject>& pad, bool blocked) {
-  if (!pad) return;
-  if (auto* p = pad->get_component<LookPad>()) p->block_direct_touches = blocked;
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Seams.h"
+#include "game/common/UiSteps.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
@@ -26,10 +27,6 @@ namespace game {
 using namespace eng;
 
 namespace {
-
-void set_active(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->set_active(on);
-}
 
 void write(const Ref<GameObject>& obj, const std::string& value) {
   if (!obj) return;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/UiSteps.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/setup/level_loading.h"
 #include "game/mission/shot/ShotResolution.h"
@@ -39,10 +40,6 @@ constexpr float kBoltRoll = 20;
 constexpr float kBoltKick = 0.2f;
 constexpr float kEjectRoll = -5;
 constexpr float kEjectKick = 0.1f;
-
-void set_active(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->set_active(on);
-}
 
 // Clip size of the equipped gun: the hunting rifle's grows with its magazine level.
 int clip_size(PrefsStore& prefs) {

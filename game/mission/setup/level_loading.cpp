@@ -17,6 +17,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
+#include "game/common/UiSteps.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/EnemyCounter.h"
 
@@ -25,10 +26,6 @@ namespace game {
 using namespace eng;
 
 namespace {
-
-void set_active(const Ref<GameObject>& obj, bool on) {
-  if (obj) obj->set_active(on);
-}
 
 // Icons the clip of the equipped gun shows: the hunting rifle's depend on its magazine level.
 int clip_icons(App& app) {

@@ -15,12 +15,11 @@
 #include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/GameObject.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class AnimationTest : public ::testing::Test {
  protected:
@@ -39,8 +38,8 @@ class AnimationTest : public ::testing::Test {
     return a;
   }
   void run(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) app->step(kFrame);
+    int frames = static_cast<int>(seconds / kFrame60 + 0.5);
+    for (int i = 0; i < frames; ++i) app->step(kFrame60);
   }
   std::unique_ptr<App> app;
   std::vector<std::string> logs;
@@ -211,10 +210,10 @@ TEST_F(AnimationTest, ClipsAndStateTablesComeFromContent) {
 
   auto* shooter = rifle->find("Shooter")->get_component<Animator>();
   shooter->set_bool("Fire", true);
-  content_app.step(kFrame);
+  content_app.step(kFrame60);
   EXPECT_TRUE(shooter->is_name("Fire"));
   shooter->set_trigger("die");
-  content_app.step(kFrame);
+  content_app.step(kFrame60);
   EXPECT_TRUE(shooter->is_name("Die"));
   std::filesystem::remove_all(dir);
 }

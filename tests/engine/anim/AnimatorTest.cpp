@@ -13,12 +13,11 @@
 #include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/GameObject.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class AnimatorTest : public ::testing::Test {
  protected:
@@ -128,7 +127,7 @@ TEST_F(AnimatorTest, StateTableCases) {
     Animator& a = make(c.default_state, c.table);
     for (size_t i = 0; i < c.steps.size(); ++i) {
       c.steps[i].action(a);
-      app->step(kFrame);
+      app->step(kFrame60);
       EXPECT_EQ(a.current_state(), c.steps[i].state) << "after step " << i;
       EXPECT_TRUE(a.is_name(c.steps[i].state));
     }
@@ -138,40 +137,40 @@ TEST_F(AnimatorTest, StateTableCases) {
 TEST_F(AnimatorTest, TriggerIsClearedWhenUsed) {
   Animator& a = make("Idle", {"Idle -> Panic when trigger panic_trig", "Panic -> Idle after 0.1"});
   a.set_trigger("panic_trig");
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Panic");
   EXPECT_FALSE(a.get_trigger("panic_trig"));
-  for (int i = 0; i < 12; ++i) app->step(kFrame);
+  for (int i = 0; i < 12; ++i) app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Idle");  // and it does not panic again without a new trigger
   a.set_trigger("panic_trig");
   a.reset_trigger("panic_trig");
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Idle");
 }
 
 TEST_F(AnimatorTest, ExitTimeCountsSecondsInTheStateScaledBySpeed) {
   Animator& a = make("Shoot", {"Shoot -> Idle after 0.5"});
-  for (int i = 0; i < 29; ++i) app->step(kFrame);
+  for (int i = 0; i < 29; ++i) app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Shoot");
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Idle");
   EXPECT_EQ(a.previous_state(), "Shoot");
 
   Animator& fast = make("Shoot", {"Shoot -> Idle after 0.5"});
   fast.speed = 2;
-  for (int i = 0; i < 15; ++i) app->step(kFrame);
+  for (int i = 0; i < 15; ++i) app->step(kFrame60);
   EXPECT_EQ(fast.current_state(), "Idle");
 
   // With a condition as well, both must hold.
   Animator& both = make("Shoot", {"Shoot -> Reload after 0.25 when ammo == 0"});
-  for (int i = 0; i < 30; ++i) app->step(kFrame);
+  for (int i = 0; i < 30; ++i) app->step(kFrame60);
   EXPECT_EQ(both.current_state(), "Reload");  // ammo reads 0 when never set
 }
 
 TEST_F(AnimatorTest, GameClockDrivesExitTimes) {
   Animator& a = make("Shoot", {"Shoot -> Idle after 0.5"});
   app->clock().time_scale = 0;
-  for (int i = 0; i < 60; ++i) app->step(kFrame);
+  for (int i = 0; i < 60; ++i) app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Shoot");
 }
 
@@ -179,10 +178,10 @@ TEST_F(AnimatorTest, SwitchedOffControllerFreezesItsState) {
   Animator& a = make("Idle", {"Idle -> Walk when Walk"});
   a.set_enabled(false);
   a.set_bool("Walk", true);
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Idle");
   a.set_enabled(true);
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Walk");
 }
 
@@ -190,7 +189,7 @@ TEST_F(AnimatorTest, ControllerThatForgetsOnDisableStartsOver) {
   Animator& a = make("Idle", {"Idle -> Walk when Walk"});
   a.keep_state_on_disable = false;
   a.set_bool("Walk", true);
-  app->step(kFrame);
+  app->step(kFrame60);
   ASSERT_EQ(a.current_state(), "Walk");
   a.game_object().set_active(false);
   a.game_object().set_active(true);
@@ -202,7 +201,7 @@ TEST_F(AnimatorTest, PlayJumpsToAState) {
   Animator& a = make("Idle", {"Dance -> Idle after 1"});
   a.play("Dance");
   EXPECT_EQ(a.current_state(), "Dance");
-  for (int i = 0; i < 60; ++i) app->step(kFrame);
+  for (int i = 0; i < 60; ++i) app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Idle");
 }
 
@@ -247,7 +246,7 @@ TEST_F(AnimatorTest, TableIsAReflectedListOfLines) {
   const FieldInfo* t = info->field("transitions");
   t->set(a, Value(ValueList{Value("Idle -> Walk when Walk")}));
   a.set_bool("Walk", true);
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_EQ(a.current_state(), "Walk");
   EXPECT_THROW(t->set(a, Value(ValueList{Value("Idle => Walk")})), std::invalid_argument);
   ASSERT_NE(info->op("set_trigger"), nullptr);

@@ -15,12 +15,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/GameObject.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -44,8 +43,8 @@ class AudioTest : public ::testing::Test {
     return s;
   }
   void run(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) app->step(kFrame);
+    int frames = static_cast<int>(seconds / kFrame60 + 0.5);
+    for (int i = 0; i < frames; ++i) app->step(kFrame60);
   }
   AudioSystem& audio() { return app->system<AudioSystem>(); }
   std::unique_ptr<App> app;
@@ -131,12 +130,12 @@ TEST_F(AudioTest, OneShotsAreRecordedForTheFrontEndWithoutTouchingTheClip) {
 
   // The front end reads only what is new, and old sounds are dropped after the next frame.
   uint64_t seen = audio().last_one_shot_serial();
-  app->step(kFrame);
+  app->step(kFrame60);
   s.play_one_shot("Shoot");
   EXPECT_EQ(audio().one_shots_since(seen).size(), 1u);
   EXPECT_EQ(audio().one_shots_since(0).size(), 3u);
-  app->step(kFrame);
-  app->step(kFrame);
+  app->step(kFrame60);
+  app->step(kFrame60);
   EXPECT_TRUE(audio().one_shots_since(0).empty());
 
   s.set_enabled(false);

@@ -15,12 +15,11 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/scene/GameObject.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // Heads for the next point whenever the agent has no path pending and is nearly there.
 struct Patrol : Component {
@@ -69,8 +68,8 @@ class NavAgentTest : public ::testing::Test {
     return a;
   }
   void run(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) app->step(kFrame);
+    int frames = static_cast<int>(seconds / kFrame60 + 0.5);
+    for (int i = 0; i < frames; ++i) app->step(kFrame60);
   }
   std::unique_ptr<App> app;
 };
@@ -126,7 +125,7 @@ TEST_F(NavAgentTest, AcceleratesThenBrakesOntoTheDestination) {
   float fastest = 0;
   float furthest = 0;
   for (int i = 0; i < 60 * 10; ++i) {
-    app->step(kFrame);
+    app->step(kFrame60);
     fastest = std::max(fastest, a.velocity().length());
     furthest = std::max(furthest, a.game_object().position().x);
   }
@@ -154,16 +153,16 @@ TEST_F(NavAgentTest, TurnsTowardItsTravelDirectionOnlyWhileRotationIsOn) {
     run(2.0);
     EXPECT_NEAR(a.game_object().euler_angles().y, c.yaw_at_the_end, 0.5);
     app->destroy(a.game_object());
-    app->step(kFrame);
+    app->step(kFrame60);
   }
 }
 
 TEST_F(NavAgentTest, PathIsPendingUntilTheNavigationStepOfTheFrame) {
   NavAgent& a = make_agent({0, 0, 0});
   Watcher& w = a.game_object().add_component<Watcher>();
-  app->step(kFrame);
+  app->step(kFrame60);
   a.set_destination({5, 0, 0});
-  app->step(kFrame);
+  app->step(kFrame60);
   // Asked between frames: still pending in the updates, planned by the late updates.
   ASSERT_GE(w.seen.size(), 4u);
   EXPECT_EQ(w.seen[2], "update:pending");
@@ -232,7 +231,7 @@ TEST_F(NavAgentTest, RemainingDistanceFollowsThePlannedCorners) {
   NavAgent& a = make_agent({0, 0, 0});
   a.speed = 1;
   a.set_destination({4, 0, 3});
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_NEAR(a.remaining_distance() + 1.0f / 60, 7, 1e-3);  // 3 up, 4 across
   run(4.0);
   Vec3 p = a.game_object().position();
@@ -279,7 +278,7 @@ TEST_F(NavAgentTest, RemovedAgentsLeaveTheSystem) {
   EXPECT_EQ(app->system<NavSystem>().agents().size(), 2u);
   app->destroy(a.game_object());
   b.game_object().set_active(false);
-  app->step(kFrame);
+  app->step(kFrame60);
   EXPECT_TRUE(app->system<NavSystem>().agents().empty());
 }
 

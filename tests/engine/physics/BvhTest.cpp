@@ -12,7 +12,6 @@
 namespace eng {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr uint32_t kNone = 0xffffffffu;
 
 struct Closest {

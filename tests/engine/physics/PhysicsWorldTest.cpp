@@ -24,8 +24,6 @@ using namespace eng::testing_physics;
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-
 // ---- ray casts ----
 
 struct RayCase {

@@ -10,7 +10,6 @@
 namespace eng {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 const Pose kOrigin{};
 const Vec3 kUnit{1, 1, 1};
 
@@ -20,7 +19,7 @@ const Vec3 kUnit{1, 1, 1};
          << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
-struct RayCase {
+struct ShapeRayCase {
   std::string name;
   ShapeDesc shape;
   Pose pose;
@@ -33,8 +32,8 @@ struct RayCase {
   Vec3 normal{};
 };
 
-void run_ray_cases(const std::vector<RayCase>& cases) {
-  for (const RayCase& c : cases) {
+void run_ray_cases(const std::vector<ShapeRayCase>& cases) {
+  for (const ShapeRayCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto hit = raycast(c.shape, c.pose, c.scale, Ray{c.origin, c.direction}, c.max_distance);
     ASSERT_EQ(hit.has_value(), c.hit);
@@ -247,7 +246,7 @@ TEST(ShapesTestRay, SphereEdges) {
 
 TEST(ShapesTestRay, CapsuleAlongEachAxis) {
   // Radius 0.5, total height 3: cap centres 1 unit either side of the middle.
-  std::vector<RayCase> cases;
+  std::vector<ShapeRayCase> cases;
   for (int axis = 0; axis < 3; ++axis) {
     ShapeDesc cap = ShapeDesc::capsule(0.5f, 3, axis);
     Vec3 along, across;

@@ -16,12 +16,11 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/GameObject.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class EffectTest : public ::testing::Test {
  protected:
@@ -45,8 +44,8 @@ class EffectTest : public ::testing::Test {
     return e;
   }
   void run(double seconds) {
-    int frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) app->step(kFrame);
+    int frames = static_cast<int>(seconds / kFrame60 + 0.5);
+    for (int i = 0; i < frames; ++i) app->step(kFrame60);
   }
   std::unique_ptr<App> app;
 };

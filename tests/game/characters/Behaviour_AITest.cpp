@@ -24,7 +24,7 @@ using game::Behaviour_AI;
 
 namespace {
 
-struct Character {
+struct AiCharacter {
   GameObject* obj = nullptr;
   Behaviour_AI* ai = nullptr;
   NavAgent* agent = nullptr;
@@ -51,9 +51,9 @@ class Behaviour_AITest : public ::testing::Test {
   }
 
   // A character built as the loader builds one: fields set before it wakes.
-  Character make(const std::function<void(Behaviour_AI&)>& setup = {}, bool with_agent = true,
-                 bool with_anim = true) {
-    Character c;
+  AiCharacter make(const std::function<void(Behaviour_AI&)>& setup = {}, bool with_agent = true,
+                   bool with_anim = true) {
+    AiCharacter c;
     app_.begin_build();
     c.obj = &app_.create_object("Person");
     if (with_agent) {
@@ -101,7 +101,7 @@ TEST_F(Behaviour_AITest, CreationPicksTheSpeedAndModeFromThePlacedFlags) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Character c = make([&](Behaviour_AI& ai) {
+    AiCharacter c = make([&](Behaviour_AI& ai) {
       ai.run = k.run;
       ai.walk = k.walk;
       ai.car_drive = k.car_drive;
@@ -116,7 +116,7 @@ TEST_F(Behaviour_AITest, CreationPicksTheSpeedAndModeFromThePlacedFlags) {
 }
 
 TEST_F(Behaviour_AITest, CreationTakesTheAgentOfItsOwnObject) {
-  Character c = make([](Behaviour_AI& ai) { ai.walk = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.walk = true; });
   EXPECT_EQ(c.ai->agent.get(), c.agent);
   EXPECT_FLOAT_EQ(c.agent->speed, 1.5f);
 }
@@ -167,7 +167,7 @@ TEST_F(Behaviour_AITest, EachOrderSetsTheAgentTheControllerAndTheFlags) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.op);
-    Character c = make([](Behaviour_AI& ai) {
+    AiCharacter c = make([](Behaviour_AI& ai) {
       ai.walk = true;
       ai.scared = true;
     });
@@ -205,7 +205,7 @@ TEST_F(Behaviour_AITest, EachOrderSetsTheAgentTheControllerAndTheFlags) {
 
 TEST_F(Behaviour_AITest, StatusAndCapabilityFlagsDoNotGateTheOrders) {
   // The mission's rule set filters by capability and health; the character obeys whatever it is told.
-  Character c = make([](Behaviour_AI& ai) {
+  AiCharacter c = make([](Behaviour_AI& ai) {
     ai.death = true;
     ai.scared = true;
     ai.can_walk = false;
@@ -220,7 +220,7 @@ TEST_F(Behaviour_AITest, StatusAndCapabilityFlagsDoNotGateTheOrders) {
 }
 
 TEST_F(Behaviour_AITest, HaltEveryOneStopsAndFreezesFourSecondsLaterWhateverCameBetween) {
-  Character c = make([](Behaviour_AI& ai) { ai.walk = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.walk = true; });
   c.ai->halt_every_one();
   run_for(1.0);
   c.ai->run_fun();
@@ -236,7 +236,7 @@ TEST_F(Behaviour_AITest, HaltEveryOneStopsAndFreezesFourSecondsLaterWhateverCame
 }
 
 TEST_F(Behaviour_AITest, HaltedWalkerResumesWithoutItsControllerBeingSwitchedBackOn) {
-  Character c = make([](Behaviour_AI& ai) { ai.walk = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.walk = true; });
   c.ai->halt_invoke();
   c.ai->walk_fun();
   EXPECT_TRUE(c.ai->walk);
@@ -245,7 +245,7 @@ TEST_F(Behaviour_AITest, HaltedWalkerResumesWithoutItsControllerBeingSwitchedBac
 }
 
 TEST_F(Behaviour_AITest, FrozenThenRunResumesTheAnimationAtRunningSpeed) {
-  Character c = make([](Behaviour_AI& ai) { ai.walk = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.walk = true; });
   c.ai->wait_for_bullet_fun();
   ASSERT_FALSE(c.anim->enabled());
   c.ai->run_fun();
@@ -255,7 +255,7 @@ TEST_F(Behaviour_AITest, FrozenThenRunResumesTheAnimationAtRunningSpeed) {
 }
 
 TEST_F(Behaviour_AITest, PanicThenRunKeepsTheNervousFlag) {
-  Character c = make();
+  AiCharacter c = make();
   c.ai->panic_fun();
   c.ai->run_fun();
   EXPECT_TRUE(c.anim->get_bool("Run"));
@@ -264,7 +264,7 @@ TEST_F(Behaviour_AITest, PanicThenRunKeepsTheNervousFlag) {
 }
 
 TEST_F(Behaviour_AITest, DelayedPassiveDeathComesAfterOneAndAHalfSeconds) {
-  Character c = make([](Behaviour_AI& ai) { ai.walk = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.walk = true; });
   std::vector<GameObject*> kids;
   for (int i = 0; i < 4; ++i) {
     kids.push_back(&app_.create_object("Child " + std::to_string(i), c.obj));
@@ -292,7 +292,7 @@ TEST_F(Behaviour_AITest, ShooterTurnsToThePlayerHoldsItsGunAtTheGunPointAndFlash
   b.player = &player;
   app_.statics<game::mission_briefing_scriptStatics>().instance = &b;
 
-  Character c = make();
+  AiCharacter c = make();
   c.obj->set_position({10, 0, 10});
   GameObject& gun = app_.create_object("Gun");
   GameObject& flash = app_.create_object("Flash", &gun);
@@ -325,7 +325,7 @@ TEST_F(Behaviour_AITest, ShooterTurnsToThePlayerHoldsItsGunAtTheGunPointAndFlash
 }
 
 TEST_F(Behaviour_AITest, SecondWeaponOrderStopsSwapsTheWeaponsAndKeepsFlashingTheFirst) {
-  Character c = make([](Behaviour_AI& ai) { ai.run = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.run = true; });
   GameObject& gun = app_.create_object("Gun");
   GameObject& flash = app_.create_object("Flash", &gun);
   flash.set_active(false);
@@ -344,7 +344,7 @@ TEST_F(Behaviour_AITest, SecondWeaponOrderStopsSwapsTheWeaponsAndKeepsFlashingTh
 }
 
 TEST_F(Behaviour_AITest, SecondWeaponOrderWithoutTheSecondWeaponNeitherStopsNorSwaps) {
-  Character c = make([](Behaviour_AI& ai) { ai.run = true; });
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.run = true; });
   GameObject& gun = app_.create_object("Gun");
   c.ai->gun_mine = &gun;
   c.ai->shoot_at_player_fun2();
@@ -356,7 +356,7 @@ TEST_F(Behaviour_AITest, SecondWeaponOrderWithoutTheSecondWeaponNeitherStopsNorS
 }
 
 TEST_F(Behaviour_AITest, EachShootOrderStartsOneMoreMuzzleLoop) {
-  Character c = make();
+  AiCharacter c = make();
   GameObject& gun = app_.create_object("Gun");
   GameObject& flash = app_.create_object("Flash", &gun);
   flash.set_active(false);
@@ -372,7 +372,7 @@ TEST_F(Behaviour_AITest, EachShootOrderStartsOneMoreMuzzleLoop) {
 }
 
 TEST_F(Behaviour_AITest, ShootingWithoutAWeaponStillOrdersAndEndsTheLoopWithOneWarning) {
-  Character c = make();
+  AiCharacter c = make();
   c.ai->shoot_at_player();
   EXPECT_TRUE(c.anim->get_bool("Shoot"));
   run_for(3.0);
@@ -384,7 +384,7 @@ TEST_F(Behaviour_AITest, ShootingWithoutAWeaponStillOrdersAndEndsTheLoopWithOneW
 }
 
 TEST_F(Behaviour_AITest, ScheduledOrdersDieWithTheCharacter) {
-  Character c = make();
+  AiCharacter c = make();
   GameObject& gun = app_.create_object("Gun");
   GameObject& flash = app_.create_object("Flash", &gun);
   c.ai->gun_mine = &gun;
@@ -398,7 +398,7 @@ TEST_F(Behaviour_AITest, ScheduledOrdersDieWithTheCharacter) {
 }
 
 TEST_F(Behaviour_AITest, OrdersOnACarWithoutControllerOrOnAnAgentlessCharacterAreQuiet) {
-  Character car = make([](Behaviour_AI& ai) { ai.it_is_vehicle = true; }, true, false);
+  AiCharacter car = make([](Behaviour_AI& ai) { ai.it_is_vehicle = true; }, true, false);
   car.ai->wait_for_bullet_fun();
   car.ai->halt_car();
   EXPECT_FLOAT_EQ(car.agent->speed, 0.0f);
@@ -408,7 +408,7 @@ TEST_F(Behaviour_AITest, OrdersOnACarWithoutControllerOrOnAnAgentlessCharacterAr
   EXPECT_FLOAT_EQ(car.agent->speed, 0.0f);
   EXPECT_TRUE(warnings_.empty());
 
-  Character prop = make({}, false, true);
+  AiCharacter prop = make({}, false, true);
   prop.ai->run_fun();
   prop.ai->wait_for_bullet_fun();
   prop.ai->halt_position_only();
@@ -418,7 +418,7 @@ TEST_F(Behaviour_AITest, OrdersOnACarWithoutControllerOrOnAnAgentlessCharacterAr
 }
 
 TEST_F(Behaviour_AITest, OrdersThatNeedAMissingPieceSkipItAndSayWhich) {
-  Character c = make({}, false, false);
+  AiCharacter c = make({}, false, false);
   c.ai->panic_fun();
   EXPECT_FALSE(c.ai->run);
   ASSERT_FALSE(warnings_.empty());
@@ -430,7 +430,7 @@ TEST_F(Behaviour_AITest, WalkingCircuitVisitsThePointsInOrderForever) {
   GameObject& p0 = waypoint({0, 0, 2});
   GameObject& p1 = waypoint({2, 0, 2});
   GameObject& p2 = waypoint({2, 0, 0});
-  Character c = make([&](Behaviour_AI& ai) {
+  AiCharacter c = make([&](Behaviour_AI& ai) {
     ai.run = true;
     ai.points = {&p0, &p1, &p2};
   });
@@ -459,7 +459,7 @@ TEST_F(Behaviour_AITest, TheNextPointIsTakenOnlyBelowHalfAUnitFromTheDestination
     GameObject& a = waypoint({k.distance, 0, 0});
     GameObject& b = waypoint({0, 0, 7});
     GameObject& d = waypoint({0, 0, -7});
-    Character c = make([&](Behaviour_AI& ai) {
+    AiCharacter c = make([&](Behaviour_AI& ai) {
       ai.walk = true;
       ai.points = {&a, &b, &d};
     });
@@ -474,7 +474,7 @@ TEST_F(Behaviour_AITest, TheNextPointIsTakenOnlyBelowHalfAUnitFromTheDestination
 TEST_F(Behaviour_AITest, GoingBackFinishesTheCurrentLegAndStaysThere) {
   GameObject& p0 = waypoint({0, 0, 1});
   GameObject& p1 = waypoint({0, 0, 5});
-  Character c = make([&](Behaviour_AI& ai) {
+  AiCharacter c = make([&](Behaviour_AI& ai) {
     ai.walk = true;
     ai.points = {&p0, &p1};
   });
@@ -487,8 +487,8 @@ TEST_F(Behaviour_AITest, GoingBackFinishesTheCurrentLegAndStaysThere) {
 }
 
 TEST_F(Behaviour_AITest, WithoutWaypointsOrAgentAMovingCharacterStandsStill) {
-  Character c = make([](Behaviour_AI& ai) { ai.run = true; });
-  Character d = make([](Behaviour_AI& ai) { ai.walk = true; }, false, true);
+  AiCharacter c = make([](Behaviour_AI& ai) { ai.run = true; });
+  AiCharacter d = make([](Behaviour_AI& ai) { ai.walk = true; }, false, true);
   GameObject& p = waypoint({0, 0, 4});
   d.ai->points = {&p};
   run_for(1.0);
@@ -501,7 +501,7 @@ TEST_F(Behaviour_AITest, PrevPointWalksTheCircuitBackwards) {
   GameObject& p0 = waypoint({1, 0, 0});
   GameObject& p1 = waypoint({2, 0, 0});
   GameObject& p2 = waypoint({3, 0, 0});
-  Character c = make([&](Behaviour_AI& ai) { ai.points = {&p0, &p1, &p2}; });
+  AiCharacter c = make([&](Behaviour_AI& ai) { ai.points = {&p0, &p1, &p2}; });
   std::vector<int> order;
   for (int i = 0; i < 4; ++i) {
     order.push_back(c.ai->destPoint);
@@ -515,7 +515,7 @@ TEST_F(Behaviour_AITest, ARemovedWaypointIsPassedOver) {
   GameObject& p0 = waypoint({0, 0, 1});
   GameObject& p1 = waypoint({0, 0, 2});
   GameObject& p2 = waypoint({0, 0, 3});
-  Character c = make([&](Behaviour_AI& ai) { ai.points = {&p0, &p1, &p2}; });
+  AiCharacter c = make([&](Behaviour_AI& ai) { ai.points = {&p0, &p1, &p2}; });
   c.ai->destPoint = 1;
   app_.destroy(p1);
   app_.step(0.01);

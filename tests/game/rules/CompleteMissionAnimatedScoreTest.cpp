@@ -21,14 +21,12 @@
 #include "game/common/Keys.h"
 #include "game/rules/CompleteMissionAnimatedScore.h"
 #include "game/rules/GameStat.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::CompleteMissionAnimatedScore;
 
 namespace {
-
-// Exact in binary, so the reveal's delays fall on frame boundaries.
-constexpr double kFrame = 1.0 / 64;
 
 class CompleteMissionAnimatedScoreTest : public ::testing::Test {
  protected:
@@ -95,12 +93,12 @@ class CompleteMissionAnimatedScoreTest : public ::testing::Test {
   // Opens the panel and steps until `seconds` of game time have passed since it started.
   void open_and_run(double seconds) {
     panel_->set_active(true);
-    app_.step(kFrame);
+    app_.step(kFrame64);
     opened_at_ = app_.clock().time;
     run_until(seconds);
   }
   void run_until(double seconds) {
-    while (app_.clock().time - opened_at_ < seconds - 1e-9) app_.step(kFrame);
+    while (app_.clock().time - opened_at_ < seconds - 1e-9) app_.step(kFrame64);
   }
   std::string text_of(GameObject* o) { return o->get_component<Text>()->text; }
 
@@ -129,9 +127,9 @@ TEST_F(CompleteMissionAnimatedScoreTest, PaysMissionRewardAndShotPointsOnceAndSh
   // Closing and reopening the panel does not pay again.
   run_until(3);
   panel_->set_active(false);
-  app_.step(kFrame);
+  app_.step(kFrame64);
   panel_->set_active(true);
-  app_.step(kFrame);
+  app_.step(kFrame64);
   EXPECT_EQ(app_.prefs().get_int(keys::coins), 1250);
   EXPECT_TRUE(errors_.empty());
 }
@@ -155,16 +153,16 @@ TEST_F(CompleteMissionAnimatedScoreTest, RevealsRowsThenTheDoublingButtonThenThe
   };
   std::map<std::string, double> seen;
   panel_->set_active(true);
-  app_.step(kFrame);
+  app_.step(kFrame64);
   opened_at_ = app_.clock().time;
   while (app_.clock().time - opened_at_ < 3) {
     for (const Step& s : steps)
       if (s.object->active_self() && !seen.count(s.what)) seen[s.what] = app_.clock().time - opened_at_;
-    app_.step(kFrame);
+    app_.step(kFrame64);
   }
   for (const Step& s : steps) {
     ASSERT_TRUE(seen.count(s.what)) << s.what << " never appeared";
-    EXPECT_NEAR(seen[s.what], s.appears_at, kFrame + 1e-9) << s.what;
+    EXPECT_NEAR(seen[s.what], s.appears_at, kFrame64 + 1e-9) << s.what;
   }
   EXPECT_TRUE(score_->NextButton->interactable);
   EXPECT_TRUE(score_->RestartButton->interactable);
@@ -176,7 +174,7 @@ TEST_F(CompleteMissionAnimatedScoreTest, NavigationButtonsStayLockedUntilTheReve
   EXPECT_FALSE(score_->NextButton->interactable);
   EXPECT_FALSE(score_->NextButton->game_object().active_self());
   EXPECT_FALSE(score_->RestartButton->interactable);
-  run_until(2.5 + kFrame);
+  run_until(2.5 + kFrame64);
   EXPECT_TRUE(score_->NextButton->interactable);
   EXPECT_TRUE(score_->RestartButton->game_object().active_self());
 }

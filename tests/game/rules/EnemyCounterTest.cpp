@@ -35,7 +35,7 @@ using game::mission_initial_work;
 
 namespace {
 
-AppOptions options() {
+AppOptions enemy_counter_options() {
   auto reg = std::make_shared<ClassRegistry>();
   game::register_rules_classes(*reg);
   reg->add<game::Behaviour_AI>("Behaviour_AI");
@@ -52,7 +52,7 @@ class EnemyCounterTest : public ::testing::Test {
 
   void fresh_app() {
     enemies_.clear();
-    game_ = std::make_unique<App>(options());
+    game_ = std::make_unique<App>(enemy_counter_options());
     analytics_ = &game_->system<Services>().use_scripted().analytics;
   }
 
@@ -301,7 +301,7 @@ TEST_F(EnemyCounterTest, TutorialFlagsFollowTheLastKillOfTheFirstThreeMissions) 
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "mission " << k.mission << ", Tutorial_lvl3 " << k.lvl3_before);
-    App app(options());
+    App app(enemy_counter_options());
     auto services = app.system<Services>().use_scripted();
     PrefsStore& prefs = app.prefs();
     prefs.set_int(keys::level_num, k.mission);

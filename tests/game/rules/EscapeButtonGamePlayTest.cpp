@@ -15,12 +15,11 @@
 #include "game/GameClasses.h"
 #include "game/rules/EscapeButtonGamePlay.h"
 #include "game/rules/GameStat.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 100;
 
 class EscapeButtonGamePlayTest : public ::testing::Test {
  protected:
@@ -36,7 +35,7 @@ class EscapeButtonGamePlayTest : public ::testing::Test {
     canvas_ = &panels.add_component<Canvas>();
     stat_->CanvasOfPanel = &panels;
     watcher_ = &veltor.add_component<game::EscapeButtonGamePlay>();
-    app_.step(kFrame);
+    app_.step(kFrame100);
   }
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
@@ -53,12 +52,12 @@ class EscapeButtonGamePlayTest : public ::testing::Test {
     bool was = panel_up();
     app_.input().feed_key(kBackKey, true);
     for (int i = 0; i < frames; ++i) {
-      app_.step(kFrame);
+      app_.step(kFrame100);
       if (panel_up() != was) ++changes;
       was = panel_up();
     }
     app_.input().feed_key(kBackKey, false);
-    app_.step(kFrame);
+    app_.step(kFrame100);
     return changes;
   }
   bool panel_up() { return stat_->PausePanel->active_self(); }

@@ -13,12 +13,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/rules/EscapeButtonWork.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 100;
 
 // The main menu: which of its back-key answers were asked for.
 struct MainMenuDouble : Component {
@@ -51,13 +50,13 @@ class EscapeButtonWorkTest : public ::testing::Test {
     if (with_menu) menu_ = &script.add_component<MainMenuDouble>();
     watcher_ = &script.add_component<game::EscapeButtonWork>();
     watcher_->MainMenuPanel = &app_.create_object("MainMenuPanel");
-    app_.step(kFrame);
+    app_.step(kFrame100);
   }
   void hold(int frames) {
     app_.input().feed_key(kBackKey, true);
-    for (int i = 0; i < frames; ++i) app_.step(kFrame);
+    for (int i = 0; i < frames; ++i) app_.step(kFrame100);
     app_.input().feed_key(kBackKey, false);
-    app_.step(kFrame);
+    app_.step(kFrame100);
     app_.step(0.2);
   }
 

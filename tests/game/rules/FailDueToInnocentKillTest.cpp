@@ -18,12 +18,11 @@
 #include "game/rules/FailDueToInnocentKill.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 64;
 
 class FailDueToInnocentKillTest : public ::testing::Test {
  protected:
@@ -50,10 +49,10 @@ class FailDueToInnocentKillTest : public ::testing::Test {
     GameObject& innocent = app_->create_object("Innocent");
     health_ = &innocent.add_component<game::DamageManager>();
     watcher_ = &innocent.add_component<game::FailDueToInnocentKill>();
-    app_->step(kFrame);
+    app_->step(kFrame64);
   }
   void run(double seconds) {
-    for (int i = static_cast<int>(seconds / kFrame + 0.5); i > 0; --i) app_->step(kFrame);
+    for (int i = static_cast<int>(seconds / kFrame64 + 0.5); i > 0; --i) app_->step(kFrame64);
   }
   bool tutorial_shown() { return app_->find("Tutorial") != nullptr; }
 

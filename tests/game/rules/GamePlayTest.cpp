@@ -29,7 +29,7 @@ struct GuardDouble : Component {
   static void describe(ClassBuilder<GuardDouble>& c) { c.op("PlayerDied", &GuardDouble::PlayerDied); }
 };
 
-AppOptions options() {
+AppOptions game_play_options() {
   auto reg = std::make_shared<ClassRegistry>();
   game::register_rules_classes(*reg);
   reg->add<Text>("Text");
@@ -42,7 +42,7 @@ AppOptions options() {
 
 // A stage scene of its own App; every guard is placed active, as the scenes have them.
 struct Stage {
-  explicit Stage(int level, int mission_check = -1) : app(options()) {
+  explicit Stage(int level, int mission_check = -1) : app(game_play_options()) {
     app.prefs().set_int(keys::Level, level);
     if (mission_check >= 0) app.prefs().set_int(keys::MissionCheck, mission_check);
     app.begin_build();

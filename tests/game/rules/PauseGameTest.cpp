@@ -15,13 +15,12 @@
 #include "engine/scene/SceneManager.h"
 #include "game/GameClasses.h"
 #include "game/rules/PauseGame.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::PauseGame;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 64;
 
 class PauseGameTest : public ::testing::Test {
  protected:
@@ -33,9 +32,9 @@ class PauseGameTest : public ::testing::Test {
     pause_ = &app_.create_object("Pause").add_component<PauseGame>();
     pause_->Paused = &app_.create_object("Paused");
     pause_->Paused->set_active(false);
-    app_.step(kFrame);
+    app_.step(kFrame64);
     music_->play();
-    app_.step(kFrame);
+    app_.step(kFrame64);
   }
   static AppOptions options() {
     auto reg = std::make_shared<ClassRegistry>();
@@ -68,7 +67,7 @@ TEST_F(PauseGameTest, PausingStopsTheClockAndTheSoundUntilResumed) {
 TEST_F(PauseGameTest, ANewStageStartsOnARunningClockWithTheSoundBack) {
   pause_->PGame();
   auto& next = app_.create_object("Next Pause").add_component<PauseGame>();
-  app_.step(kFrame);
+  app_.step(kFrame64);
   EXPECT_TRUE(next.started());
   EXPECT_EQ(app_.clock().time_scale, 1);
   EXPECT_TRUE(music_->is_playing());
@@ -90,11 +89,11 @@ TEST_F(PauseGameTest, EachButtonLeadsToItsSceneOnARunningClock) {
     SCOPED_TRACE(c.button);
     PauseGame::statics(app_) = {};
     auto& p = app_.create_object("Stage Pause").add_component<PauseGame>();
-    app_.step(kFrame);
+    app_.step(kFrame64);
     p.PGame();
     (p.*c.op)();
     EXPECT_EQ(app_.clock().time_scale, 1);
-    app_.step(kFrame);
+    app_.step(kFrame64);
     EXPECT_EQ(app_.scenes().active_name(), c.scene);
     EXPECT_EQ(PauseGame::statics(app_).IsSplashShow, c.splash);
     EXPECT_EQ(PauseGame::statics(app_).IsNextLevelButtonClick, c.next_level);

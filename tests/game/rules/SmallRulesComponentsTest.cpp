@@ -17,7 +17,7 @@ using namespace eng;
 
 namespace {
 
-AppOptions options() {
+AppOptions rules_options() {
   auto reg = std::make_shared<ClassRegistry>();
   game::register_rules_classes(*reg);
   AppOptions o;
@@ -27,7 +27,7 @@ AppOptions options() {
 }
 
 TEST(SmallRulesComponentsTest, AnimatedUVsScrollsWithTheGameClock) {
-  App app(options());
+  App app(rules_options());
   auto& uv = app.create_object("Water").add_component<game::AnimatedUVs>();
   EXPECT_FLOAT_EQ(uv.scrollSpeed, 0.5f);
   for (int i = 0; i < 40; ++i) app.step(0.05);
@@ -40,7 +40,7 @@ TEST(SmallRulesComponentsTest, AnimatedUVsScrollsWithTheGameClock) {
 }
 
 TEST(SmallRulesComponentsTest, MyTweenTakesOneSmoothedStepAndNoMore) {
-  App app(options());
+  App app(rules_options());
   GameObject& from = app.create_object("From");
   GameObject& to = app.create_object("To");
   to.set_position({10, 0, 0});
@@ -61,7 +61,7 @@ TEST(SmallRulesComponentsTest, MyTweenTakesOneSmoothedStepAndNoMore) {
 }
 
 TEST(SmallRulesComponentsTest, MyTweenWithoutEndsSaysSo) {
-  App app(options());
+  App app(rules_options());
   int errors = 0;
   app.log().set_sink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
   app.create_object("Sign").add_component<game::MyTween>();
@@ -70,7 +70,7 @@ TEST(SmallRulesComponentsTest, MyTweenWithoutEndsSaysSo) {
 }
 
 TEST(SmallRulesComponentsTest, SampleMarksTheTriggerAsThePlayerEvenWhenItComesLater) {
-  App app(options());
+  App app(rules_options());
   auto& s = app.create_object("Sample").add_component<game::sample>();
   app.step(0.1);
   EXPECT_FALSE(s.ta);

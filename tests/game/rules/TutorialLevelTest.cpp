@@ -41,7 +41,7 @@ namespace {
 
 const std::vector<std::string> kLines = {"Drag up", "Turn to him", "Fire!"};
 
-AppOptions options(const std::filesystem::path& assets = {}) {
+AppOptions tutorial_options(const std::filesystem::path& assets = {}) {
   auto reg = std::make_shared<ClassRegistry>();
   register_engine_classes(*reg);
   game::register_rules_classes(*reg);
@@ -58,7 +58,7 @@ class TutorialScene {
  public:
   explicit TutorialScene(int level_num = 0, int user = 0, float target_distance = 100,
                          std::string target_tag = "floor")
-      : app_(options()) {
+      : app_(tutorial_options()) {
     app_.log().set_sink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Error) errors_.emplace_back(line);
     });
@@ -319,7 +319,7 @@ TEST(TutorialLevelTest, FirstMissionMarkersComeOnAtTheBriefingCloseOrAtTheZoomSt
            "children": [{"name": "Marker", "active": false, "components": [{"type": "IndicatorMarker"}]}]},
           {"name": "spare"}, {"name": "vantage"}]}})";
     {
-      App app(options(dir));
+      App app(tutorial_options(dir));
       app.system<Services>().use_scripted();
       app.prefs().set_int(keys::level_num, 0);
       app.prefs().set_int(keys::level_num1, 0);

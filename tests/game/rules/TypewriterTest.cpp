@@ -22,9 +22,9 @@ using game::typewriter_steps;
 
 namespace {
 
-const std::string kRed = "<color=#FF0000>";
+const std::string kRedTag = "<color=#FF0000>";
 
-std::string red(const std::string& letter) { return kRed + letter + "</color>"; }
+std::string red_letter(const std::string& letter) { return kRedTag + letter + "</color>"; }
 
 TEST(TypewriterSteps, EachStepAppendsOnePieceAndColourRunsAreTypedWrappedLetterByLetter) {
   struct Case {
@@ -35,20 +35,26 @@ TEST(TypewriterSteps, EachStepAppendsOnePieceAndColourRunsAreTypedWrappedLetterB
   const std::string green = "<color=#00FF00>";
   const Case cases[] = {
       {"plain letters", "abc", {"a", "b", "c"}},
-      {"a red run between plain letters", "ab" + red("cd") + "e", {"a", "b", red("c"), red("d"), "", "e"}},
+      {"a red run between plain letters",
+       "ab" + red_letter("cd") + "e",
+       {"a", "b", red_letter("c"), red_letter("d"), "", "e"}},
       {"a Chinese character is one step", "关卡", {"关", "卡"}},
-      {"a coloured Chinese word", "您" + kRed + "灰色</color>.", {"您", red("灰"), red("色"), "", "."}},
+      {"a coloured Chinese word",
+       "您" + kRedTag + "灰色</color>.",
+       {"您", red_letter("灰"), red_letter("色"), "", "."}},
       {"another tag loses its < and the rest is typed", "<b>x", {"", "b", ">", "x"}},
       {"a size tag is typed as letters", "<size=9>x", {"", "s", "i", "z", "e", "=", "9", ">", "x"}},
-      {"an unclosed run is dropped, typing resumes 16 after the <", "a" + kRed + "bcd", {"a", "", "c", "d"}},
-      {"an unclosed run at the very end", "a" + kRed + "b", {"a", ""}},
+      {"an unclosed run is dropped, typing resumes 16 after the <",
+       "a" + kRedTag + "bcd",
+       {"a", "", "c", "d"}},
+      {"an unclosed run at the very end", "a" + kRedTag + "b", {"a", ""}},
       {"a < at the end is dropped", "a<", {"a", ""}},
       {"a cut-off tag at the end is dropped", "a<c", {"a", ""}},
-      {"an empty run is one silent step", kRed + "</color>x", {"", "x"}},
+      {"an empty run is one silent step", kRedTag + "</color>x", {"", "x"}},
       {"whatever tag ends a run is skipped as a closing tag",
        green + "ab<size=3>c",
        {green + "a</color>", green + "b</color>", "", "c"}},
-      {"two runs", red("a") + " " + red("b"), {red("a"), "", " ", red("b"), ""}},
+      {"two runs", red_letter("a") + " " + red_letter("b"), {red_letter("a"), "", " ", red_letter("b"), ""}},
       {"empty text", "", {}},
   };
   for (const Case& k : cases) {
@@ -71,7 +77,7 @@ TEST(TypewriterSteps, EveryMissionStatementTypesWholeTagsAndEndsAsItRenders) {
     const std::string shown = strip_tags(full);
     std::string typed;
     size_t runs = 0;
-    for (size_t at = full.find(kRed); at != std::string::npos; at = full.find(kRed, at + 1)) ++runs;
+    for (size_t at = full.find(kRedTag); at != std::string::npos; at = full.find(kRedTag, at + 1)) ++runs;
     const std::vector<std::string> steps = typewriter_steps(full);
     for (const std::string& piece : steps) {
       typed += piece;
@@ -126,12 +132,13 @@ class TypewriterTyping : public ::testing::Test {
 };
 
 TEST_F(TypewriterTyping, FirstLetterAtOnceThenOneStepPerWaitAndTheTypingEndsAfterTheLastWait) {
-  text_->text = "ab" + red("cd") + "e";
+  text_->text = "ab" + red_letter("cd") + "e";
   host_->start_sequence("typing", game::typewriter(text_, 0.025));
   EXPECT_EQ(text_->text, "a");
   auto changes = record(0.2);
-  const std::vector<std::string> want = {"ab", "ab" + red("c"), "ab" + red("c") + red("d"),
-                                         "ab" + red("c") + red("d") + "e"};
+  const std::vector<std::string> want = {"ab", "ab" + red_letter("c"),
+                                         "ab" + red_letter("c") + red_letter("d"),
+                                         "ab" + red_letter("c") + red_letter("d") + "e"};
   ASSERT_EQ(changes.size(), want.size());
   // The silent step after the run delays the e by one step: a at 0, b 0.025, c 0.05, d 0.075, e 0.125.
   const double at[] = {0.025, 0.05, 0.075, 0.125};

@@ -21,13 +21,12 @@
 #include "game/mission/setup/level_loading.h"
 #include "game/mission/shot/Hit_Head.h"
 #include "game/rules/level_failed_complete.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::level_failed_complete;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 64;
 
 class level_failed_completeTest : public ::testing::Test {
  protected:
@@ -72,16 +71,16 @@ class level_failed_completeTest : public ::testing::Test {
     slide.set_max_value(10);
     slide.set_value(6);
     screen_->slide = &slide;
-    app.step(kFrame);
+    app.step(kFrame64);
   }
   Text* text(const char* name) { return &app_->create_object(name).add_component<Text>(); }
 
   void signal(std::string_view value) { app_->prefs().set_string(keys::level_failed_complete, value); }
   std::string signal() { return app_->prefs().get_string(keys::level_failed_complete); }
-  void step() { app_->step(kFrame); }
-  // Frames of kFrame: game seconds while the clock runs at full speed.
+  void step() { app_->step(kFrame64); }
+  // Frames of kFrame64: game seconds while the clock runs at full speed.
   void run(double seconds) {
-    for (int i = static_cast<int>(seconds / kFrame + 0.5); i > 0; --i) app_->step(kFrame);
+    for (int i = static_cast<int>(seconds / kFrame64 + 0.5); i > 0; --i) app_->step(kFrame64);
   }
   int pref(std::string_view key) { return app_->prefs().get_int(key); }
   void set(std::string_view key, int v) { app_->prefs().set_int(key, v); }
@@ -196,11 +195,11 @@ TEST_F(level_failed_completeTest, OneSecondAfterACompletionTheSceneFreezesUnderT
     signal(keys::level_failed_complete_complete);
     step();
     EXPECT_FALSE(gun_view_->active_self());
-    run(1 - 2 * kFrame);
+    run(1 - 2 * kFrame64);
     EXPECT_FALSE(screen_->complete_canvas->active_self());
     EXPECT_TRUE(gun_->enabled());
     EXPECT_EQ(app_->clock().time_scale, 1);
-    run(2 * kFrame);
+    run(2 * kFrame64);
     EXPECT_TRUE(screen_->complete_canvas->active_self());
     EXPECT_FALSE(screen_->failed_canvas->active_self());
     EXPECT_FALSE(gun_->enabled());
@@ -236,10 +235,10 @@ TEST_F(level_failed_completeTest, AFailureCountsZeroesTheMissionsKeyAndFreezesUn
     EXPECT_FALSE(screen_->level_comp);
     EXPECT_FALSE(level_failed_complete::statics(*app_).gun_scope);
     EXPECT_EQ(screen_->slide->value(), 0);
-    run(1 - 2 * kFrame);
+    run(1 - 2 * kFrame64);
     EXPECT_FALSE(screen_->failed_canvas->active_self());
     EXPECT_TRUE(screen_->action_Camera->active_self());
-    run(2 * kFrame);
+    run(2 * kFrame64);
     EXPECT_TRUE(screen_->failed_canvas->active_self());
     EXPECT_FALSE(screen_->complete_canvas->active_self());
     EXPECT_FALSE(screen_->action_Camera->active_self());
@@ -258,9 +257,9 @@ TEST_F(level_failed_completeTest, OnlyTheFirstResultOfTheSceneCounts) {
   step();
   int coins = pref(keys::coins);
   signal(keys::level_failed_complete_failed);
-  run(2 * kFrame);
+  run(2 * kFrame64);
   signal(keys::level_failed_complete_complete);
-  run(2 * kFrame);
+  run(2 * kFrame64);
   EXPECT_EQ(pref(keys::failed_counter), 0);
   EXPECT_EQ(pref(keys::coins), coins);
   EXPECT_EQ(signal(), keys::level_failed_complete_complete);

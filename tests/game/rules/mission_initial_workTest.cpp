@@ -33,7 +33,7 @@ namespace {
 using List = std::vector<Ref<GameObject>> mission_initial_work::*;
 using Flag = bool Behaviour_AI::*;
 
-struct Character {
+struct OrderedCharacter {
   GameObject* obj = nullptr;
   Behaviour_AI* ai = nullptr;
   NavAgent* agent = nullptr;
@@ -67,8 +67,8 @@ class mission_initial_workTest : public ::testing::Test {
   }
 
   // A character as the mission templates have them: agent, animator, behaviour, health, weapons.
-  Character make(const std::string& name, Flag flag, std::optional<int> hp) {
-    Character c;
+  OrderedCharacter make(const std::string& name, Flag flag, std::optional<int> hp) {
+    OrderedCharacter c;
     app_.begin_build();
     c.obj = &app_.create_object(name);
     c.agent = &c.obj->add_component<NavAgent>();
@@ -107,7 +107,7 @@ TEST_F(mission_initial_workTest, RegistersItselfAsTheRunningRuleSetWhenCreated) 
 // D flag and hp -100 (anything but 0 is living), E no flag and hp 0; plus an outsider that has
 // the flag and is living but sits in every list except the order's own.
 TEST_F(mission_initial_workTest, EachOrderReachesItsListFilteredByFlagAndHealth) {
-  using Obeyed = std::function<bool(const Character&)>;
+  using Obeyed = std::function<bool(const OrderedCharacter&)>;
   struct Case {
     const char* order;
     List list;
@@ -115,18 +115,18 @@ TEST_F(mission_initial_workTest, EachOrderReachesItsListFilteredByFlagAndHealth)
     Obeyed obeyed;
     bool expect[5];
   };
-  Obeyed ran = [](const Character& c) { return c.ai->run; };
-  Obeyed panicked = [](const Character& c) { return c.anim->get_bool("Nervous"); };
-  Obeyed shot = [](const Character& c) { return c.anim->get_bool("Shoot") && c.gun->active_self(); };
-  Obeyed shot_swapped = [](const Character& c) {
+  Obeyed ran = [](const OrderedCharacter& c) { return c.ai->run; };
+  Obeyed panicked = [](const OrderedCharacter& c) { return c.anim->get_bool("Nervous"); };
+  Obeyed shot = [](const OrderedCharacter& c) { return c.anim->get_bool("Shoot") && c.gun->active_self(); };
+  Obeyed shot_swapped = [](const OrderedCharacter& c) {
     return c.anim->get_bool("Shoot") && c.gun2->active_self() && !c.gun->active_self();
   };
-  Obeyed went_back = [](const Character& c) { return c.ai->goback; };
-  Obeyed halting = [](const Character& c) { return c.ai->is_invoking("halt_invoke"); };
-  Obeyed car_halted = [](const Character& c) { return c.agent->speed == 0; };
-  Obeyed car_released = [](const Character& c) { return c.agent->speed == 9; };
-  Obeyed frozen = [](const Character& c) { return c.ai->wait_for_bullet; };
-  Obeyed died = [](const Character& c) { return c.ai->death; };
+  Obeyed went_back = [](const OrderedCharacter& c) { return c.ai->goback; };
+  Obeyed halting = [](const OrderedCharacter& c) { return c.ai->is_invoking("halt_invoke"); };
+  Obeyed car_halted = [](const OrderedCharacter& c) { return c.agent->speed == 0; };
+  Obeyed car_released = [](const OrderedCharacter& c) { return c.agent->speed == 9; };
+  Obeyed frozen = [](const OrderedCharacter& c) { return c.ai->wait_for_bullet; };
+  Obeyed died = [](const OrderedCharacter& c) { return c.ai->death; };
   const Case cases[] = {
       {"run_fun",
        &mission_initial_work::all_humans,
@@ -195,12 +195,12 @@ TEST_F(mission_initial_workTest, EachOrderReachesItsListFilteredByFlagAndHealth)
       int hp;
     };
     const Variant variants[] = {{true, 100}, {true, 0}, {false, 100}, {true, -100}, {false, 0}};
-    std::vector<Character> chars;
+    std::vector<OrderedCharacter> chars;
     for (const Variant& v : variants) {
       chars.push_back(make("Person", v.flag ? k.flag : nullptr, v.hp));
       (rules_->*k.list).push_back(chars.back().obj);
     }
-    Character outsider = make("Outsider", k.flag, 100);
+    OrderedCharacter outsider = make("Outsider", k.flag, 100);
     for (List l : lists)
       if (l != k.list) (rules_->*l).push_back(outsider.obj);
 
@@ -216,8 +216,8 @@ TEST_F(mission_initial_workTest, EachOrderReachesItsListFilteredByFlagAndHealth)
 }
 
 TEST_F(mission_initial_workTest, PassiveEnemiesDieAtOnceOrAfterTheDelayByTheirFlag) {
-  Character now = make("Hostage", nullptr, 100);
-  Character later = make("Hostage", &Behaviour_AI::can_die_with_passive, 100);
+  OrderedCharacter now = make("Hostage", nullptr, 100);
+  OrderedCharacter later = make("Hostage", &Behaviour_AI::can_die_with_passive, 100);
   rules_->pasive_enemy = {now.obj, later.obj};
   rules_->passive_enemy_death_fun();
   EXPECT_TRUE(now.ai->death);
@@ -226,8 +226,8 @@ TEST_F(mission_initial_workTest, PassiveEnemiesDieAtOnceOrAfterTheDelayByTheirFl
 }
 
 TEST_F(mission_initial_workTest, RemovedCharactersAreSkippedAndTheOthersStillObey) {
-  Character gone = make("Dead", &Behaviour_AI::can_run, 100);
-  Character alive = make("Alive", &Behaviour_AI::can_run, 100);
+  OrderedCharacter gone = make("Dead", &Behaviour_AI::can_run, 100);
+  OrderedCharacter alive = make("Alive", &Behaviour_AI::can_run, 100);
   rules_->all_humans = {gone.obj, alive.obj};
   app_.destroy(*gone.obj);
   app_.step(1.0 / 60);
@@ -240,8 +240,8 @@ TEST_F(mission_initial_workTest, RemovedCharactersAreSkippedAndTheOthersStillObe
 }
 
 TEST_F(mission_initial_workTest, ACharacterWithoutHealthIsLeftOutWithOneLineAndTheRestObey) {
-  Character broken = make("No Health", &Behaviour_AI::can_run, std::nullopt);
-  Character fine = make("Fine", &Behaviour_AI::can_run, 100);
+  OrderedCharacter broken = make("No Health", &Behaviour_AI::can_run, std::nullopt);
+  OrderedCharacter fine = make("Fine", &Behaviour_AI::can_run, 100);
   rules_->all_humans = {broken.obj, fine.obj};
   rules_->run_fun();
   EXPECT_FALSE(broken.ai->run);
@@ -252,7 +252,7 @@ TEST_F(mission_initial_workTest, ACharacterWithoutHealthIsLeftOutWithOneLineAndT
 }
 
 TEST_F(mission_initial_workTest, AVehicleWithoutHealthIsStillFrozenForTheBulletCamera) {
-  Character car = make("Real Car", &Behaviour_AI::it_is_vehicle, std::nullopt);
+  OrderedCharacter car = make("Real Car", &Behaviour_AI::it_is_vehicle, std::nullopt);
   rules_->all_humans = {car.obj};
   rules_->wait_for_bullet_hit_fun();
   EXPECT_TRUE(car.ai->wait_for_bullet);
@@ -265,7 +265,7 @@ TEST_F(mission_initial_workTest, FreezeHidesPropsStopsCharactersAndTheTyresOfMis
     SCOPED_TRACE(mission);
     app_.prefs().set_int(keys::level_num1, mission);
     GameObject& prop = app_.create_object("Prop");
-    Character person = make("Walker", nullptr, 100);
+    OrderedCharacter person = make("Walker", nullptr, 100);
     GameObject& marker = app_.create_object("Head Marker");
     GameObject& tyre1 = app_.create_object("Tyre 1");
     GameObject& tyre2 = app_.create_object("Tyre 2");

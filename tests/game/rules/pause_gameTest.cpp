@@ -30,24 +30,23 @@
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/pause_game.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::pause_game;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64;
-
 // The ads manager: counts the completion interstitials asked of it.
-struct AdsStatics {
+struct PauseAdsStatics {
   Ref<Component> _instance;
   int comp_ads = 0;
 };
-struct AdsManagerDouble : Component {
-  void on_create() override { app().statics<AdsStatics>()._instance = this; }
-  void Comp_ad() { ++app().statics<AdsStatics>().comp_ads; }
-  static void describe(ClassBuilder<AdsManagerDouble>& c) {
-    c.static_field("_instance", &AdsStatics::_instance).op("Comp_ad", &AdsManagerDouble::Comp_ad);
+struct PauseAdsManagerDouble : Component {
+  void on_create() override { app().statics<PauseAdsStatics>()._instance = this; }
+  void Comp_ad() { ++app().statics<PauseAdsStatics>().comp_ads; }
+  static void describe(ClassBuilder<PauseAdsManagerDouble>& c) {
+    c.static_field("_instance", &PauseAdsStatics::_instance).op("Comp_ad", &PauseAdsManagerDouble::Comp_ad);
   }
 };
 
@@ -71,7 +70,7 @@ class pause_gameTest : public ::testing::Test {
     reg->add<game::Gun>("Gun");
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");
-    reg->add<AdsManagerDouble>("_ads_manager");
+    reg->add<PauseAdsManagerDouble>("_ads_manager");
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -100,7 +99,7 @@ class pause_gameTest : public ::testing::Test {
     stat.CompletePanel = &complete;
     auto& briefing = object(app, "Briefing").add_component<game::mission_briefing_script>();
     briefing.cross_promo_init_imgs = {&object(app, "Promo", false)};
-    object(app, "Ads").add_component<AdsManagerDouble>();
+    object(app, "Ads").add_component<PauseAdsManagerDouble>();
     GameObject& controls = object(app, "Touch Canvas");
     // The scene set-up switches the touch controls off at start.
     controls.add_component<Canvas>().set_enabled(false);
@@ -139,9 +138,9 @@ class pause_gameTest : public ::testing::Test {
     app_.system<IndicatorSystem>().start_tracking();
   }
 
-  void step() { app_.step(kFrame); }
+  void step() { app_.step(kFrame64); }
   void run(double seconds) {
-    for (int i = static_cast<int>(seconds / kFrame + 0.5); i > 0; --i) step();
+    for (int i = static_cast<int>(seconds / kFrame64 + 0.5); i > 0; --i) step();
   }
   void press(Press how) {
     if (how == Press::PauseButton) {
@@ -162,7 +161,7 @@ class pause_gameTest : public ::testing::Test {
   Canvas* touch() { return obj("Touch Canvas")->get_component<Canvas>(); }
   float volume() { return AudioListener::volume(app_); }
   bool tracking() { return app_.system<IndicatorSystem>().tracking(); }
-  int comp_ads() { return app_.statics<AdsStatics>().comp_ads; }
+  int comp_ads() { return app_.statics<PauseAdsStatics>().comp_ads; }
   // An object of the mission scene by name, shown or not.
   GameObject* obj(const std::string& name) { return objects_.at(name); }
   bool shown(const char* name) { return obj(name)->active_self(); }
@@ -186,10 +185,10 @@ TEST_F(pause_gameTest, AtSceneStartTheMenuIsClosedAndOneSecondLaterTheControlsAr
   EXPECT_EQ(menu()->touch.get(), touch());
   // The hand-over waits a second of game clock, and puts the clock back to full speed.
   app_.clock().time_scale = 0.5f;
-  run(2.0 - 4 * kFrame);
+  run(2.0 - 4 * kFrame64);
   EXPECT_FALSE(touch()->enabled());
   EXPECT_FALSE(shown("ActionCamera"));
-  run(8 * kFrame);
+  run(8 * kFrame64);
   EXPECT_TRUE(touch()->enabled());
   EXPECT_TRUE(shown("ActionCamera"));
   EXPECT_EQ(app_.clock().time_scale, 1);
@@ -396,9 +395,9 @@ TEST_F(pause_gameTest, NextShowsTheLoadingOverlayAndLeavesAsHomeDoes) {
   EXPECT_FALSE(shown("Coins"));
   EXPECT_TRUE(briefing()->home_promo_pressed);
   // The picture holds the scene: the overlay gives the counters back after three seconds.
-  run(3 - 2 * kFrame);
+  run(3 - 2 * kFrame64);
   EXPECT_TRUE(shown("LoadingCanvas"));
-  run(4 * kFrame);
+  run(4 * kFrame64);
   EXPECT_FALSE(shown("LoadingCanvas"));
   EXPECT_TRUE(shown("Bullets"));
   EXPECT_TRUE(shown("Coins"));
@@ -421,7 +420,7 @@ TEST_F(pause_gameTest, RelifeRestartsOnlyWhenTheRetryVideoWasWatched) {
     menu()->Relife();
     EXPECT_EQ(services_.calls->texts_of("show_rewarded_video"),
               std::vector<std::string>{"show_rewarded_video(55)"});
-    run(4 * kFrame);
+    run(4 * kFrame64);
     EXPECT_EQ(mission_builds_ - builds, outcome == AdOutcome::Complete ? 1 : 0);
   }
 }
@@ -434,7 +433,7 @@ TEST_F(pause_gameTest, TheRetryVideoEndingAfterTheMissionWasLeftRestartsNothing)
   step();
   int builds = mission_builds_;
   ASSERT_TRUE(services_.ads.complete_held());
-  run(4 * kFrame);
+  run(4 * kFrame64);
   EXPECT_EQ(mission_builds_, builds);
   EXPECT_EQ(app_.scenes().active_name(), "Menu Scene");
 }

@@ -20,14 +20,14 @@
 #include "game/common/Tags.h"
 #include "game/mission/rifle/FPSController.h"
 #include "game/mission/rifle/Gun.h"
+#include "tests/FrameTimes.h"
 
 namespace game::testing {
 namespace {
 
 using namespace eng;
 
-constexpr double kFrame = 1.0 / 60;
-constexpr double kFrameSlack = 2 * kFrame;
+constexpr double kFrameSlack = 2 * kFrame60;
 
 enum class State { Recharging, Ready, Active };
 
@@ -70,7 +70,7 @@ struct StealthScene {
     return o;
   }
 
-  void step() { app_.step(kFrame); }
+  void step() { app_.step(kFrame60); }
   void hold_key(bool on) { app_.input().feed_key(Key::P, on); }
   // One frame with the stealth key held, then let go.
   void tap_key() {
@@ -87,7 +87,7 @@ struct StealthScene {
     double t = 0;
     while (state() != s && t < limit) {
       step();
-      t += kFrame;
+      t += kFrame60;
     }
     return t;
   }

@@ -17,13 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/AiCarNew.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::AiCarNew;
 
 namespace {
-
-constexpr double kStep = 0.02;  // one frame is one fixed step
 
 class AiCarNewTest : public ::testing::Test {
  protected:
@@ -93,7 +92,7 @@ class AiCarNewTest : public ::testing::Test {
 
   float forward_speed() const { return dot(body_->velocity, car_->forward()); }
   void run(int frames) {
-    for (int i = 0; i < frames; ++i) app_->step(kStep);
+    for (int i = 0; i < frames; ++i) app_->step(kFixedStepFrame);
   }
 
   std::unique_ptr<App> app_;

@@ -19,14 +19,13 @@
 #include "game/GameClasses.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/rules/mission_initial_work.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::Behaviour_AI;
 using game::mission_initial_work;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 50;
 
 class Behaviour_AICarTest : public ::testing::Test {
  protected:
@@ -89,7 +88,7 @@ class Behaviour_AICarTest : public ::testing::Test {
     std::vector<int> seen;
     int last = heading_for();
     for (int f = 0; f < max_frames && seen.size() < n; ++f) {
-      app_.step(kFrame);
+      app_.step(kFixedStepFrame);
       int now = heading_for();
       if (now != -1 && now != last) seen.push_back(now);
       if (now != -1) last = now;
@@ -99,7 +98,7 @@ class Behaviour_AICarTest : public ::testing::Test {
 
   float distance_in(double seconds) {
     Vec3 from = car_->position();
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) app_.step(kFrame);
+    for (double t = 0; t < seconds - 1e-9; t += kFixedStepFrame) app_.step(kFixedStepFrame);
     return flat_distance(from, car_->position());
   }
 
@@ -113,7 +112,7 @@ class Behaviour_AICarTest : public ::testing::Test {
 
 TEST_F(Behaviour_AICarTest, ADrivenCarGoesRoundItsCircuitForeverAtTwelve) {
   make_car(false);
-  app_.step(kFrame);
+  app_.step(kFixedStepFrame);
   EXPECT_EQ(heading_for(), 0);
   EXPECT_EQ(legs(6), (std::vector<int>{1, 2, 3, 0, 1, 2}));
   // Each corner is passed within the half unit that counts as arriving.
@@ -138,7 +137,7 @@ TEST_F(Behaviour_AICarTest, TheVehicleOrdersStopTheCarWhereItIsAndStartItAgainAt
 
 TEST_F(Behaviour_AICarTest, ACarThatIsNotAHostileVehicleIgnoresTheVehicleOrders) {
   make_car(false);
-  app_.step(kFrame);
+  app_.step(kFixedStepFrame);
   rules_->halt_car_fun();
   EXPECT_NEAR(distance_in(1), 12, 0.05f);
 }
@@ -160,8 +159,8 @@ TEST_F(Behaviour_AICarTest, AfterTheBriefingsFreezeTheCarDrivesOnToTheCornerItWa
   rules_->disableNewGameObject();
   EXPECT_NEAR(distance_in(2), 0, 1e-4f);
   rules_->enableNewGameObject();
-  app_.step(kFrame);
-  app_.step(kFrame);
+  app_.step(kFixedStepFrame);
+  app_.step(kFixedStepFrame);
   EXPECT_EQ(heading_for(), before);
   EXPECT_EQ(legs(4), (std::vector<int>{1, 2, 3, 0}));
 }
@@ -170,10 +169,10 @@ TEST_F(Behaviour_AICarTest, AFreezeThatCatchesTheCarWithinHalfAUnitOfItsCornerSe
   make_car(false);
   // Frozen as it comes within half a unit of the first corner, before it has set off for the next.
   for (int f = 0; f < 1000 && !(heading_for() == 0 && agent_->remaining_distance() < 0.5f); ++f)
-    app_.step(kFrame);
+    app_.step(kFixedStepFrame);
   ASSERT_LT(flat_distance(car_->position(), corners_[0]->position()), 0.5f);
   rules_->disableNewGameObject();
-  app_.step(kFrame);
+  app_.step(kFixedStepFrame);
   rules_->enableNewGameObject();
   EXPECT_EQ(legs(2), (std::vector<int>{1, 2}));
 }

@@ -24,7 +24,7 @@ using namespace eng;
 
 namespace {
 
-AppOptions options() {
+AppOptions evacuation_options() {
   auto reg = std::make_shared<ClassRegistry>();
   register_nav_classes(*reg);
   register_anim_classes(*reg);
@@ -41,7 +41,7 @@ class EvacuationAITest : public ::testing::Test {
   EvacuationAITest() { reset(); }
 
   void reset() {
-    app_ = std::make_unique<App>(options());
+    app_ = std::make_unique<App>(evacuation_options());
     errors_.clear();
     app_->log().set_sink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Error) errors_.emplace_back(line);

@@ -16,14 +16,13 @@
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/HelicopterStopRotataion.h"
 #include "game/characters/vehicles/RotateTyre.h"
+#include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::HelicopterStopRotataion;
 using game::RotateTyre;
 
 namespace {
-
-constexpr double kStep = 0.02;
 
 class HelicopterStopRotataionTest : public ::testing::Test {
  protected:
@@ -74,7 +73,7 @@ class HelicopterStopRotataionTest : public ::testing::Test {
   }
 
   void run(int frames) {
-    for (int i = 0; i < frames; ++i) app_.step(kStep);
+    for (int i = 0; i < frames; ++i) app_.step(kFixedStepFrame);
   }
 
   App app_;
