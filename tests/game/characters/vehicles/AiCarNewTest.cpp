@@ -10,7 +10,6 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
@@ -18,6 +17,7 @@
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/AiCarNew.h"
 #include "tests/FrameTimes.h"
+#include "tests/TestOptions.h"
 
 using namespace eng;
 using game::AiCarNew;
@@ -38,13 +38,7 @@ class AiCarNewTest : public ::testing::Test {
   }
 
   static AppOptions options() {
-    auto reg = std::make_shared<ClassRegistry>();
-    register_physics_classes(*reg);
-    game::register_vehicles_classes(*reg);
-    AppOptions o;
-    o.classes = reg;
-    o.load_build_list = false;
-    return o;
+    return testing_support::options_with({&eng::register_physics_classes, &game::register_vehicles_classes});
   }
 
   // The loop's points under one group, as a scene lays them out.

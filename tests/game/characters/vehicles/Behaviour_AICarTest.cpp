@@ -11,7 +11,6 @@
 #include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Component.h"
@@ -20,6 +19,7 @@
 #include "game/characters/Behaviour_AI.h"
 #include "game/rules/mission_initial_work.h"
 #include "tests/FrameTimes.h"
+#include "tests/TestOptions.h"
 
 using namespace eng;
 using game::Behaviour_AI;
@@ -44,15 +44,8 @@ class Behaviour_AICarTest : public ::testing::Test {
   }
 
   static AppOptions options() {
-    auto reg = std::make_shared<ClassRegistry>();
-    register_nav_classes(*reg);
-    register_anim_classes(*reg);
-    game::register_characters_classes(*reg);
-    game::register_rules_classes(*reg);
-    AppOptions o;
-    o.classes = reg;
-    o.load_build_list = false;
-    return o;
+    return testing_support::options_with({&eng::register_nav_classes, &eng::register_anim_classes,
+                                          &game::register_characters_classes, &game::register_rules_classes});
   }
 
   // A car as the shared car template has it, placed at the last corner; `vehicle` makes it one of

@@ -11,7 +11,6 @@
 #include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Component.h"
@@ -19,20 +18,15 @@
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/EvacuationAI.h"
 #include "game/characters/vehicles/EvacuationAI1.h"
+#include "tests/TestOptions.h"
 
 using namespace eng;
 
 namespace {
 
 AppOptions evacuation_options() {
-  auto reg = std::make_shared<ClassRegistry>();
-  register_nav_classes(*reg);
-  register_anim_classes(*reg);
-  game::register_vehicles_classes(*reg);
-  AppOptions o;
-  o.classes = reg;
-  o.load_build_list = false;
-  return o;
+  return testing_support::options_with(
+      {&eng::register_nav_classes, &eng::register_anim_classes, &game::register_vehicles_classes});
 }
 
 template <class Walker>

@@ -8,7 +8,6 @@
 
 #include "engine/EngineClasses.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
@@ -17,6 +16,7 @@
 #include "game/characters/vehicles/HelicopterStopRotataion.h"
 #include "game/characters/vehicles/RotateTyre.h"
 #include "tests/FrameTimes.h"
+#include "tests/TestOptions.h"
 
 using namespace eng;
 using game::HelicopterStopRotataion;
@@ -37,13 +37,7 @@ class HelicopterStopRotataionTest : public ::testing::Test {
   }
 
   static AppOptions options() {
-    auto reg = std::make_shared<ClassRegistry>();
-    register_physics_classes(*reg);
-    game::register_vehicles_classes(*reg);
-    AppOptions o;
-    o.classes = reg;
-    o.load_build_list = false;
-    return o;
+    return testing_support::options_with({&eng::register_physics_classes, &game::register_vehicles_classes});
   }
 
   // A falling, tumbling helicopter with its main rotor on itself and its tail rotor on its first child.

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/vehicles/RotateTyre.h"
+#include "tests/TestOptions.h"
 
 using namespace eng;
 using game::RotateTyre;
@@ -27,14 +27,7 @@ class RotateTyreTest : public ::testing::Test {
     });
   }
 
-  static AppOptions options() {
-    auto reg = std::make_shared<ClassRegistry>();
-    game::register_vehicles_classes(*reg);
-    AppOptions o;
-    o.classes = reg;
-    o.load_build_list = false;
-    return o;
-  }
+  static AppOptions options() { return testing_support::options_with({&game::register_vehicles_classes}); }
 
   // A wheel as the scenes place one: on a car turned a quarter round, itself tipped on its side.
   RotateTyre& tyre(const std::string& axis, float speed) {
