@@ -8,6 +8,7 @@ import jsonfmt
 import templates as T
 import scene
 import mission_gen
+import menu
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -28,7 +29,7 @@ def main(argv=None):
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                                   {"name": "MyLevels", "file": "scenes/mission.json"}]})
     out("scenes/splash.json", scene.simple_scene("Splash"))
-    out("scenes/menu.json", scene.simple_scene("Menu Scene"))
+    out("scenes/menu.json", menu.menu_scene())
     out("scenes/mission.json", scene.mission_scene())
 
     out("templates/person.json", T.person())
