@@ -13,6 +13,10 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_detection_classes(reg);
   register_vehicles_classes(reg);
   register_scripts_classes(reg);
+  register_armory_classes(reg);
+  register_progression_classes(reg);
+  register_shell_classes(reg);
+  register_ads_classes(reg);
 }
 
 }  // namespace game

@@ -10,15 +10,19 @@ namespace game {
 
 void register_game_classes(eng::ClassRegistry& reg);
 
-void register_setup_classes(eng::ClassRegistry& reg);       // game/mission/setup
-void register_rifle_classes(eng::ClassRegistry& reg);       // game/mission/rifle
-void register_shot_classes(eng::ClassRegistry& reg);        // game/mission/shot
-void register_cameras_classes(eng::ClassRegistry& reg);     // game/mission/cameras
-void register_rules_classes(eng::ClassRegistry& reg);       // game/rules
-void register_characters_classes(eng::ClassRegistry& reg);  // game/characters
-void register_watchers_classes(eng::ClassRegistry& reg);    // game/characters/watchers
-void register_detection_classes(eng::ClassRegistry& reg);   // game/characters/detection
-void register_vehicles_classes(eng::ClassRegistry& reg);    // game/characters/vehicles
-void register_scripts_classes(eng::ClassRegistry& reg);     // game/characters/scripts
+void register_setup_classes(eng::ClassRegistry& reg);        // game/mission/setup
+void register_rifle_classes(eng::ClassRegistry& reg);        // game/mission/rifle
+void register_shot_classes(eng::ClassRegistry& reg);         // game/mission/shot
+void register_cameras_classes(eng::ClassRegistry& reg);      // game/mission/cameras
+void register_rules_classes(eng::ClassRegistry& reg);        // game/rules
+void register_characters_classes(eng::ClassRegistry& reg);   // game/characters
+void register_watchers_classes(eng::ClassRegistry& reg);     // game/characters/watchers
+void register_detection_classes(eng::ClassRegistry& reg);    // game/characters/detection
+void register_vehicles_classes(eng::ClassRegistry& reg);     // game/characters/vehicles
+void register_scripts_classes(eng::ClassRegistry& reg);      // game/characters/scripts
+void register_armory_classes(eng::ClassRegistry& reg);       // game/armory
+void register_progression_classes(eng::ClassRegistry& reg);  // game/progression
+void register_shell_classes(eng::ClassRegistry& reg);        // game/shell
+void register_ads_classes(eng::ClassRegistry& reg);          // game/shell/ads
 
 }  // namespace game

@@ -1,0 +1,9 @@
+// The app around the missions: splash, scene switches, main menu and settings.
+#include "engine/core/Reflect.h"
+#include "game/GameClasses.h"
+
+namespace game {
+
+void register_shell_classes(eng::ClassRegistry& reg) { (void)reg; }
+
+}  // namespace game
