@@ -1,8 +1,11 @@
-// Cost of the game itself: one frame of the busiest built mission with everything live, and whole
-// missions played headless by the bot (frames of simulation per second).
+// Cost of the game itself: one frame of each mission with everything live (the busiest one is the
+// figure that matters), and whole missions played headless by the bot (frames of simulation per
+// second). A mission that is not built yet is skipped with a note.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/Driver.h"
@@ -12,12 +15,18 @@
 
 namespace {
 
-void BM_Mission48Frame(benchmark::State& state) {
+void BM_MissionFrame(benchmark::State& state) {
+  int mission = static_cast<int>(state.range(0));
+  static const std::vector<int> built = app::built_missions(app::default_assets_dir());
+  if (std::find(built.begin(), built.end(), mission) == built.end()) {
+    state.SkipWithError("the mission is not built");
+    return;
+  }
   app::GameOptions go;
   auto game = app::make_game_app(go);
   game->log().set_sink([](eng::LogLevel, std::string_view) {});
-  if (!app::start_mission(*game, 48, false)) {
-    state.SkipWithError("mission 48 does not load");
+  if (!app::start_mission(*game, mission, false)) {
+    state.SkipWithError("the mission does not load");
     return;
   }
   // Past the briefing's freeze: the characters walk and the mission is live.
@@ -29,7 +38,7 @@ void BM_Mission48Frame(benchmark::State& state) {
   for (auto _ : state) game->step(1.0 / 60);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Mission48Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionFrame)->DenseRange(0, 48)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeMission(benchmark::State& state) {
   int mission = static_cast<int>(state.range(0));
@@ -41,16 +50,6 @@ void BM_WholeMission(benchmark::State& state) {
   }
   state.counters["sim_fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WholeMission)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(7)
-    ->Arg(37)
-    ->Arg(38)
-    ->Arg(39)
-    ->Arg(48)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_WholeMission)->DenseRange(0, 48)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
