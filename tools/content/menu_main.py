@@ -147,9 +147,9 @@ def _main_panel():
         _button("QuitButton", "退出", rect((1, 1), pivot=(1, 1), pos=(-40, -310), size=(220, 64)),
                 f"ActiveSwitch.show@{_menu().CANVAS}/QuitPanel", "quit_panel_ad_changing_fun", color="#8E2424"),
         obj("Consent", [rect((0.5, 0), pivot=(0.5, 0), pos=(-200, 120), size=(40, 40)),
-                        {"type": "Toggle", "is_on": True}]),
-        obj("ConsentLabel", [rect((0.5, 0), pivot=(0, 0), pos=(-170, 120), size=(520, 40)),
-                             txt("我已阅读并同意用户协议和隐私政策", 24, "#E0E0E0", ML)]),
+                        {"type": "Toggle", "is_on": True}], [
+            obj("Label", [rect((1, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(520, 40)),
+                          txt("我已阅读并同意用户协议和隐私政策", 24, "#E0E0E0", ML)])]),
         obj("ConsentHint", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(600, 40)),
                             {**txt("请先勾选同意用户协议和隐私政策", 24, "#FF8A65"), "enabled": False}]),
         obj("Notice", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 16), size=(1000, 90)),
@@ -170,7 +170,7 @@ def _settings_panel():
     def row(kind, label, y, slider_call, on_off):
         return [
             obj(f"{kind}Label", [rect((0, 1), pivot=(0, 1), pos=(40, y), size=(120, 50)), txt(label, 28, align=ML)]),
-            obj(f"{kind}Slider", [rect((0, 1), pivot=(0, 1), pos=(170, y), size=(300, 50)),
+            obj(f"{kind}Slider", [rect((0, 1), pivot=(0, 1), pos=(170, y), size=(280, 50)),
                                   {"type": "Slider", "min_value": 0, "max_value": 1, "value": 1,
                                    "on_value_changed_targets": [_menu().SCRIPT],
                                    "on_value_changed_calls": [f"MainMenu.{slider_call}"]}]),
