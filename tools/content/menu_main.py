@@ -1,6 +1,6 @@
 """The menu scene's main panel, settings, free coins, first-run reward, quit and more panels, the
 cross-promotion banner and the top bar with the coin counter (MainMenu)."""
-from scene import obj, rect, stretch, img, txt, button, SITE, PROMO_LINKS, UL, ML, MR, MC
+from scene import obj, rect, stretch, img, txt, button, SITE, PROMO_LINKS, ML, MR
 
 import menu_armory
 import menu_levels
@@ -32,7 +32,7 @@ def _menu():
     return menu
 
 
-def _calls(label_path, *calls):
+def _calls(*calls):
     """A button's bindings: every call goes to the main menu (or to the object named with '@')."""
     targets, names = [], []
     for c in calls:
@@ -47,7 +47,7 @@ def _calls(label_path, *calls):
 
 
 def _button(name, label, layout, *calls, color=MAIN_COLOUR, size=26, active=True):
-    targets, names = _calls(name, *calls)
+    targets, names = _calls(*calls)
     return button(name, label, layout, targets, names, color=color, size=size, active=active)
 
 
@@ -196,6 +196,14 @@ def _coin_images(count, y):
         for i in range(count)], active=False)
 
 
+def _collect_button():
+    """Pays a social offer's coins; it can be pressed once an offer has earned them."""
+    b = _button("CollectButton", "领取奖励", rect((0.5, 0), pivot=(0.5, 0), pos=(-150, 30), size=(260, 64)),
+                "free_coins_reward_panel_off_anim", color="#F57F17")
+    b["components"][2]["interactable"] = False
+    return b
+
+
 def _free_coins_panel():
     videos = []
     for i, (n, coins) in enumerate(VIDEO_OFFERS):
@@ -227,8 +235,7 @@ def _free_coins_panel():
                            txt("时间未到，请稍后再来", 24, "#FF8A65")], active=False),
             *videos,
             *social,
-            _button("CollectButton", "领取奖励", rect((0.5, 0), pivot=(0.5, 0), pos=(-150, 30), size=(260, 64)),
-                    "free_coins_reward_panel_off_anim", color="#F57F17"),
+            _collect_button(),
             _button("MailButton", "获取兑换码", rect((0.5, 0), pivot=(0.5, 0), pos=(150, 30), size=(260, 64)),
                     "EmailUs_free_gift", color="#37474F"),
             _coin_images(10, 0),
