@@ -22,8 +22,16 @@ inline constexpr Seam splash_a{{"NewSplashScript", "a"}, "GameStat.fail_panel, G
 inline constexpr Seam splash_b{{"NewSplashScript", "b"}, "GameStat.MyFun, GameStat.AdFunComplete"};
 inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start"};
 inline constexpr Seam level_selection_set_level_number{{"MyLevelSelection", "set_level_number"}, "AnimatedText.start"};
-inline constexpr Seam main_menu_OpenQuit{{"MainMenu", "OpenQuit"}, "EscapeButtonWork.update"};
-inline constexpr Seam main_menu_Back{{"MainMenu", "Back"}, "EscapeButtonWork.update"};
+inline constexpr Seam ads_manager_show_banner{{"_ads_manager", "show_banner"}, "MainMenu.show_banner"};
+inline constexpr Seam gun_selection_start_changed{{"GunSelection", "start_changed"}, "MainMenu.Back"};
+inline constexpr Seam gun_selection_Guns{{"GunSelection", "Guns"}, "MainMenu.Back"};
+inline constexpr Seam upgradation_MyFun{{"UpgradationOfGuns", "MyFun"}, "MainMenu.Back"};
+inline constexpr Seam upgradation_butons_normal_color{{"UpgradationOfGuns", "butons_normal_color"}, "MainMenu.Back"};
+inline constexpr Seam upgradation_k{{"UpgradationOfGuns", "k"}, "MainMenu.Back"};
+inline constexpr Seam upgradation_l{{"UpgradationOfGuns", "l"}, "MainMenu.Back"};
+inline constexpr Seam upgradation_m{{"UpgradationOfGuns", "m"}, "MainMenu.Back"};
+inline constexpr Seam upgradation_n{{"UpgradationOfGuns", "n"}, "MainMenu.Back"};
+inline constexpr Seam rotate_object{{"rotate_object", ""}, "MainMenu.Back (the gun models turning again)"};
 inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handledamege"};
 inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
 inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
@@ -43,8 +51,16 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &splash_b,
                                       &level_selection_instance,
                                       &level_selection_set_level_number,
-                                      &main_menu_OpenQuit,
-                                      &main_menu_Back,
+                                      &ads_manager_show_banner,
+                                      &gun_selection_start_changed,
+                                      &gun_selection_Guns,
+                                      &upgradation_MyFun,
+                                      &upgradation_butons_normal_color,
+                                      &upgradation_k,
+                                      &upgradation_l,
+                                      &upgradation_m,
+                                      &upgradation_n,
+                                      &rotate_object,
                                       &enemy_PlayerDied,
                                       &civilian,
                                       &civilian_DamageTake,

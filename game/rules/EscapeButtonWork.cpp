@@ -2,8 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "game/common/ByName.h"
-#include "game/common/Seams.h"
+#include "game/shell/MainMenu.h"
 
 namespace game {
 
@@ -17,13 +16,19 @@ void EscapeButtonWork::update() {
   if (!input().key(kBackKey) || !flag) return;
   flag = false;
   rearm_at_ = time().real_time + kRearm;
-  bool on_main_panel = MainMenuPanel && MainMenuPanel->active_in_hierarchy();
-  if (!by_name::call(app(), &game_object(),
-                     on_main_panel ? seams::main_menu_OpenQuit : seams::main_menu_Back) &&
-      !reported_) {
-    reported_ = true;
-    log().error("EscapeButtonWork on '" + game_object().path() +
-                "': no MainMenu on this object to take the back key");
+  auto* menu = get_component<MainMenu>();
+  if (!menu) {
+    if (!reported_) {
+      reported_ = true;
+      log().error("EscapeButtonWork on '" + game_object().path() +
+                  "': no MainMenu on this object to take the back key");
+    }
+    return;
+  }
+  if (MainMenuPanel && MainMenuPanel->active_in_hierarchy()) {
+    menu->OpenQuit();
+  } else {
+    menu->Back();
   }
 }
 

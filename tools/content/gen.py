@@ -41,6 +41,7 @@ def main(argv=None):
     out("templates/bullet.json", T.bullet())
     out("templates/tracer.json", T.tracer())
     out("templates/shell.json", T.shell())
+    out("templates/click_sound.json", T.click_sound())
 
     problems = mission_gen.Problems()
     built = {}

@@ -21,6 +21,7 @@ GUN_LOOKAT_CAM = "Gun LookAt Camera"  # menu_armory: carries MyCameraFollow
 LOADING_CAMERA = "Loading Camera"  # menu_levels
 LOADING_CANVAS = "Loading Canvas"  # menu_levels
 CLICK_SOUND = "Click Sound"  # a one-shot click, spawned per press
+CLICK_SOUND_TEMPLATE = "templates/click_sound"  # the template that click is spawned from
 GUN_NAMES = ["猎枪", "AWM", "M24", "SVD", "巴雷特", "L96", "幽灵"]
 
 

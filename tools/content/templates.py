@@ -307,3 +307,14 @@ def shell():
             vis("cylinder", [0.012, 0.055, 0.012], "#C8A040", "shell"),
         ],
     }}
+
+
+def click_sound():
+    return {"root": {
+        "name": "Click Sound",
+        "comment": "A button's click: plays once and is gone a second later.",
+        "components": [
+            {"type": "AudioSource", "clip": "click", "play_on_awake": True},
+            {"type": "Effect", "kind": "sound", "duration": 1, "color": "#FFFFFF00", "size": 0},
+        ],
+    }}

@@ -2,84 +2,102 @@
 // screen, at most once per tenth of a second while held.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/EngineClasses.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
-#include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Services.h"
 #include "game/GameClasses.h"
 #include "game/rules/EscapeButtonWork.h"
+#include "game/shell/MainMenu.h"
 #include "tests/FrameTimes.h"
+#include "tests/TestOptions.h"
 
 using namespace eng;
 
 namespace {
 
-// The main menu: which of its back-key answers were asked for.
-struct MainMenuDouble : Component {
-  std::vector<std::string> calls;
-  void OpenQuit() { calls.emplace_back("OpenQuit"); }
-  void Back() { calls.emplace_back("Back"); }
-  static void describe(ClassBuilder<MainMenuDouble>& c) {
-    c.op("OpenQuit", &MainMenuDouble::OpenQuit).op("Back", &MainMenuDouble::Back);
-  }
+// Counts how often its object was hidden.
+struct HideCounter : Component {
+  int hidden = 0;
+  void on_disable() override { ++hidden; }
 };
 
 class EscapeButtonWorkTest : public ::testing::Test {
  protected:
-  EscapeButtonWorkTest() : app_(options()) {
+  EscapeButtonWorkTest()
+      : app_(testing_support::options_with({&register_engine_classes, &game::register_rules_classes,
+                                            &game::register_shell_classes, &add_counter})) {
+    app_.system<Services>().use_scripted();
     app_.log().set_sink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Error) errors_.emplace_back(line);
     });
   }
-  static AppOptions options() {
-    auto reg = std::make_shared<ClassRegistry>();
-    game::register_rules_classes(*reg);
-    reg->add<MainMenuDouble>("MainMenu");
-    AppOptions o;
-    o.classes = reg;
-    o.load_build_list = false;
-    return o;
-  }
+  static void add_counter(ClassRegistry& reg) { reg.add<HideCounter>("HideCounter"); }
+
   void open(bool with_menu) {
     GameObject& script = app_.create_object("Veltor's Script");
-    if (with_menu) menu_ = &script.add_component<MainMenuDouble>();
+    GameObject& panel = app_.create_object("MainMenuPanel");
+    if (with_menu) {
+      menu_ = &script.add_component<game::MainMenu>();
+      menu_->MainPanel = &panel;
+      menu_->free_coins_panel = &app_.create_object("free_coins_panel");
+      menu_->Top_Bar = &app_.create_object("Top_Bar");
+      top_bar_ = &menu_->Top_Bar->add_component<HideCounter>();
+    }
     watcher_ = &script.add_component<game::EscapeButtonWork>();
-    watcher_->MainMenuPanel = &app_.create_object("MainMenuPanel");
+    watcher_->MainMenuPanel = &panel;
     app_.step(kFrame100);
   }
-  void hold(int frames) {
+  // Holds the key for `frames` frames; `each_frame` runs before every one of them.
+  template <class F>
+  void hold(int frames, F each_frame) {
     app_.input().feed_key(kBackKey, true);
-    for (int i = 0; i < frames; ++i) app_.step(kFrame100);
+    for (int i = 0; i < frames; ++i) {
+      each_frame();
+      app_.step(kFrame100);
+    }
     app_.input().feed_key(kBackKey, false);
     app_.step(kFrame100);
     app_.step(0.2);
   }
+  void hold(int frames) {
+    hold(frames, [] {});
+  }
 
   App app_;
   std::vector<std::string> errors_;
-  MainMenuDouble* menu_ = nullptr;
+  game::MainMenu* menu_ = nullptr;
+  HideCounter* top_bar_ = nullptr;
   game::EscapeButtonWork* watcher_ = nullptr;
 };
 
 TEST_F(EscapeButtonWorkTest, OnTheMainPanelBackAsksToQuitElsewhereItGoesBackOneScreen) {
   open(true);
-  hold(1);
+  menu_->BackString = "ExtraCoins";
+  menu_->not_on_mainmenu = true;
+  hold(1);  // asking to quit changes no screen
+  EXPECT_TRUE(menu_->free_coins_panel->active_self());
+  EXPECT_EQ(menu_->BackString, "ExtraCoins");
+
   watcher_->MainMenuPanel->set_active(false);
   hold(1);
-  EXPECT_EQ(menu_->calls, (std::vector<std::string>{"OpenQuit", "Back"}));
+  EXPECT_FALSE(menu_->free_coins_panel->active_self());
+  EXPECT_TRUE(watcher_->MainMenuPanel->active_self());
+  EXPECT_FALSE(menu_->not_on_mainmenu);
 }
 
 TEST_F(EscapeButtonWorkTest, AHeldKeyIsTakenOncePerTenthOfASecondEvenWithTheClockStopped) {
   open(true);
   watcher_->MainMenuPanel->set_active(false);
+  menu_->BackString = "";  // each Back hides the top bar
+  top_bar_->hidden = 0;    // the menu hid it once as it opened on the main panel
   app_.clock().time_scale = 0;
-  hold(25);
-  EXPECT_EQ(menu_->calls, (std::vector<std::string>{"Back", "Back", "Back"}));
+  hold(25, [this] { menu_->Top_Bar->set_active(true); });
+  EXPECT_EQ(top_bar_->hidden, 3);
 }
 
 TEST_F(EscapeButtonWorkTest, WithoutAMainMenuTheKeyDoesNothingAndSaysSoOnce) {
