@@ -1,9 +1,18 @@
 // The app around the missions: splash, scene switches, main menu and settings.
 #include "engine/core/Reflect.h"
 #include "game/GameClasses.h"
+#include "game/shell/NewSplashScript.h"
+#include "game/shell/SplashScript.h"
+#include "game/shell/_loading_screen.h"
+#include "game/shell/initial_scene.h"
 
 namespace game {
 
-void register_shell_classes(eng::ClassRegistry& reg) { (void)reg; }
+void register_shell_classes(eng::ClassRegistry& reg) {
+  reg.add<NewSplashScript>("NewSplashScript");
+  reg.add<SplashScript>("SplashScript");
+  reg.add<initial_scene>("initial_scene");
+  reg.add<_loading_screen>("_loading_screen");
+}
 
 }  // namespace game
