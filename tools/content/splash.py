@@ -2,7 +2,7 @@
 title made of widgets (a scope reticle over the name), and the loading panel with its bar and
 percentage. NewSplashScript on "Splash Script" drives it. Laid out for a 1280x720 reference
 screen, landscape."""
-from scene import obj, rect, stretch, img, txt, UC
+from scene import obj, rect, stretch, img, txt, UC, ML
 
 TITLE = "狙击手"
 SUBTITLE = "城市狙击任务"
@@ -26,16 +26,16 @@ def logo():
             obj("Vertical", [rect((0.5, 0.5), size=(6, 200)), img(line)]),
             obj("Dot", [rect((0.5, 0.5), size=(18, 18)), img("#FFFFFF", "dot")]),
         ]),
-        obj("Title", [rect((0, 0.5), pivot=(0, 0.5), pos=(230, 26), size=(400, 120)), txt(TITLE, 96)]),
+        obj("Title", [rect((0, 0.5), pivot=(0, 0.5), pos=(230, 26), size=(400, 120)), txt(TITLE, 96, align=ML)]),
         obj("Subtitle", [rect((0, 0.5), pivot=(0, 0.5), pos=(236, -62), size=(400, 50)),
-                         txt(SUBTITLE, 30, "#B0BEC5")]),
+                         txt(SUBTITLE, 30, "#B0BEC5", ML)]),
     ])
 
 
 def bg_panel():
     # Shown by the splash half a second after it starts.
     return obj("BgPanel", [stretch(), img("#0D1B24")], [
-        obj("Horizon", [rect((0, 0), (1, 0.35), pivot=(0.5, 0)), img("#14293A")]),
+        obj("Horizon", [rect((0, 0), (1, 0.35), pivot=(0.5, 0), size=(0, 0)), img("#14293A")]),
         logo(),
     ], active=False)
 
