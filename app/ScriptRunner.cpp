@@ -361,6 +361,14 @@ class Runner {
     expect_value(Value(app_->clock().time_scale), w[2], w[3], "time scale");
   }
 
+  void expect_scene(const Words& w) {
+    const SceneManager& scenes = app_->scenes();
+    std::string got =
+        "\"" + scenes.active_name() + "\" (build index " + std::to_string(scenes.active_index()) + ")";
+    bool index = std::all_of(w[2].begin(), w[2].end(), [](unsigned char c) { return std::isdigit(c); });
+    check(index ? scenes.active_index() == to_int(w[2]) : scenes.active_name() == w[2], "scene " + w[2], got);
+  }
+
   void expect_event(const Words& w) {
     std::vector<std::pair<std::string, int>> fields;
     for (size_t i = 3; i < w.size(); ++i) {
@@ -572,6 +580,7 @@ std::span<const Command> Runner::commands() {
       {"expect gone", 1, 1, "expect gone PATH", &Runner::expect_gone},
       {"expect text", 3, 3, "expect text PATH ==|!= TEXT", &Runner::expect_text},
       {"expect timescale", 2, 2, "expect timescale OP VALUE", &Runner::expect_timescale},
+      {"expect scene", 1, 1, "expect scene NAME|INDEX", &Runner::expect_scene},
       {"expect event", 1, -1, "expect event NAME [FIELD=VALUE ...]", &Runner::expect_event},
       {"expect advert", 2, 2, "expect advert rewarded|interstitial PLACEMENT", &Runner::expect_advert},
       {"print pref", 1, 1, "print pref KEY", &Runner::print_pref},

@@ -172,8 +172,8 @@ bool WindowSession::start_game() {
   eng::Platform& platform = app_->system<eng::Services>().platform();
   platform.set_window_size(o_.width, o_.height);
   applied_size_ = platform.window_size();
-  // The splash would switch the sound on for a first start; a mission opened directly, or the
-  // start screen before the splash exists, must not begin silent.
+  // The splash switches the sound on for a first start; a mission or a scene opened directly must
+  // not begin silent.
   game::init_first_run_volumes(app_->prefs());
   if (o_.mission >= 0) {
     if (!start_mission(*app_, o_.mission, false)) {
@@ -186,8 +186,9 @@ bool WindowSession::start_game() {
            << (app_->options().assets_dir / "build.json").string() << " is missing or empty)\n";
       return false;
     }
-    if (!app_->scenes().load_now(app_->scenes().name_at(0))) {
-      err_ << "sniper: the first scene of the build list did not load\n";
+    const std::string& first = o_.scene.empty() ? app_->scenes().name_at(0) : o_.scene;
+    if (!app_->scenes().load_now(first)) {
+      err_ << "sniper: the scene \"" << first << "\" did not load\n";
       return false;
     }
   }

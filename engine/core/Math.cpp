@@ -186,4 +186,19 @@ Mat4 Mat4::inverse_affine() const {
   return r;
 }
 
+Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt) {
+  float omega = 2.0f / smooth_time;
+  float x = omega * dt;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vec3 change = current - target;
+  Vec3 temp = (velocity + change * omega) * dt;
+  velocity = (velocity - temp * omega) * decay;
+  Vec3 out = target + (change + temp) * decay;
+  if (dot(target - current, out - target) > 0) {
+    out = target;
+    velocity = Vec3{};
+  }
+  return out;
+}
+
 }  // namespace eng

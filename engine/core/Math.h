@@ -94,6 +94,9 @@ inline float move_towards(float cur, float target, float max_delta) {
   if (std::fabs(target - cur) <= max_delta) return target;
   return cur + (target > cur ? max_delta : -max_delta);
 }
+// One step of a critically damped spring from `current` toward `target` that reaches it in about
+// `smooth_time` seconds; `velocity` carries over between steps. It never overshoots the target.
+Vec3 smooth_damp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float dt);
 // Shortest signed difference between two angles in degrees, in (-180, 180].
 inline float delta_angle(float from, float to) {
   float d = std::fmod(to - from, 360.0f);

@@ -58,6 +58,7 @@ std::shared_ptr<AsyncLoad> SceneManager::load_async(std::string_view name) {
 std::shared_ptr<AsyncLoad> SceneManager::load_async(int build_index) {
   auto op = std::make_shared<AsyncLoad>();
   if (build_index < 0 || build_index >= count()) {
+    app_.log().error("scene index " + std::to_string(build_index) + " is not in the build list");
     op->failed = true;
     op->is_done = true;
     return op;
@@ -89,7 +90,7 @@ void SceneManager::end_of_frame() {
     b.op->progress = std::min(0.9f, 0.9f * static_cast<float>(b.frames) / kLoadFrames);
     if (b.frames == 1) {
       const Entry& e = entries_[static_cast<size_t>(b.index)];
-      if (!e.builder && !app_.content().preload_scene(e.file)) {
+      if (!e.builder && !read(b.index)) {
         b.op->failed = true;
         b.op->is_done = true;
       }
@@ -108,12 +109,23 @@ void SceneManager::end_of_frame() {
   }
 }
 
+std::shared_ptr<const SceneDesc> SceneManager::read(int index) {
+  const Entry& e = entries_.at(static_cast<size_t>(index));
+  try {
+    return app_.content().parse_scene(e.file);
+  } catch (const ContentError& err) {
+    app_.log().error("scene \"" + e.name + "\" (build index " + std::to_string(index) +
+                     ") did not load: " + err.issues().front().line());
+    return nullptr;
+  }
+}
+
 bool SceneManager::switch_to(int index) {
   const Entry& e = entries_.at(static_cast<size_t>(index));
   // Read the new scene first: a broken file leaves the current one running.
   std::shared_ptr<const SceneDesc> desc;
   if (!e.builder) {
-    desc = app_.content().load_scene(e.file);
+    desc = read(index);
     if (!desc) return false;
   }
   app_.prefs().flush();

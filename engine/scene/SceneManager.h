@@ -14,6 +14,7 @@ namespace eng {
 class App;
 class Scene;
 class GameObject;
+struct SceneDesc;
 
 struct AsyncLoad {
   float progress = 0;  // 0.9 while waiting for activation, 1 when done
@@ -61,6 +62,9 @@ class SceneManager {
     int frames = 0;
   };
   bool switch_to(int index);
+  // The scene's description; null after one log line naming the scene when its file is missing or
+  // refused. The running scene is not touched either way.
+  std::shared_ptr<const SceneDesc> read(int index);
 
   App& app_;
   std::vector<Entry> entries_;

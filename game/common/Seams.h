@@ -18,8 +18,6 @@ inline constexpr Seam ads_manager_instance{{"_ads_manager", "_instance"}, "GameS
 inline constexpr Seam ads_manager_rewarded_comp_ad_check{{"_ads_manager", "rewarded_comp_ad_check"}, "GameStat.start, GameStat.NextButton"};
 inline constexpr Seam ads_manager_Comp_ad{{"_ads_manager", "Comp_ad"}, "GameStat.NextButton, pause_game.restart_level"};
 inline constexpr Seam ads_manager_show_rewarded{{"_ads_manager", "_show_rewarded"}, "GameStat.skip_level_by_reward_fun"};
-inline constexpr Seam splash_a{{"NewSplashScript", "a"}, "GameStat.fail_panel, GameStat.MyFun"};
-inline constexpr Seam splash_b{{"NewSplashScript", "b"}, "GameStat.MyFun, GameStat.AdFunComplete"};
 inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start"};
 inline constexpr Seam level_selection_set_level_number{{"MyLevelSelection", "set_level_number"}, "AnimatedText.start"};
 inline constexpr Seam ads_manager_show_banner{{"_ads_manager", "show_banner"}, "MainMenu.show_banner"};
@@ -40,15 +38,12 @@ inline constexpr Seam level3_work_instance{{"Level3Work", "instance"}, "LevelAIS
 inline constexpr Seam level3_work_just_run{{"Level3Work", "just_run"}, "LevelAIScript.Level33"};
 inline constexpr Seam level28_work_DoAnimation{{"Level28Work", "DoAnimation"}, "LevelAIScript.Level28"};
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
-// clang-format on
 
 // All of the above, for the check that none of their classes is built yet.
 inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &ads_manager_rewarded_comp_ad_check,
                                       &ads_manager_Comp_ad,
                                       &ads_manager_show_rewarded,
-                                      &splash_a,
-                                      &splash_b,
                                       &level_selection_instance,
                                       &level_selection_set_level_number,
                                       &ads_manager_show_banner,
@@ -71,5 +66,6 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &level28_work_DoAnimation,
 
                                       &gun_upgrade_temp};
+// clang-format on
 
 }  // namespace game::seams

@@ -20,6 +20,7 @@
 #include "game/rules/CompleteMissionAnimatedScore.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
+#include "game/shell/NewSplashScript.h"  // the splash counters raised by a result
 
 namespace game {
 
@@ -127,7 +128,7 @@ void GameStat::set_reason(const std::string& reason) {
 
 void GameStat::fail_panel(std::string reason, bool controls_first) {
   if (flag) {
-    by_name::add_to_static_int(app(), seams::splash_a, 1);
+    NewSplashScript::statics(app()).a += 1;
     flag = false;
   }
   Check_LevelFail_Analytics();
@@ -211,8 +212,8 @@ void GameStat::CompleteFun() {
 void GameStat::MyFun() {
   Check_LevelComplete_Analytics();
   if (flag) {
-    by_name::add_to_static_int(app(), seams::splash_a, 1);
-    by_name::add_to_static_int(app(), seams::splash_b, 1);
+    NewSplashScript::statics(app()).a += 1;
+    NewSplashScript::statics(app()).b += 1;
     app().prefs().set_int(keys::rate_us, app().prefs().get_int(keys::rate_us) + 1);
     flag = false;
   }
@@ -356,7 +357,7 @@ void GameStat::AdFunComplete() {
   PrefsStore& prefs = app().prefs();
   if (prefs.get_int(keys::rate_us) == 5 && prefs.get_int(keys::FirstRate) == 0) {
     prefs.set_int(keys::FirstRate, 1);
-    by_name::set_static(app(), seams::splash_b, Value(0));
+    NewSplashScript::statics(app()).b = 0;
   }
 }
 

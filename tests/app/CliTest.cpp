@@ -59,9 +59,10 @@ TEST_F(CliTest, ValueSetInOneProcessIsReadInTheNext) {
 }
 
 TEST_F(CliTest, BadCommandLinesPrintOneUsageLineAndExit2) {
-  for (const char* args : {"--bogus", "prefs", "prefs set int coins five", "prefs set number coins 5",
-                           "prefs get", "frobnicate", "--data-dir", "--size", "--size 800", "--size 800x",
-                           "--size 80x600", "--size 800x600x2", "--size x600"}) {
+  for (const char* args :
+       {"--bogus", "prefs", "prefs set int coins five", "prefs set number coins 5", "prefs get", "frobnicate",
+        "--data-dir", "--size", "--size 800", "--size 800x", "--size 80x600", "--size 800x600x2",
+        "--size x600", "--scene", "--scene Splash --mission 2"}) {
     Outcome r = sniper(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.err.find("usage: sniper"), std::string::npos) << args;

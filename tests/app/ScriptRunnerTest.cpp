@@ -78,11 +78,11 @@ TEST_F(ScriptRunnerTest, LinesAreCheckedAgainstTheCommandTable) {
        ""},
       {"expect\n", 2,
        "line 1: expect\n  wrong number of arguments for expect; usage: expect "
-       "pref|field|static|active|gone|text|timescale|event|advert ...\n",
+       "pref|field|static|active|gone|text|timescale|scene|event|advert ...\n",
        ""},
       {"expect colour Lamp red\n", 2,
        "line 1: expect colour Lamp red\n  unknown kind \"colour\" for expect; usage: expect "
-       "pref|field|static|active|gone|text|timescale|event|advert ...\n",
+       "pref|field|static|active|gone|text|timescale|scene|event|advert ...\n",
        ""},
       {"print pref\n", 2,
        "line 1: print pref\n  wrong number of arguments for print pref; usage: print pref KEY\n", ""},
@@ -90,6 +90,7 @@ TEST_F(ScriptRunnerTest, LinesAreCheckedAgainstTheCommandTable) {
        "line 1: print\n  wrong number of arguments for print; usage: print pref|field|static ...\n", ""},
       // Good lines run; an event takes any number of fields after its name.
       {"seed 7\npref int coins 5\nprint pref coins\nframes 0\nwait 0.1\n", 0, "", "coins = 5\n"},
+      {"expect scene Splash\n", 1, "line 1: expected scene Splash, got \"\" (build index -1)\n", ""},
       {"expect event level_start a=1 b=2 c=3\n", 1, "line 1: expected event level_start, got no such event\n",
        ""},
   };

@@ -9,6 +9,7 @@ import templates as T
 import scene
 import mission_gen
 import menu
+import splash
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -28,7 +29,7 @@ def main(argv=None):
     out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                                   {"name": "MyLevels", "file": "scenes/mission.json"}]})
-    out("scenes/splash.json", scene.simple_scene("Splash"))
+    out("scenes/splash.json", splash.splash_scene())
     out("scenes/menu.json", menu.menu_scene())
     out("scenes/mission.json", scene.mission_scene())
 

@@ -568,14 +568,3 @@ def mission_scene():
         promo_canvas(),
         fade_canvas(),
     ]}
-
-
-def simple_scene(name):
-    # Until the splash and the menu are built, both offer the way into the stored mission.
-    return {"scene": name, "objects": [
-        obj("Main Camera", [{"type": "Camera", "clear_flags": "solid", "background": "#101820"}], tag="MainCamera"),
-        obj("Canvas", [{"type": "Canvas"}, {"type": "SceneLink", "scene": "MyLevels"}], [
-            obj("Title", [rect((0.5, 0.6), size=(600, 80)), txt("Sniper", 48)]),
-            button("PlayButton", "开始任务", rect((0.5, 0.4), size=(240, 80)), ["Canvas"], ["SceneLink.open"]),
-        ]),
-    ]}

@@ -29,6 +29,7 @@
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
+#include "game/shell/NewSplashScript.h"
 
 using namespace eng;
 using game::GameStat;
@@ -38,16 +39,6 @@ using game::mission_initial_work;
 namespace {
 
 // ---- stand-ins for the parts of the game the outcome controller hands over to ----
-
-struct SplashStatics {
-  int a = 0;
-  int b = 0;
-};
-struct SplashDouble : Component {
-  static void describe(ClassBuilder<SplashDouble>& c) {
-    c.static_field("a", &SplashStatics::a).static_field("b", &SplashStatics::b);
-  }
-};
 
 struct AdsStatics {
   Ref<Component> _instance;
@@ -99,7 +90,7 @@ class GameStatTest : public ::testing::Test {
     reg->add<game::DamageManager>("DamageManager");
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");
-    reg->add<SplashDouble>("NewSplashScript");
+    game::register_shell_classes(*reg);  // the splash counters a result raises
     reg->add<AdsManagerDouble>("_ads_manager");
     AppOptions o;
     o.classes = reg;
@@ -170,7 +161,7 @@ class GameStatTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) app_.step(dt);
   }
 
-  SplashStatics& splash() { return app_.statics<SplashStatics>(); }
+  game::NewSplashScriptStatics& splash() { return game::NewSplashScript::statics(app_); }
   AdsManagerDouble* ads() {
     return static_cast<AdsManagerDouble*>(app_.statics<AdsStatics>()._instance.get());
   }
@@ -344,7 +335,7 @@ TEST_F(GameStatTest, CompletionStoresProgressOnTheFrontierOnlyAndOpensThePanelTw
     app_.prefs().set_int(keys::rate_us, 0);
     MissionScene s = open(k.mission);
     size_t events = services_.analytics.events().size();
-    SplashStatics before = splash();
+    game::NewSplashScriptStatics before = splash();
     s.stat->CompleteFun();
     EXPECT_EQ(app_.prefs().get_int(keys::level_complete), k.expect_level_complete);
     EXPECT_EQ(s.stat->a, 1);
