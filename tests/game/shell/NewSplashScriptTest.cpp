@@ -17,14 +17,13 @@
 #include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/shell/NewSplashScript.h"
+#include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
 namespace {
 
 using namespace eng;
 using game::NewSplashScript;
-
-constexpr double kFrame = 1.0 / 60;
 
 // The splash scene as the game lays it out, built by code: hidden panels, the bar and the label.
 class NewSplashScriptTest : public ::testing::Test {
@@ -59,7 +58,7 @@ class NewSplashScriptTest : public ::testing::Test {
   }
   void open_splash() { ASSERT_TRUE(app_.scenes().load_now("Splash")); }
   void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) app_.step(kFrame);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame60)); i < n; ++i) app_.step(kFrame60);
   }
   NewSplashScript* splash() {
     GameObject* o = app_.find("Splash Script");
@@ -113,7 +112,7 @@ TEST_F(NewSplashScriptTest, NewAndReturningPlayersGetTheirKeysEventAndTheMenu) {
     size_t events_before = services_.analytics.events().size();
     app_.clock().time_scale = 0;  // left frozen by the last scene
     open_splash();
-    run(kFrame);
+    run(kFrame60);
     EXPECT_EQ(app_.clock().time_scale, 1.0f);
     EXPECT_EQ(NewSplashScript::statics(app_).a, 0);
     EXPECT_EQ(NewSplashScript::statics(app_).b, 0);
@@ -157,7 +156,7 @@ TEST_F(NewSplashScriptTest, TheBarFollowsTheLoadAndTheLabelShowsSpacedPercent) {
   while (app_.scenes().active_name() == "Splash" && fills.size() < 60) {
     fills.push_back(bar()->fill_amount());
     labels.push_back(label()->text);
-    app_.step(kFrame);
+    app_.step(kFrame60);
   }
   ASSERT_EQ(app_.scenes().active_name(), "Menu Scene");
   EXPECT_GT(fills.back(), 0.0f);
@@ -169,7 +168,7 @@ TEST_F(NewSplashScriptTest, TheBarFollowsTheLoadAndTheLabelShowsSpacedPercent) {
     EXPECT_EQ(labels[i], std::to_string(std::lround(fills[i] * 100)) + " %");
     if (i > 0) {
       EXPECT_GE(fills[i], fills[i - 1]);
-      EXPECT_LE(fills[i] - fills[i - 1], kFrame + 1e-5);
+      EXPECT_LE(fills[i] - fills[i - 1], kFrame60 + 1e-5);
     }
   }
   EXPECT_GE(shown, 3u);
@@ -183,7 +182,7 @@ TEST_F(NewSplashScriptTest, ALoadThatEndsEarlyJumpsTheBarToFullAndAMissingMenuLe
   open_splash();
   run(1.5);
   EXPECT_LT(bar()->fill_amount(), 0.1f);
-  run(3 * kFrame);
+  run(3 * kFrame60);
   EXPECT_EQ(bar()->fill_amount(), 1.0f);
   EXPECT_EQ(label()->text, "100%");
   run(1);
@@ -198,7 +197,7 @@ TEST_F(NewSplashScriptTest, LoadLvlOpensTheSceneItKeptAtOnce) {
   run(0.6);  // a fresh install keeps the mission scene
   ASSERT_EQ(splash()->_scene_index, 2);
   splash()->load_lvl();
-  app_.step(kFrame);
+  app_.step(kFrame60);
   EXPECT_EQ(app_.scenes().active_name(), "MyLevels");
 }
 

@@ -24,13 +24,12 @@
 #include "game/shell/SplashScript.h"
 #include "game/shell/_loading_screen.h"
 #include "game/shell/initial_scene.h"
+#include "tests/FrameTimes.h"
 
 namespace {
 
 using namespace eng;
 using namespace game;
-
-constexpr double kFrame = 1.0 / 60;
 
 // The build list of the game and the older generations' scenes after it.
 const char* const kScenes[] = {"Splash", "Menu Scene", "MyLevels", "main_scene", "main", "menu", "Loading"};
@@ -72,7 +71,7 @@ class SceneSwitchTableTest : public ::testing::Test {
     return o;
   }
   void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) app_.step(kFrame);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame60)); i < n; ++i) app_.step(kFrame60);
   }
 
   App app_;
@@ -142,7 +141,7 @@ TEST_F(SceneSwitchTableTest, EachCallerLoadsTheSceneOfTheTable) {
     ASSERT_TRUE(app_.scenes().load_now(c.from));
     GameObject* caller = app_.find("Caller");
     ASSERT_NE(caller, nullptr);
-    app_.step(kFrame);
+    app_.step(kFrame60);
     std::map<std::string, int> before = builds_;
     if (c.act) c.act(*caller);
     if (c.still_at > 0) {

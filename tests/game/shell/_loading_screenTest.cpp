@@ -12,14 +12,13 @@
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"
 #include "game/shell/_loading_screen.h"
+#include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
 namespace {
 
 using namespace eng;
 using game::_loading_screen;
-
-constexpr double kFrame = 1.0 / 60;
 
 struct Frame {
   double time;
@@ -44,7 +43,7 @@ class LoadingScreenTest : public ::testing::Test {
     app_.scenes().add("Menu Scene", [](App& app) { app.create_object("Menu"); });
     app_.scenes().add("MyLevels", [](App& app) { app.create_object("Mission"); });
     EXPECT_TRUE(app_.scenes().load_now("Loader"));
-    app_.step(kFrame);
+    app_.step(kFrame60);
   }
 
   // Frames from the start of the load until the new scene is up.
@@ -58,7 +57,7 @@ class LoadingScreenTest : public ::testing::Test {
                         loader_up ? app_.find("Percentage")->get_component<Text>()->text : "",
                         app_.scenes().active_name()});
       if (!loader_up) break;
-      app_.step(kFrame);
+      app_.step(kFrame60);
     }
     return frames;
   }
@@ -85,7 +84,7 @@ TEST_F(LoadingScreenTest, FillsToFullThenHoldsAFullBarHalfASecondBeforeTheSwitch
     const Frame& f = frames[i];
     if (i > 0) {
       EXPECT_GE(f.fill, frames[i - 1].fill);
-      EXPECT_LE(f.fill - frames[i - 1].fill, kFrame + 1e-5);
+      EXPECT_LE(f.fill - frames[i - 1].fill, kFrame60 + 1e-5);
     }
     std::string number = std::to_string(std::lround(f.fill * 100));
     if (f.label == number + "%") final_phase = true;
@@ -97,7 +96,7 @@ TEST_F(LoadingScreenTest, FillsToFullThenHoldsAFullBarHalfASecondBeforeTheSwitch
   ASSERT_LT(first_full, frames.size());
   double held = frames.back().time - frames[first_full].time;
   EXPECT_GE(held, 0.5 - 1e-6);
-  EXPECT_LE(held, 0.5 + 3 * kFrame);
+  EXPECT_LE(held, 0.5 + 3 * kFrame60);
   for (size_t i = first_full; i + 1 < frames.size(); ++i) EXPECT_EQ(frames[i].label, "100%");
 }
 
@@ -108,7 +107,7 @@ TEST_F(LoadingScreenTest, AMissingSceneIndexLeavesTheLoaderUp) {
   });
   _loading_screen::instance(app_)->_scene_index = 9;
   _loading_screen::instance(app_)->_start_loading();
-  for (int i = 0; i < 120; ++i) app_.step(kFrame);
+  for (int i = 0; i < 120; ++i) app_.step(kFrame60);
   EXPECT_EQ(app_.scenes().active_name(), "Loader");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("index 9"), std::string::npos) << errors[0];

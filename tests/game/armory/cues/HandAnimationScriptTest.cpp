@@ -18,14 +18,13 @@
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/rules/TutorialLevel.h"
+#include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
 namespace {
 
 using namespace eng;
 using game::HandAnimationScript;
-
-constexpr double kFrame = 1.0 / 60;
 
 // The opening of a mission: the hand, its camera, the gun view, the prompts and both rifle
 // models, each with the clip it plays.
@@ -75,10 +74,10 @@ class HandAnimationScriptTest : public ::testing::Test {
 
   void open() {
     ASSERT_TRUE(app_.scenes().load_now("MyLevels"));
-    app_.step(kFrame);
+    app_.step(kFrame60);
   }
   void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) app_.step(kFrame);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame60)); i < n; ++i) app_.step(kFrame60);
   }
   HandAnimationScript& hand() { return *HandAnimationScript::instance(app_); }
   // Only objects that are shown can be found by name.

@@ -6,13 +6,12 @@
 #include "engine/ui/Slider.h"
 #include "game/GameClasses.h"
 #include "game/armory/cues/SliderScript.h"
+#include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
 namespace {
 
 using namespace eng;
-
-constexpr double kFrame = 1.0 / 60;
 
 // One step a frame while the value is at most 100: a slider up to 100 ends at 100, a longer one
 // stops at 101, a short one stays at its maximum.
@@ -36,9 +35,9 @@ TEST(SliderScript, FillsOneStepPerFrameAndStopsAbove100) {
     slider.set_max_value(c.max);
     slider.set_value(c.start);
     bar.add_component<game::SliderScript>().loadingBar = &slider;
-    app.step(kFrame);
+    app.step(kFrame60);
     EXPECT_FLOAT_EQ(slider.value(), c.after_one);
-    for (int i = 1; i < c.frames; ++i) app.step(kFrame);
+    for (int i = 1; i < c.frames; ++i) app.step(kFrame60);
     EXPECT_FLOAT_EQ(slider.value(), c.at_end);
   }
 }

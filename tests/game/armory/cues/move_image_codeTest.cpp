@@ -8,13 +8,12 @@
 #include "engine/ui/RectLayout.h"
 #include "game/GameClasses.h"
 #include "game/armory/cues/move_image_code.h"
+#include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
 namespace {
 
 using namespace eng;
-
-constexpr double kFrame = 1.0 / 60;
 
 class MoveImageCodeTest : public ::testing::Test {
  protected:
@@ -40,7 +39,7 @@ class MoveImageCodeTest : public ::testing::Test {
 };
 
 TEST_F(MoveImageCodeTest, StaysUntilShownThenGlidesInWithoutOvershootAndSettles) {
-  app_.step(kFrame);
+  app_.step(kFrame60);
   EXPECT_FALSE(button_->get_component<game::move_image_code>()->move_bool);
   EXPECT_FLOAT_EQ(at().x, -200);
 
@@ -54,16 +53,16 @@ TEST_F(MoveImageCodeTest, StaysUntilShownThenGlidesInWithoutOvershootAndSettles)
   // time and all but gone a second later.
   float last = distance();
   for (int i = 0; i < 12; ++i) {
-    app_.step(kFrame);
+    app_.step(kFrame60);
     EXPECT_LT(distance(), last);
     EXPECT_LE(at().x, 300.0f);
     EXPECT_GE(at().y, -120.0f);
     last = distance();
   }
   EXPECT_LT(distance(), 0.5f * 538.5f);
-  for (int i = 0; i < 60; ++i) app_.step(kFrame);
+  for (int i = 0; i < 60; ++i) app_.step(kFrame60);
   EXPECT_LT(distance(), 0.5f);
-  for (int i = 0; i < 120; ++i) app_.step(kFrame);
+  for (int i = 0; i < 120; ++i) app_.step(kFrame60);
   EXPECT_LT(distance(), 1e-3f);
 }
 

@@ -7,13 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/armory/cues/self_off.h"
+#include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
 namespace {
 
 using namespace eng;
-
-constexpr double kFrame = 1.0 / 60;
 
 class SelfOffTest : public ::testing::Test {
  protected:
@@ -24,7 +23,7 @@ class SelfOffTest : public ::testing::Test {
     cue_->add_component<game::self_off>().self_off_val = 2;
   }
   void run(double seconds) {
-    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame)); i < n; ++i) app_.step(kFrame);
+    for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrame60)); i < n; ++i) app_.step(kFrame60);
   }
 
   App app_;
