@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/scripts/ScriptSupport.h"
+#include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/rules/GameStat.h"
@@ -17,7 +18,12 @@ namespace {
 constexpr int kWinningKill = 4;
 }
 
-void Level28Work::start() { invoke("PoliceDie", PoliceManDeadTime); }
+// A mission template cannot name the player's aim point of the scene: unset, it is the object
+// tagged "PlayerCube".
+void Level28Work::start() {
+  if (!PlayerCube) PlayerCube = app().find_with_tag(tags::PlayerCube);
+  invoke("PoliceDie", PoliceManDeadTime);
+}
 
 void Level28Work::PoliceDie() {
   if (!scripts::mission_open(app()) || PlayerHealth <= 0) return;

@@ -19,7 +19,7 @@ class Level28Work : public eng::Component {
   eng::Ref<eng::GameObject> Black;
   float PlayerHealth = 100;
   bool DeadFlag = true;
-  eng::Ref<eng::GameObject> PlayerCube;
+  eng::Ref<eng::GameObject> PlayerCube;  // what they face; the object tagged "PlayerCube" when unset
   eng::Ref<eng::GameObject> Policeman;
   float PoliceManDeadTime = 0;
 

@@ -9,6 +9,7 @@
 #include "engine/tween/ScaleTween.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/scripts/ScriptSupport.h"
+#include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
 
@@ -20,7 +21,10 @@ namespace {
 constexpr int kWinningKill = 4;
 }
 
+// A mission template cannot name the player's aim point of the scene: unset, it is the object
+// tagged "PlayerCube".
 void Level29Work::start() {
+  if (!PlayerCube) PlayerCube = app().find_with_tag(tags::PlayerCube);
   invoke("HideBoss", kHideBossDelay);
   invoke("SetFlag", kArmDelay);
 }

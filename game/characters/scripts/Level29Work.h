@@ -27,7 +27,7 @@ class Level29Work : public eng::Component {
   eng::Ref<eng::GameObject> BlackBald;
   bool flag1 = false;
   bool flag2 = false;
-  eng::Ref<eng::GameObject> PlayerCube;
+  eng::Ref<eng::GameObject> PlayerCube;  // what they face; the object tagged "PlayerCube" when unset
   // Muzzle flashes: each carries a scale tween that plays one flash when enabled.
   eng::Ref<eng::GameObject> BlackMuzzle;
   eng::Ref<eng::GameObject> BlueMuzzle;

@@ -86,6 +86,19 @@ TEST_F(Level28WorkTest, SpottedTheyLookNervousThenTurnOnThePlayerFiveEveryHalfSe
   EXPECT_FLOAT_EQ(script->PlayerHealth, 75);
 }
 
+TEST_F(Level28WorkTest, UnwiredTheyFaceTheObjectTaggedPlayerCube) {
+  build();
+  Person gunman_left = gunman("Mr Smith", {0, 0, 0});
+  auto& unwired = app().create_object("script_obj").add_component<Level28Work>();
+  unwired.White = gunman_left.obj;
+  app().find("PlayerCube")->set_position({30, 20, 0});
+  step();
+  unwired.DoAnimation();
+  run_until(now() + Level28Work::kTurnDelay + 0.05);
+  eng::Vec3 to_player = (app().find("PlayerCube")->position() - gunman_left.obj->position()).normalized();
+  EXPECT_NEAR(eng::dot(gunman_left.obj->forward(), to_player), 1, 1e-4);
+}
+
 // The return fire ends in "you died" as the alarm says, not in shots fired for ever.
 TEST_F(Level28WorkTest, TheReturnFireKillsThePlayerAndThePolicemanThenStaysAlive) {
   script->DoAnimation();
