@@ -196,7 +196,7 @@ FIRING_MUZZLE = [0.24, 1.42, 0.95]
 def firing(name):
     """A gunman firing his held rifle from the start: his controller starts in the firing state and the
     flash at the muzzle keeps beating."""
-    return {"override": {".>Animator.default_state": "Firing"},
+    return {"override": {".>Animator.default_state": "Shooting"},
             "children": [{**muzzle_flash(active=True), "position": FIRING_MUZZLE}]}
 
 
@@ -532,6 +532,7 @@ MISSIONS = [
     {
         "index": 27, "vantage": "skyline", "focus": (-108, 32), "minX": -45, "maxX": 45,
         "root_name": "Level_28_new",
+        "live_objects": ["script_obj"],
         "notes": "Mr. Smith, in the white suit, ran out of the back door of the parking deck with his gunman in "
                  "black; a policeman holds them from behind his car in the lane and they are firing at him. "
                  "Thirty seconds after the briefing he is dead and the mission is lost. A shot into the scenery "
@@ -556,7 +557,8 @@ MISSIONS = [
                           ".>Behaviour_AI.car_drive": False},
              "children": [{"name": "Light Bar", "position": [0, 1.55, -0.2],
                            "components": [T.vis("box", [1.2, 0.14, 0.3], "#2050E0")]}]},
-            {"name": "script_obj", "components": [{"type": "Level28Work", "White": "Mr Smith", "Black": "Smith Gunman",
+            # Waits inactive among the live objects: the policeman's thirty seconds start when the briefing closes.
+            {"name": "script_obj", "active": False, "components": [{"type": "Level28Work", "White": "Mr Smith", "Black": "Smith Gunman",
                                                    "Policeman": "Policeman",
                                                    "PoliceManDeadTime": 30}]},
         ],
@@ -641,7 +643,7 @@ MISSIONS = [
         "solution_props": ["Helicopter"],
         "waypoints": [("Heli 1", (-44, -46), 20.0), ("Heli 2", (-72, -46), 20.0),
                       ("Guard Run 1", (-66, -37.0), Y), ("Guard Run 2", (-64.5, -38.4), Y)],
-        "live_objects": ["Paths Run"],
+        "live_objects": ["Paths Run", "Time Limit"],
         "objects": [
             back_lane(-56, -36, 60),
             {"instance": "templates/helicopter", "name": "Helicopter", "position": [-44, 20.0, -46],
@@ -654,7 +656,8 @@ MISSIONS = [
                                                   "points": ["Waypoints/Guard Run 1"]}]},
                 {"name": "Run 2", "components": [{"type": "Behaviour_AI", "agent": "Guard 2", "run": True,
                                                   "points": ["Waypoints/Guard Run 2"]}]}]},
-            {"name": "Time Limit", "components": [{"type": "Level31Work"}]},
+            # Waits inactive among the live objects: the 130 s start when the briefing closes.
+            {"name": "Time Limit", "active": False, "components": [{"type": "Level31Work"}]},
         ],
         "shots": [{"target": "Helicopter", "part": "body", "wait": 1.0}],
     },

@@ -25,8 +25,8 @@ PERSON_ANIMATOR = [
     "Panic -> Run when Run",
     "Drunk -> Run when Run and !Walk",
     # a gunman firing his rifle, who may pause, nervous, before he fires again
-    "Any -> Firing when Firing Rifle and !Nervous and !Die",
-    "Firing -> Nervous when Nervous",
+    "Any -> Shooting when Firing Rifle and !Nervous and !Die",
+    "Shooting -> Nervous when Nervous",
     "Nervous -> Run when Run",
     # a man stopped for a conversation
     "Idle -> Talking when Talking",
