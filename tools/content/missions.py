@@ -628,7 +628,8 @@ MISSIONS = [
     },
     {
         "index": 30, "vantage": "hotel_back", "focus": (-58, -44), "minX": -45, "maxX": 45,
-        "briefing_focus": (-58, -44), "briefing_height": 20.0,
+        # The briefing camera ends short of the helicopter's circuit, looking along it.
+        "briefing_focus": (-30, -40), "briefing_height": 19.0,
         "notes": "The enemy's green helicopter circles low over the lane west of the prison yard, come for the "
                  "intel on the prisoners' bodies; two guards run across the lane below it. One hit brings it "
                  "down. Undecided after 130 s, it is gone with the intel.",
