@@ -19,6 +19,7 @@ void register_characters_classes(eng::ClassRegistry& reg);   // game/characters
 void register_watchers_classes(eng::ClassRegistry& reg);     // game/characters/watchers
 void register_detection_classes(eng::ClassRegistry& reg);    // game/characters/detection
 void register_vehicles_classes(eng::ClassRegistry& reg);     // game/characters/vehicles
+void register_setpieces_classes(eng::ClassRegistry& reg);    // game/characters/setpieces
 void register_scripts_classes(eng::ClassRegistry& reg);      // game/characters/scripts
 void register_armory_classes(eng::ClassRegistry& reg);       // game/armory
 void register_cues_classes(eng::ClassRegistry& reg);         // game/armory/cues

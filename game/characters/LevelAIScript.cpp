@@ -10,6 +10,7 @@
 #include "engine/touch/TouchButton.h"  // the fire button's touch blocking
 #include "engine/ui/Text.h"            // the warning message
 #include "game/characters/scripts/Level22Work.h"
+#include "game/characters/scripts/Level28Work.h"
 #include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
@@ -329,7 +330,10 @@ void LevelAIScript::Level27() {
 }
 
 void LevelAIScript::Level28() {
-  if (!by_name::call(app(), app().find(kLevel28ScriptObj), seams::level28_work_DoAnimation))
+  GameObject* script_obj = app().find(kLevel28ScriptObj);
+  if (Level28Work* work = script_obj ? script_obj->get_component<Level28Work>() : nullptr)
+    work->DoAnimation();
+  else
     log().error(
         "LevelAIScript.Level28: no Level28Work on \"Level_28_new(Clone)/script_obj\"; the guards do not "
         "fire");

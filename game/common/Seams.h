@@ -36,7 +36,7 @@ inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDam
 inline constexpr Seam civilian_AlertEnemy{{"Civilian", "AlertEnemy"}, "PistolDamage.on_trigger_enter"};
 inline constexpr Seam level3_work_instance{{"Level3Work", "instance"}, "LevelAIScript.Level33"};
 inline constexpr Seam level3_work_just_run{{"Level3Work", "just_run"}, "LevelAIScript.Level33"};
-inline constexpr Seam level28_work_DoAnimation{{"Level28Work", "DoAnimation"}, "LevelAIScript.Level28"};
+inline constexpr Seam enemy_AlertEnemy{{"Enemy", "AlertEnemy"}, "DetectAndAlert, DetectAndAlert1, bullet_hit_alert"};
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 
 // All of the above, for the check that none of their classes is built yet.
@@ -63,8 +63,7 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &level3_work_instance,
                                       &level3_work_just_run,
 
-                                      &level28_work_DoAnimation,
-
+                                      &enemy_AlertEnemy,
                                       &gun_upgrade_temp};
 // clang-format on
 

@@ -39,6 +39,8 @@ def main(argv=None):
     out("templates/dead_person_headshot.json", T.dead_body("headshot"))
     out("templates/car.json", T.car())
     out("templates/sport_bike.json", T.sport_bike())
+    out("templates/helicopter.json", T.helicopter())
+    out("templates/helicopter_wreck.json", T.helicopter_wreck())
     out("templates/bullet.json", T.bullet())
     out("templates/tracer.json", T.tracer())
     out("templates/shell.json", T.shell())
@@ -50,7 +52,7 @@ def main(argv=None):
     for m in MISSIONS:
         built[m["index"]] = mission_gen.build(m, problems)
         for c in m["characters"]:
-            if c["role"] != "innocent":
+            if c["role"] != "innocent" or c.get("mortal"):
                 dead_looks.add(c["look"])
     for look in sorted(dead_looks):
         for base, suffix in (("dead_person", ""), ("dead_person_forward", "_forward"), ("dead_person_headshot", "_headshot")):

@@ -91,7 +91,8 @@ def build(m, problems):
             ov["Head>active"] = False
             ov["Body>CapsuleCollider.height"] = 1.96
             ov["Body>CapsuleCollider.center"] = [0, 0.98, 0]
-        else:
+        if c["role"] != "innocent" or c.get("mortal"):
+            # A mortal innocent (a policeman the gunmen kill) falls as a body too.
             ov[".>DamageManager.deadbody"] = dead_variant_paths(c["look"])
         point_names = []
         for i, p in enumerate(c["path"]):
@@ -167,8 +168,9 @@ def build(m, problems):
 
     # Briefing camera: starts high between the vantage and the action, ends beside child 1.
     start = (eye[0] + (focus[0] - eye[0]) * 0.3, eye[1] + 6, eye[2] + (focus[1] - eye[2]) * 0.3)
-    # The camera looks at the main target where the briefing's freeze catches him, two seconds in.
-    main = targets[0]
+    # The camera looks at the main target where the briefing's freeze catches him, two seconds in; a
+    # mission whose target is a vehicle names the spot and its height.
+    main = targets[0] if targets else {"walk": False, "pos": m["briefing_focus"], "y": m.get("briefing_height", Y)}
     if main["walk"]:
         a, b = (main["start"], main["path"][0]) if "start" in main else (main["path"][0], main["path"][1])
         leg = math.hypot(b[0] - a[0], b[1] - a[1])

@@ -66,6 +66,27 @@ LOOKS = {
     "rider": {"jacket": "#1C1C1C", "trousers": "#1C1C24", "skin": "#D2A07A", "hat": "#C01818"},
     # the gangster stepping out of the boss's car, in a purple suit and a black hat
     "mob_suit": {"jacket": "#4A2E5E", "trousers": "#1E1E22", "skin": "#CF9B74", "hat": "#111111", "gun": "#101010"},
+    # Rick in his grey suit with the briefcase, and his partner in maroon
+    "rick": {"jacket": "#6A707A", "trousers": "#2A2E36", "skin": "#E2B48E", "briefcase": "#2A1A10"},
+    "rick_partner": {"jacket": "#7A2430", "trousers": "#22252A", "skin": "#C68E62"},
+    # the roof guards by their shirts, and agent Smith in his dark suit
+    "guard_blue": {"jacket": "#2A62C8", "trousers": "#22252A", "skin": "#D2A07A"},
+    "guard_grey": {"jacket": "#8A8A8A", "trousers": "#22252A", "skin": "#E2B48E"},
+    "guard_black": {"jacket": "#141414", "trousers": "#141414", "skin": "#8D5A3B", "hat": "#141414"},
+    "agent_smith": {"jacket": "#1E2430", "trousers": "#1E2430", "skin": "#E6BC96"},
+    # Mr. Smith in his white suit and his gunman in black, their rifles raised
+    "smith_white": {"jacket": "#EDEDE6", "trousers": "#D8D8D0", "skin": "#E6BC96", "gun": "#101010"},
+    "smith_gunman": {"jacket": "#161616", "trousers": "#161616", "skin": "#C68E62", "hat": "#161616", "gun": "#101010"},
+    # the robbers and their boss
+    "robber_blue": {"jacket": "#2A52A8", "trousers": "#2A2A2A", "skin": "#D9A47C", "hat": "#1A1A1A", "gun": "#101010"},
+    "robber_black": {"jacket": "#161616", "trousers": "#161616", "skin": "#C99670", "hat": "#161616", "gun": "#101010"},
+    "robber_white": {"jacket": "#E2E2DA", "trousers": "#2A2A2A", "skin": "#D9A47C", "hat": "#1A1A1A", "gun": "#101010"},
+    "robber_bald": {"jacket": "#1A1A1A", "trousers": "#1A1A1A", "skin": "#8D5A3B", "gun": "#101010"},
+    "robber_boss": {"jacket": "#6A4A2A", "trousers": "#2A2420", "skin": "#E2B48E", "hat": "#3A2A1A"},
+    # the prisoners in orange, and the prison's guards in grey-blue
+    "prisoner_w": {"jacket": "#E8701E", "trousers": "#E8701E", "skin": "#E6BC96"},
+    "prisoner_b": {"jacket": "#E8701E", "trousers": "#E8701E", "skin": "#7A4A2E"},
+    "warden": {"jacket": "#4A5A6E", "trousers": "#2A3240", "skin": "#D2A07A", "hat": "#2A3240"},
 }
 
 # The suicide bomber's vest, on him and on his dead body, and the blast of it: his dead body comes up
@@ -128,6 +149,82 @@ def door_figure(name, look):
 
 
 CAR_LOOP = [(-150, -3), (150, -3), (150, 3), (-150, 3)]
+
+
+def back_lane(x, z, length):
+    """The paved lane behind a row of buildings, where the mission takes place."""
+    return {"name": "Back Lane", "position": [x, 0.0, z],
+            "components": [{"type": "Visual", "shape": "box", "size": [length, 0.06, 9], "color": "#8E8A80",
+                            "part": "pavement"}]}
+
+
+def stop_sensor():
+    """What stops a walking man at a stop cube: a small trigger on his own object (his body capsule is
+    on a child)."""
+    return {"name": "Stop Sensor", "components": [
+        {"type": "SphereCollider", "is_trigger": True, "radius": 0.3, "center": [0, 1.0, 0]},
+        {"type": "StopManForLevel26"}]}
+
+
+def stop_cube(pos):
+    return {"name": "Stop Cube", "position": [pos[0], 1.0, pos[1]],
+            "components": [{"type": "BoxCollider", "is_trigger": True, "size": [0.5, 2, 0.5]}]}
+
+
+def muzzle_flash(active=False):
+    return {"name": "Muzzle Flash", "active": active, "position": [0, 0.02, 0.55], "components": [
+        {"type": "Visual", "shape": "sphere", "size": [0.28, 0.28, 0.4], "color": "#FFD27A"},
+        {"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.15, "size": 0.6, "loop": True}]}
+
+
+def armed_swap(name, i, gun="#101010"):
+    """A guard with his rifle slung ("Enemy Gun<i>", the first weapon) and a second one he raises to
+    the shoulder when he shoots ("Raised Gun<i>", with the muzzle flash the script shows)."""
+    kit = armed(name, i, gun)
+    raised = {"name": f"Raised Gun{i}", "active": False, "position": [0.22, 1.42, 0.45],
+              "components": [{"type": "Visual", "shape": "box", "size": [0.06, 0.09, 0.95], "color": gun}],
+              "children": [muzzle_flash()]}
+    kit["children"].append(raised)
+    kit["override"][".>Behaviour_AI.gun_mine_2"] = f"{name}/Raised Gun{i}"
+    return kit
+
+
+# Where the held rifle's muzzle is in the shooting pose, in front of the right shoulder.
+FIRING_MUZZLE = [0.24, 1.42, 0.95]
+
+
+def firing(name):
+    """A gunman firing his held rifle from the start: his controller starts in the firing state and the
+    flash at the muzzle keeps beating."""
+    return {"override": {".>Animator.default_state": "Shooting"},
+            "children": [{**muzzle_flash(active=True), "position": FIRING_MUZZLE}]}
+
+
+def flash():
+    """One flash at the muzzle of the raised rifle, played by its scale tween."""
+    return {"name": "Flash", "position": FIRING_MUZZLE, "scale": [0, 0, 0], "components": [
+        {"type": "Visual", "shape": "sphere", "size": [0.3, 0.3, 0.45], "color": "#FFD27A"},
+        {"type": "ScaleTween", "enabled": False, "from": [1.4, 1.4, 1.4], "to": [0, 0, 0], "duration": 0.25}]}
+
+
+def swap_rifle(name):
+    """A robber whose rifle is slung on his back until he raises his held one to fire."""
+    return {"override": {"Rig/Gun>active": False},
+            "children": [flash(), {"name": "Slung Rifle", "position": [0.0, 1.2, -0.2], "rotation": [0, 0, 50],
+                                   "components": [{"type": "Visual", "shape": "box", "size": [0.06, 0.09, 0.95],
+                                                   "color": "#101010"}]}]}
+
+
+def prison_yard(centre):
+    """The prison yard: concrete within a low wall."""
+    x, z = centre
+    wall = lambda n, p, size: {"name": n, "position": [x + p[0], 0.5, z + p[1]],
+                               "components": [{"type": "Visual", "shape": "box", "size": size, "color": "#9A948A"}]}
+    return {"name": "Yard", "children": [
+        {"name": "Concrete", "position": [x, 0.02, z],
+         "components": [{"type": "Visual", "shape": "box", "size": [36, 0.06, 16], "color": "#A8A49A"}]},
+        wall("Wall South", (0, -8), [36, 1, 0.3]), wall("Wall West", (-18, 0), [0.3, 1, 16]),
+        wall("Wall East", (18, 0), [0.3, 1, 16])]}
 
 
 def time_limit(target, seconds):
@@ -378,6 +475,192 @@ MISSIONS = [
         "cars": [{"name": "Car", "color": "#3A3A3A", "start": 0.65}],
         "scripts": [{"type": "Level25Work", "fields": {"BodyGuard": "Bodyguard", "ManWithJacket": "Man With Jacket"}}],
         "shots": [{"target": "Man With Jacket", "part": "head"}, {"target": "Bodyguard", "part": "body", "wait": 1.5}],
+    },
+    # ---- Rick's meeting, the roof guards, the policeman, the robbers in pairs, the prisoners and the
+    # helicopter: 25-30, in the lanes behind the rows and on the roof of the north block ----
+    {
+        "index": 25, "vantage": "bank_back", "focus": (84, 34), "minX": -45, "maxX": 45,
+        "notes": "Rick, in the grey suit with the briefcase, and his partner in the maroon jacket walk side by "
+                 "side along the lane behind the north row towards the door of his company, the block across "
+                 "the lane. By the door both stop and talk for ten seconds, then walk on. Once one of them is "
+                 "down the other runs up and down the lane.",
+        "rules": {},
+        "characters": [
+            {**walker("Rick", "rick", (87.0, 33.6), (71.0, 33.6), role="criminal", counted=True),
+             "start": (98.0, 33.6), "children": [stop_sensor()]},
+            {**walker("Partner", "rick_partner", (87.6, 35.0), (71.6, 35.0), role="criminal", counted=True),
+             "start": (98.6, 35.0), "children": [stop_sensor()]},
+            walker("Clerk 1", "white_shirt", (62, 31.0), (76, 31.0)),
+            stander("Smoker", "brown", (101.5, 38.8), 200, flee=[(106, 36.5), (112, 36.5)]),
+            walker("Clerk 2", "purple", (80, 38.4), (66, 38.4)),
+        ],
+        "cars": [],
+        "objects": [
+            back_lane(85, 34, 64),
+            # Where each of the two stops: the first one he walks into.
+            stop_cube((88.4, 33.6)), stop_cube((89.0, 35.0)),
+        ],
+        "scripts": [{"type": "Level26Work", "fields": {"RealTarget1": "Rick", "RealTarget2": "Partner",
+                                                        "StartTimeToWalk": 1}}],
+        "shots": [{"target": "Rick", "part": "head", "wait": 9.0}, {"target": "Partner", "part": "body", "wait": 0.3}],
+    },
+    {
+        "index": 26, "vantage": "tower", "focus": (90, 49), "minX": -45, "maxX": 45,
+        "notes": "Three guards hold agent Smith, in the dark suit, on the roof of the north block: the one in the "
+                 "blue shirt and the one in the grey shirt stand by him, the one in black walks the roof. Once "
+                 "one of them is down the others cower and raise their rifles; the partner of a fallen shirt "
+                 "fires every 1.2 s, 15 health a shot, and the seventh kills the player.",
+        "rules": {},
+        "characters": [
+            stander("Grey Shirt", "guard_grey", (92.2, 47.0), -150, role="criminal", counted=True, y=18.5,
+                    **armed_swap("Grey Shirt", 2)),
+            stander("Blue Shirt", "guard_blue", (86.6, 47.4), 150, role="criminal", counted=True, y=18.5,
+                    **armed_swap("Blue Shirt", 1)),
+            walker("Black", "guard_black", (80, 53.5), (99, 53.5), role="criminal", counted=True, y=18.5,
+                   **armed("Black", 3)),
+            stander("Agent Smith", "agent_smith", (89.4, 48.6), 180, y=18.5, flee=[(89.4, 48.8)]),
+        ],
+        "cars": [{"name": "Car", "color": "#3A5A8A", "start": 0.4}],
+        "scripts": [{"type": "Level27Work", "fields": {
+            "BlueShirt": "Blue Shirt", "GreyShirt": "Grey Shirt", "Black": "Black",
+            "BlueGun1": "Blue Shirt/Enemy Gun1", "BlueGun2": "Blue Shirt/Raised Gun1",
+            "GreyGun1": "Grey Shirt/Enemy Gun2", "GreyGun2": "Grey Shirt/Raised Gun2",
+            "BlueMuzzle": "Blue Shirt/Raised Gun1/Muzzle Flash", "GreyMuzzle": "Grey Shirt/Raised Gun2/Muzzle Flash"}}],
+        "shots": [{"target": "Grey Shirt", "part": "head"}, {"target": "Blue Shirt", "part": "head", "wait": 0.3},
+                  {"target": "Black", "part": "body", "wait": 1.0}],
+    },
+    {
+        "index": 27, "vantage": "skyline", "focus": (-108, 32), "minX": -45, "maxX": 45,
+        "root_name": "Level_28_new",
+        "live_objects": ["script_obj"],
+        "notes": "Mr. Smith, in the white suit, ran out of the back door of the parking deck with his gunman in "
+                 "black; a policeman holds them from behind his car in the lane and they are firing at him. "
+                 "Thirty seconds after the briefing he is dead and the mission is lost. A shot into the scenery "
+                 "turns the two on the player: 10 health a second.",
+        "rules": {},
+        "characters": [
+            stander("Mr Smith", "smith_white", (-113.0, 31.2), 100, role="criminal", counted=True,
+                    **firing("Mr Smith")),
+            stander("Smith Gunman", "smith_gunman", (-115.4, 32.8), 95, role="criminal", counted=True,
+                    **firing("Smith Gunman")),
+            stander("Policeman", "police", (-100.6, 33.4), -95, mortal=True, flee=[(-100.6, 33.6)]),
+            stander("Bystander", "yellow", (-88, 36.5), -60, flee=[(-80, 37), (-72, 37)]),
+        ],
+        "cars": [],
+        "objects": [
+            back_lane(-104, 33, 50),
+            {"name": "Back Door", "position": [-108.5, 1.2, 28.25],
+             "components": [T.vis("box", [1.6, 2.4, 0.1], "#5A4030")]},
+            {"instance": "templates/car", "name": "Police Car", "position": [-102.6, 0.02, 33.0],
+             "rotation": [0, 10, 0],
+             "override": {"Chassis>Visual.color": "#F2F2F2", "Cabin>Visual.color": "#1E3A7A",
+                          ".>Behaviour_AI.car_drive": False},
+             "children": [{"name": "Light Bar", "position": [0, 1.55, -0.2],
+                           "components": [T.vis("box", [1.2, 0.14, 0.3], "#2050E0")]}]},
+            # Waits inactive among the live objects: the policeman's thirty seconds start when the briefing closes.
+            {"name": "script_obj", "active": False, "components": [{"type": "Level28Work", "White": "Mr Smith", "Black": "Smith Gunman",
+                                                   "Policeman": "Policeman",
+                                                   "PoliceManDeadTime": 30}]},
+        ],
+        "shots": [{"target": "Mr Smith", "part": "body"}, {"target": "Smith Gunman", "part": "head", "wait": 0.3}],
+    },
+    {
+        "index": 28, "vantage": "tower_east", "focus": (95, -34), "minX": -45, "maxX": 45,
+        "notes": "Four robbers and their boss in the lane behind the south row. The robbers stand in two pairs: "
+                 "the one in blue walking his beat with the one in black, and the one in white with the bald "
+                 "one in black. When one of a pair falls his partner raises his rifle two seconds later and "
+                 "fires, 5 health a second; twenty hits kill the player. The boss in the brown coat walks off up "
+                 "the lane, and again when he is the last one.",
+        "rules": {},
+        "characters": [
+            walker("Blue Robber", "robber_blue", (84, -33.0), (92, -33.0), role="criminal", counted=True,
+                   **swap_rifle("Blue Robber")),
+            stander("Black Robber", "robber_black", (89.0, -30.8), 190, role="criminal", counted=True,
+                    flee=[(89.0, -30.8)], children=[flash()]),
+            stander("White Robber", "robber_white", (103.5, -31.0), 200, role="criminal", counted=True,
+                    flee=[(103.5, -31.0)], **swap_rifle("White Robber")),
+            stander("Bald Robber", "robber_bald", (105.6, -32.4), 250, role="criminal", counted=True,
+                    flee=[(105.6, -32.4)], children=[flash()]),
+            walker("Boss", "robber_boss", (112, -36.5), (100, -36.5), role="criminal", counted=True),
+        ],
+        "cars": [],
+        "objects": [back_lane(96, -34, 56)],
+        "scripts": [{"type": "Level29Work", "fields": {
+            "Boss": "Boss", "Blue": "Blue Robber", "Black": "Black Robber", "White": "White Robber",
+            "BlackBald": "Bald Robber",
+            "BlueMuzzle": "Blue Robber/Flash", "BlackMuzzle": "Black Robber/Flash",
+            "WhiteMuzzle": "White Robber/Flash", "BlackBaldMuzzle": "Bald Robber/Flash",
+            "BlueGun1": "Blue Robber/Slung Rifle", "BlueGun2": "Blue Robber/Rig/Gun",
+            "WhiteGun1": "White Robber/Slung Rifle", "WhiteGun2": "White Robber/Rig/Gun"}}],
+        "shots": [{"target": "Black Robber", "part": "body"}, {"target": "Blue Robber", "part": "body", "wait": 0.3},
+                  {"target": "Bald Robber", "part": "body", "wait": 1.0},
+                  {"target": "White Robber", "part": "body", "wait": 4.0},
+                  {"target": "Boss", "part": "body", "wait": 4.0}],
+    },
+    {
+        "index": 29, "vantage": "block_south", "focus": (-31, -36), "minX": -45, "maxX": 45,
+        "notes": "Ten prisoners in orange stand in two rows in the prison yard behind the south row; any five of "
+                 "them carry the intel. Once one is down the rest break cover and run in three waves: the two "
+                 "at each end of the rows a second later, the middle of the front row two seconds after them, "
+                 "the middle of the back row five seconds after that.",
+        "rules": {},
+        "characters": [
+            *[stander(f"Prisoner W{i + 1}", "prisoner_w", (x, -33.5), 200, role="criminal", counted=True,
+                      flee=[(x - 2.4, -31.2), (x + 2.4, -31.2)])
+              for i, x in enumerate((-42, -18, -36, -30, -24))],
+            *[stander(f"Prisoner B{i + 1}", "prisoner_b", (x, -38.5), 160, role="criminal", counted=True,
+                      flee=[(x - 2.4, -41.0), (x + 2.4, -41.0)])
+              for i, x in enumerate((-42, -18, -36, -30, -24))],
+            stander("Warden", "warden", (-11.5, -35.5), -90, flee=[(-8, -31), (-8, -40)]),
+        ],
+        "cars": [],
+        "objects": [prison_yard((-30, -36))],
+        "scripts": [{"type": "Level30Work", "fields": {
+            "WhiteAssasin1": "Prisoner W1", "WhiteAssasin2": "Prisoner W2",
+            "BlackAssasin1": "Prisoner B1", "BlackAssasin2": "Prisoner B2",
+            "WhiteAssasin3": "Prisoner W3", "WhiteAssasin4": "Prisoner W4", "WhiteAssasin5": "Prisoner W5",
+            "BlackAssasin3": "Prisoner B3", "BlackAssasin4": "Prisoner B4", "BlackAssasin5": "Prisoner B5",
+            "dummy": "Yard", "dummy2": "Yard"}}],
+        "shots": [{"target": "Prisoner B3", "part": "body"}, {"target": "Prisoner B4", "part": "body", "wait": 0.3},
+                  {"target": "Prisoner B5", "part": "body", "wait": 0.3},
+                  {"target": "Prisoner W4", "part": "body", "wait": 4.0},
+                  {"target": "Prisoner W5", "part": "body", "wait": 4.0}],
+    },
+    {
+        "index": 30, "vantage": "hotel_back", "focus": (-58, -44), "minX": -45, "maxX": 45,
+        # The briefing camera ends short of the helicopter's circuit, looking along it.
+        "briefing_focus": (-30, -40), "briefing_height": 19.0,
+        "notes": "The enemy's green helicopter circles low over the lane west of the prison yard, come for the "
+                 "intel on the prisoners' bodies; two guards run across the lane below it. One hit brings it "
+                 "down. Undecided after 130 s, it is gone with the intel.",
+        "rules": {},
+        "characters": [
+            stander("Guard 1", "warden", (-49, -37.0), -90),
+            stander("Guard 2", "warden", (-47.5, -38.4), -90),
+            walker("Walker", "white_shirt", (-36, -31.5), (-28, -31.5)),
+        ],
+        "cars": [],
+        "enemy_vehicle": ["Helicopter"],
+        "solution_props": ["Helicopter"],
+        "waypoints": [("Heli 1", (-44, -46), 20.0), ("Heli 2", (-72, -46), 20.0),
+                      ("Guard Run 1", (-66, -37.0), Y), ("Guard Run 2", (-64.5, -38.4), Y)],
+        "live_objects": ["Paths Run", "Time Limit"],
+        "objects": [
+            back_lane(-56, -36, 60),
+            {"instance": "templates/helicopter", "name": "Helicopter", "position": [-44, 20.0, -46],
+             "rotation": [0, -90, 0],
+             "override": {".>Behaviour_AI.points": ["Waypoints/Heli 2", "Waypoints/Heli 1"]},
+             "components": [{"type": "DecreaseCounter"}]},
+            # The two guards run across the lane; an innocent hit stops them where they are.
+            {"name": "Paths Run", "active": False, "children": [
+                {"name": "Run 1", "components": [{"type": "Behaviour_AI", "agent": "Guard 1", "run": True,
+                                                  "points": ["Waypoints/Guard Run 1"]}]},
+                {"name": "Run 2", "components": [{"type": "Behaviour_AI", "agent": "Guard 2", "run": True,
+                                                  "points": ["Waypoints/Guard Run 2"]}]}]},
+            # Waits inactive among the live objects: the 130 s start when the briefing closes.
+            {"name": "Time Limit", "active": False, "components": [{"type": "Level31Work"}]},
+        ],
+        "shots": [{"target": "Helicopter", "part": "body", "wait": 1.0}],
     },
     {
         "index": 37, "vantage": "skyline", "focus": (-33, 15.5), "minX": -50, "maxX": 50,

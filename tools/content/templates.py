@@ -24,6 +24,16 @@ PERSON_ANIMATOR = [
     "Run -> Walk when Walk",
     "Panic -> Run when Run",
     "Drunk -> Run when Run and !Walk",
+    # a gunman firing his rifle, who may pause, nervous, before he fires again
+    "Any -> Shooting when Firing Rifle and !Nervous and !Die",
+    "Shooting -> Nervous when Nervous",
+    "Nervous -> Run when Run",
+    # a man stopped for a conversation
+    "Idle -> Talking when Talking",
+    "Walk -> Talking when Talking",
+    "Talking -> Walk when Walk",
+    "Talking -> Run when Run",
+    "Talking -> Idle when !Talking",
 ]
 
 
@@ -317,4 +327,61 @@ def click_sound():
             {"type": "AudioSource", "clip": "click", "play_on_awake": True},
             {"type": "Effect", "kind": "sound", "duration": 1, "color": "#FFFFFF00", "size": 0},
         ],
+    }}
+
+
+def helicopter_parts(body, dark):
+    """The helicopter's visible parts; the wreck has the same names, so it falls from the pose the
+    helicopter had."""
+    return [
+        # The main rotor comes first: the touch-down component idles the rotor on its first child.
+        {"name": "Main Rotor", "position": [0, 2.05, 0], "components": [{"type": "RotateTyre", "axis": "y", "speed": 17}],
+         "children": [{"name": "Blade A", "components": [vis("box", [10, 0.06, 0.35], dark)]},
+                      {"name": "Blade B", "components": [vis("box", [0.35, 0.06, 10], dark)]}]},
+        {"name": "Cabin", "position": [0, 1.0, 0.4], "components": [vis("sphere", [2.2, 2.0, 3.6], body, "body")]},
+        {"name": "Canopy", "position": [0, 1.25, 1.7], "components": [vis("sphere", [1.5, 1.1, 1.3], "#2A3A4A")]},
+        {"name": "Tail Boom", "position": [0, 1.2, -3.4], "components": [vis("box", [0.4, 0.4, 4.2], body, "body")]},
+        {"name": "Fin", "position": [0, 1.8, -5.4], "components": [vis("box", [0.12, 1.1, 0.7], body)]},
+        {"name": "Tail Rotor", "position": [0.3, 1.8, -5.4], "components": [{"type": "RotateTyre", "axis": "x", "speed": 23}],
+         "children": [{"name": "Tail Blade", "components": [vis("box", [0.05, 1.6, 0.18], dark)]}]},
+        {"name": "Skid L", "position": [-0.8, 0.05, 0.3], "components": [vis("box", [0.1, 0.1, 3.2], dark)]},
+        {"name": "Skid R", "position": [0.8, 0.05, 0.3], "components": [vis("box", [0.1, 0.1, 3.2], dark)]},
+    ]
+
+
+def helicopter():
+    """A helicopter that flies its waypoint circuit at the height it was placed at (tag "heli": a
+    shot on it counts against it); one hit downs it. Its collider is a capsule: a box would read as
+    a head."""
+    return {"root": {
+        "name": "Helicopter",
+        "tag": "heli",
+        "comment": helicopter.__doc__,
+        "components": [
+            {"type": "Behaviour_AI", "agent": ".", "walk": True},
+            {"type": "NavAgent", "speed": 5, "acceleration": 3, "angular_speed": 45, "auto_braking": False},
+            {"type": "CapsuleCollider", "center": [0, 1.1, -0.8], "radius": 1.1, "height": 7.5, "direction": 2},
+            {"type": "DamageManager", "deadbody": ["templates/helicopter_wreck"]},
+            # Kinematic in the air; were it to touch down it would settle and idle its rotors.
+            {"type": "Rigidbody", "is_kinematic": True, "use_gravity": False},
+            {"type": "RotateTyre", "axis": "y", "speed": 0},
+            {"type": "HelicopterStopRotataion"},
+        ],
+        "children": helicopter_parts("#2E3B2E", "#151515"),
+    }}
+
+
+def helicopter_wreck():
+    """The downed helicopter: burnt, smoking, falling to the ground."""
+    return {"root": {
+        "name": "Helicopter Wreck",
+        "comment": helicopter_wreck.__doc__,
+        "components": [{"type": "Rigidbody", "mass": 800, "use_gravity": True, "freeze_rotation": True},
+                       {"type": "CapsuleCollider", "center": [0, 1.1, -0.8], "radius": 1.1, "height": 7.5,
+                        "direction": 2}],
+        "children": helicopter_parts("#1E1E1C", "#0E0E0E") + [
+            {"name": "Fire", "position": [0, 1.6, 0], "components": [
+                {"type": "Effect", "kind": "explosion", "color": "#FF7A1A", "duration": 2.5, "size": 7}]},
+            {"name": "Smoke", "position": [0, 2.2, -1], "components": [
+                {"type": "Effect", "kind": "smoke", "color": "#3A3A3A", "duration": 30, "size": 4, "loop": True}]}],
     }}

@@ -46,6 +46,11 @@ VANTAGES = {
     "north4": (116.0, 19.1, 10.0),
     "north5": (146.0, 12.1, 10.0),
     "bank": (29.0, 24.1, 10.0),
+    # the back edges of roofs, over the lanes behind the rows, and the east edge of the south block
+    "bank_back": (29.0, 24.1, 28.0),
+    "hotel_back": (-10.0, 20.1, -28.0),
+    "block_south": (-80.0, 18.1, -50.0),
+    "tower_east": (50.0, 36.1, -46.0),
 }
 
 

@@ -13,6 +13,12 @@
 #include "game/characters/scripts/Level23BodyHitBlastOnRagdoll.h"
 #include "game/characters/scripts/Level24Work.h"
 #include "game/characters/scripts/Level25Work.h"
+#include "game/characters/scripts/Level26Work.h"
+#include "game/characters/scripts/Level27Work.h"
+#include "game/characters/scripts/Level28Work.h"
+#include "game/characters/scripts/Level29Work.h"
+#include "game/characters/scripts/Level30Work.h"
+#include "game/characters/scripts/Level31Work.h"
 #include "game/characters/scripts/Level5Work.h"
 #include "game/characters/scripts/Level9Work.h"
 
@@ -29,6 +35,14 @@ void register_scripts_classes(eng::ClassRegistry& reg) {
   reg.add<Level23BodyHitBlastOnRagdoll>("Level23BodyHitBlastOnRagdoll");
   reg.add<Level24Work>("Level24Work");
   reg.add<Level25Work>("Level25Work");
+  // Missions 26 to 31: the conversation stop, the roof guards, the policeman, the robbers in pairs,
+  // the prisoners' assassins and the helicopter's time limit.
+  reg.add<Level26Work>("Level26Work");
+  reg.add<Level27Work>("Level27Work");
+  reg.add<Level28Work>("Level28Work");
+  reg.add<Level29Work>("Level29Work");
+  reg.add<Level30Work>("Level30Work");
+  reg.add<Level31Work>("Level31Work");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/characters/scripts/Level22Work.h"
+#include "game/characters/scripts/Level28Work.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
@@ -47,14 +48,6 @@ struct Level3WorkDouble : Component {
   void on_create() override { app().statics<Level3WorkStatics>().instance = this; }
   static void describe(ClassBuilder<Level3WorkDouble>& c) {
     c.field("just_run", &Level3WorkDouble::just_run).static_field("instance", &Level3WorkStatics::instance);
-  }
-};
-
-struct Level28WorkDouble : Component {
-  int animations = 0;
-  void DoAnimation() { ++animations; }
-  static void describe(ClassBuilder<Level28WorkDouble>& c) {
-    c.op("DoAnimation", &Level28WorkDouble::DoAnimation);
   }
 };
 
@@ -128,7 +121,6 @@ class LevelScene {
     reg->add<Text>("Text");
     game::register_scripts_classes(*reg);
     reg->add<Level3WorkDouble>("Level3Work");
-    reg->add<Level28WorkDouble>("Level28Work");
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -266,7 +258,11 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     work.add_component<game::Level22Work>().target_on_ground = true;
     work.add_component<Level3WorkDouble>();
     GameObject& l28 = fresh.app_.create_object("Level_28_new(Clone)");
-    auto& doer = fresh.app_.create_object("script_obj", &l28).add_component<Level28WorkDouble>();
+    auto& doer = fresh.app_.create_object("script_obj", &l28).add_component<game::Level28Work>();
+    // The policeman's gunman: the mission's reaction makes him nervous before he turns on the player.
+    GameObject& gunman = fresh.app_.create_object("Gunman");
+    auto& gunman_anim = gunman.add_component<Animator>();
+    doer.White = &gunman;
 
     fresh.give_away();
     fresh.run_for(0.4);
@@ -293,7 +289,7 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     EXPECT_FLOAT_EQ(fresh.message_->color.g, want.g);
     EXPECT_FLOAT_EQ(fresh.message_->color.b, want.b);
     EXPECT_EQ(fresh.warning_->active_self(), r.panel);
-    EXPECT_EQ(doer.animations, r.level_num == 27 ? 1 : 0);
+    EXPECT_EQ(gunman_anim.get_bool("Nervous"), r.level_num == 27);
     EXPECT_EQ(work.get_component<Level3WorkDouble>()->just_run, r.level_num == 32);
     EXPECT_TRUE(fresh.errors_.empty()) << fresh.errors_.front();
   }

@@ -153,6 +153,14 @@ std::optional<int> scene_enemy_count(const nlohmann::json& j) {
 // Every enemy the counter waits for carries a per-enemy counter that takes one off when its health
 // runs out; so the enemies a built template stages are its per-enemy counters on characters with
 // health, whatever the characters are called or tagged.
+// Missions whose statement asks for any N of a larger crowd: how many of them the mission stages,
+// each counted, of which the first N down complete it.
+struct AnyOf {
+  int index;
+  int staged;
+};
+constexpr AnyOf kAnyOf[] = {{29, 10}};  // any five of the ten prisoners
+
 TEST(MissionTableTest, EveryBuiltMissionStagesTheEnemiesItsCounterWaitsFor) {
   const std::filesystem::path assets = SNIPER_SOURCE_ASSETS;
   auto reg = std::make_shared<eng::ClassRegistry>();
@@ -192,7 +200,15 @@ TEST(MissionTableTest, EveryBuiltMissionStagesTheEnemiesItsCounterWaitsFor) {
     }
     const std::optional<int> expected = row.enemies ? row.enemies : kept_by_scene;
     ASSERT_TRUE(expected.has_value()) << "the mission scene keeps no enemy count";
-    EXPECT_EQ(staged, *expected);
+    const AnyOf* any = nullptr;
+    for (const AnyOf& a : kAnyOf)
+      if (a.index == row.index) any = &a;
+    if (any) {
+      EXPECT_GT(any->staged, *expected) << "a pick of any " << *expected << " needs more to pick from";
+      EXPECT_EQ(staged, any->staged);
+    } else {
+      EXPECT_EQ(staged, *expected);
+    }
   }
   // Guards against a folder the test cannot read passing as "nothing built yet".
   EXPECT_GT(built, 0);

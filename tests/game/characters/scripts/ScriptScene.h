@@ -125,6 +125,11 @@ class ScriptScene : public ::testing::Test {
   void run_until(double t) {
     while (app().clock().time < t - 1e-9) app().step(1.0 / 60);
   }
+  // The same in millisecond steps: each scheduled step is due on the first frame at or after its
+  // time, so a chain of steps drifts by up to a frame each at 60 frames a second.
+  void run_finely_until(double t) {
+    while (app().clock().time < t - 1e-9) app().step(0.001);
+  }
   double now() { return app().clock().time; }
 
   std::string fail_reason() const { return stat->FailReason->text; }
