@@ -13,10 +13,6 @@ namespace game {
 
 using namespace eng;
 
-namespace {
-constexpr int kWinningKill = 4;
-}
-
 void Level27Work::start() { invoke("SetFlag", kArmDelay); }
 
 void Level27Work::SetFlag() {
@@ -36,7 +32,7 @@ void Level27Work::update() {
       }
     }
   }
-  if (DeadFlag && PlayerHealth <= 0 && app().statics<GunStatics>().Var1 != kWinningKill) {
+  if (DeadFlag && PlayerHealth <= 0 && app().statics<GunStatics>().Var1 != scripts::kWinningKill) {
     DeadFlag = false;
     if (GameStat* stat = scripts::outcome_for_failure(*this, "FailFun3")) stat->FailFun3();
   }
@@ -49,7 +45,7 @@ void Level27Work::DoAnimation() {
 }
 
 bool Level27Work::may_fire(const Ref<GameObject>& shooter) const {
-  return PlayerHealth > 0 && shooter && app().statics<GunStatics>().Var1 != kWinningKill;
+  return PlayerHealth > 0 && shooter && app().statics<GunStatics>().Var1 != scripts::kWinningKill;
 }
 
 void Level27Work::MuzzleOnBlue() {

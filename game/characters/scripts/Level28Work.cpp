@@ -14,10 +14,6 @@ namespace game {
 
 using namespace eng;
 
-namespace {
-constexpr int kWinningKill = 4;
-}
-
 // A mission template cannot name the player's aim point of the scene: unset, it is the object
 // tagged "PlayerCube".
 void Level28Work::start() {
@@ -36,7 +32,7 @@ void Level28Work::update() {
   DamageManager* police = Policeman ? Policeman->get_component<DamageManager>() : nullptr;
   const bool police_died = police && police->hp == 0;
   // The return fire kills the player too: without this the guards would shoot on for ever.
-  const bool player_died = PlayerHealth <= 0 && app().statics<GunStatics>().Var1 != kWinningKill;
+  const bool player_died = PlayerHealth <= 0 && app().statics<GunStatics>().Var1 != scripts::kWinningKill;
   if (!police_died && !player_died) return;
   DeadFlag = false;
   if (GameStat* stat = scripts::outcome_for_failure(*this, "FailFun3")) stat->FailFun3();
@@ -62,7 +58,8 @@ void Level28Work::DoWork() {
 }
 
 void Level28Work::DecreaseHealth() {
-  if (app().statics<GunStatics>().Var1 != kWinningKill && PlayerHealth >= 0) PlayerHealth -= kShotDamage;
+  if (app().statics<GunStatics>().Var1 != scripts::kWinningKill && PlayerHealth >= 0)
+    PlayerHealth -= kShotDamage;
   invoke("DecreaseHealth", kShotGap);
 }
 

@@ -17,10 +17,6 @@ namespace game {
 
 using namespace eng;
 
-namespace {
-constexpr int kWinningKill = 4;
-}
-
 // A mission template cannot name the player's aim point of the scene: unset, it is the object
 // tagged "PlayerCube".
 void Level29Work::start() {
@@ -113,7 +109,7 @@ void Level29Work::StartFiringWhite() {
 // winning kill has been made.
 void Level29Work::hit_player(const Ref<GameObject>& shooter, const Ref<GameObject>& muzzle,
                              const char* again) {
-  if (app().statics<GunStatics>().Var1 != kWinningKill && PlayerHealth >= 0 && shooter) {
+  if (app().statics<GunStatics>().Var1 != scripts::kWinningKill && PlayerHealth >= 0 && shooter) {
     PlayerHealth -= kShotDamage;
     if (GameObject* flash = muzzle.get())
       if (auto* tween = flash->get_component<ScaleTween>()) tween->set_enabled(true);

@@ -16,6 +16,10 @@ class mission_initial_work;
 
 namespace scripts {
 
+// The rifle's outcome code (GunStatics::Var1) of a kill granted by the last-enemy or head-shot rules:
+// the mission is won, so return fire no longer hurts.
+inline constexpr int kWinningKill = 4;
+
 // The enemies left on the enemy counter; empty (one log line per scene) when there is no counter.
 std::optional<int> enemies_left(eng::Component& self);
 

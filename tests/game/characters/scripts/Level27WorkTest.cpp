@@ -58,7 +58,9 @@ TEST_F(Level27WorkTest, SevenShotsOneAndAHalfSecondsApartKillThePlayer) {
     EXPECT_FALSE(blue_flash->active_self());
     run_finely_until(at + 0.02);
     EXPECT_FLOAT_EQ(script->PlayerHealth, 100 - 15 * n) << "after shot " << n;
-    if (n < 7) EXPECT_TRUE(blue_flash->active_self());
+    if (n < 7) {
+      EXPECT_TRUE(blue_flash->active_self());
+    }
   }
   run_until(now() + GameStat::kFailFun3Delay + 0.1);
   EXPECT_EQ(fail_reason(), kYouDied);
@@ -81,8 +83,12 @@ TEST_F(Level27WorkTest, WhoFellDecidesWhoReturnsFire) {
     const double t0 = shoot(victim);
     run_until(t0 + 2.1);
     EXPECT_FLOAT_EQ(script->PlayerHealth, c.blue_fires || c.grey_fires ? 85 : 100);
-    if (c.blue_fires) EXPECT_TRUE(blue_flash->active_self());
-    if (c.grey_fires) EXPECT_TRUE(grey_flash->active_self());
+    if (c.blue_fires) {
+      EXPECT_TRUE(blue_flash->active_self());
+    }
+    if (c.grey_fires) {
+      EXPECT_TRUE(grey_flash->active_self());
+    }
   }
 }
 
