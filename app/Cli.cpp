@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
     "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
-    "[--mission N] [--size WxH] [--screenshot FILE.png --frames F [--script FILE]] [--stats] (the window)";
+    "[--mission N | --scene NAME] [--size WxH] [--screenshot FILE.png --frames F [--script FILE]] [--stats] "
+    "(the window)";
 
 struct Options {
   std::filesystem::path data_dir;
@@ -60,8 +61,8 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
       (a == "--data-dir" ? o.data_dir : o.assets_dir) = args[++i];
     } else if (a.rfind("--data-dir=", 0) == 0) {
       o.data_dir = a.substr(11);
-    } else if (a == "--mission" || a == "--screenshot" || a == "--frames" || a == "--script" ||
-               a == "--size") {
+    } else if (a == "--mission" || a == "--scene" || a == "--screenshot" || a == "--frames" ||
+               a == "--script" || a == "--size") {
       if (i + 1 >= args.size()) {
         why = a + " needs a value";
         return false;
@@ -286,6 +287,8 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     if (a == "--mission") {
       if (!parse_int(v, n) || n < 0 || n > 48) return usage_error(err, "missions are 0 to 48");
       w.mission = n;
+    } else if (a == "--scene") {
+      w.scene = v;
     } else if (a == "--frames") {
       if (!parse_int(v, n) || n < 1) return usage_error(err, "--frames needs a whole number of at least 1");
       w.frames = n;

@@ -186,8 +186,9 @@ bool WindowSession::start_game() {
            << (app_->options().assets_dir / "build.json").string() << " is missing or empty)\n";
       return false;
     }
-    if (!app_->scenes().load_now(app_->scenes().name_at(0))) {
-      err_ << "sniper: the first scene of the build list did not load\n";
+    const std::string first = o_.scene.empty() ? app_->scenes().name_at(0) : o_.scene;
+    if (!app_->scenes().load_now(first)) {
+      err_ << "sniper: the scene \"" << first << "\" did not load\n";
       return false;
     }
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 namespace app {
 
@@ -12,6 +13,7 @@ struct WindowOptions {
   std::filesystem::path assets_dir;  // empty: the default assets folder
   std::filesystem::path data_dir;    // empty: saved progress in memory only
   int mission = -1;                  // -1: the first scene of the build list
+  std::string scene;                 // or this scene of the build list, by name
   // Set: render `frames` frames as fast as possible (game time in steps of 1/60 s), write this
   // PNG and exit.
   std::filesystem::path screenshot;

@@ -20,10 +20,17 @@ inline constexpr Seam ads_manager_Comp_ad{{"_ads_manager", "Comp_ad"}, "GameStat
 inline constexpr Seam ads_manager_show_rewarded{{"_ads_manager", "_show_rewarded"}, "GameStat.skip_level_by_reward_fun"};
 inline constexpr Seam splash_a{{"NewSplashScript", "a"}, "GameStat.fail_panel, GameStat.MyFun"};
 inline constexpr Seam splash_b{{"NewSplashScript", "b"}, "GameStat.MyFun, GameStat.AdFunComplete"};
-inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start"};
-inline constexpr Seam level_selection_set_level_number{{"MyLevelSelection", "set_level_number"}, "AnimatedText.start"};
 inline constexpr Seam main_menu_OpenQuit{{"MainMenu", "OpenQuit"}, "EscapeButtonWork.update"};
 inline constexpr Seam main_menu_Back{{"MainMenu", "Back"}, "EscapeButtonWork.update"};
+inline constexpr Seam main_menu_instance{{"MainMenu", "instance"}, "MyLevelSelection.gameplay"};
+inline constexpr Seam main_menu_promo_ban_fun_hide{{"MainMenu", "promo_ban_fun_hide"}, "MyLevelSelection.gameplay"};
+inline constexpr Seam upgradation{{"UpgradationOfGuns", ""}, "MyLevelSelection.GoToUpgrade (the upgrade screen beside the list)"};
+inline constexpr Seam upgradation_Guns{{"UpgradationOfGuns", "Guns"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_ScopeOpen{{"UpgradationOfGuns", "ScopeOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_MagazineOpen{{"UpgradationOfGuns", "MagazineOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_MuzzleOpen{{"UpgradationOfGuns", "MuzzleOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_AmmoOpen{{"UpgradationOfGuns", "AmmoOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_Right{{"UpgradationOfGuns", "Right"}, "MyLevelSelection.GoToUpgrade"};
 inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handledamege"};
 inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
 inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
@@ -41,10 +48,17 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &ads_manager_show_rewarded,
                                       &splash_a,
                                       &splash_b,
-                                      &level_selection_instance,
-                                      &level_selection_set_level_number,
                                       &main_menu_OpenQuit,
                                       &main_menu_Back,
+                                      &main_menu_instance,
+                                      &main_menu_promo_ban_fun_hide,
+                                      &upgradation,
+                                      &upgradation_Guns,
+                                      &upgradation_ScopeOpen,
+                                      &upgradation_MagazineOpen,
+                                      &upgradation_MuzzleOpen,
+                                      &upgradation_AmmoOpen,
+                                      &upgradation_Right,
                                       &enemy_PlayerDied,
                                       &civilian,
                                       &civilian_DamageTake,
