@@ -2,7 +2,7 @@
 
 The list is a scrollable grid of the 49 mission buttons on the left; the statement of the chosen
 mission, the icon strip for the next mission and the play button sit on the right."""
-from scene import obj, rect, img, txt, button, stretch, UL, ML, MC
+from scene import obj, rect, img, txt, button, stretch, UL, ML
 
 MISSIONS = 49
 COLUMNS = 7
@@ -89,13 +89,14 @@ def mission_grid():
     content = obj(CONTENT, [rect((0, 1), pivot=(0, 1), size=(COLUMNS * CELL, rows * CELL))],
                   [o for i in range(MISSIONS) for o in mission_button(i)])
     import menu
-    window = obj(WINDOW, [rect((0, 0), pivot=(0, 0), pos=(40, 120), size=(COLUMNS * CELL, 470)),
+    # The window grows with the screen's height: 470 high on a 1280x720 screen.
+    window = obj(WINDOW, [rect((0, 0), (0, 1), pivot=(0, 0), pos=(40, 120), size=(COLUMNS * CELL, -250)),
                           img("#00000040"),
                           {"type": "ScrollView", "content": f"{menu.LEVEL_PANEL}/{WINDOW}/{CONTENT}",
                            "scroll_bar": f"{menu.LEVEL_PANEL}/ScrollBarOfLevels"}],
                  [content])
     # Direction 3 runs top to bottom: value 0 shows the first row.
-    bar = obj("ScrollBarOfLevels", [rect((0, 0), pivot=(0, 0), pos=(40 + COLUMNS * CELL + 12, 120), size=(24, 470)),
+    bar = obj("ScrollBarOfLevels", [rect((0, 0), (0, 1), pivot=(0, 0), pos=(40 + COLUMNS * CELL + 12, 120), size=(24, -250)),
                                     {"type": "ScrollBar", "direction": 3, "size": 0.7}])
     return [window, bar]
 
@@ -125,7 +126,7 @@ def description():
     guns = [obj(f"Gun {g}", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -78), size=(440, 34)),
                              txt(f"装备：{name}", 22, "#B0BEC5")], active=(g == 0))
             for g, name in enumerate(menu.GUN_NAMES)]
-    return obj(DESCRIPTION, [rect((1, 0), pivot=(1, 0), pos=(-40, 120), size=(500, 540)),
+    return obj(DESCRIPTION, [rect((1, 0), (1, 1), pivot=(1, 0), pos=(-40, 120), size=(500, -180)),
                              img("#1B2631E6", "mission_frame"),
                              {"type": "AnimatedText", "TextArea": f"{d}/Statement",
                               "guns_img": [f"{d}/Gun {g}" for g in range(len(menu.GUN_NAMES))],
