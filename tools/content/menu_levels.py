@@ -57,9 +57,9 @@ def script_components():
         "LevelButtonsToBeAnimate": [grid_path(f"Halo {label(i + 1)}") for i in range(MISSIONS)],
         "ScrollBarOfLevels": f"{p}/ScrollBarOfLevels",
         "LoadingCamera": menu.LOADING_CAMERA, "main_canvas": menu.CANVAS, "loading_canvas": menu.LOADING_CANVAS,
-        "mission_desp_frame_orignal": d,
+        "mission_desp_frame_orignal": f"{p}/MissionFrame",
         "mission_desp_frame1": "mission_frame", "mission_desp_frame2": "mission_frame_special",
-        "mission_statment_text": f"{d}/Heading",
+        "mission_statment_text": f"{p}/MissionHeading",
         **colour("normal_level_color_heading", HEADING_NORMAL),
         **colour("special_level_color_heading", HEADING_SPECIAL),
         "loading_percentage": f"{menu.LOADING_CANVAS}/Percentage",
@@ -121,24 +121,30 @@ def icon_strip():
 
 
 def description():
+    """The frame, the heading and the statement panel of the chosen mission. The heading comes before
+    the panel so that it is already shown when the panel, switched on, writes a new player's heading
+    into the object tagged "mission_text"."""
     import menu
-    d = f"{menu.LEVEL_PANEL}/{DESCRIPTION}"
+    p = menu.LEVEL_PANEL
+    d = f"{p}/{DESCRIPTION}"
+    panel = rect((1, 0), (1, 1), pivot=(1, 0), pos=(-40, 120), size=(500, -180))
     guns = [obj(f"Gun {g}", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -78), size=(440, 34)),
                              txt(f"装备：{name}", 22, "#B0BEC5")], active=(g == 0))
             for g, name in enumerate(menu.GUN_NAMES)]
-    return obj(DESCRIPTION, [rect((1, 0), (1, 1), pivot=(1, 0), pos=(-40, 120), size=(500, -180)),
-                             img("#1B2631E6", "mission_frame"),
-                             {"type": "AnimatedText", "TextArea": f"{d}/Statement",
-                              "guns_img": [f"{d}/Gun {g}" for g in range(len(menu.GUN_NAMES))],
-                              "mission_number": f"{d}/Heading"}], [
-        obj("Heading", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(440, 50)), txt("关卡 01", 36)],
-            tag="mission_text"),
+    frame = obj("MissionFrame", [panel, img("#1B2631E6", "mission_frame")])
+    heading = obj("MissionHeading", [rect((1, 1), pivot=(0.5, 1), pos=(-290, -80), size=(440, 50)), txt("关卡 01", 36)],
+                  tag="mission_text")
+    statement = obj(DESCRIPTION, [panel,
+                                  {"type": "AnimatedText", "TextArea": f"{d}/Statement",
+                                   "guns_img": [f"{d}/Gun {g}" for g in range(len(menu.GUN_NAMES))],
+                                   "mission_number": f"{p}/MissionHeading"}], [
         *guns,
         obj("Statement", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -124), size=(440, 250)), txt("", 24, align=UL)]),
         obj("NeedsLabel", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 108), size=(440, 30)),
                            txt("任务需要", 20, "#B0BEC5", align=ML)]),
         icon_strip(),
     ])
+    return [frame, heading, statement]
 
 
 def recommendation():
@@ -166,7 +172,7 @@ def panels():
         # Left and right page arrows of the list; the list keeps them hidden.
         obj("LeftButton", [rect((0, 0), pivot=(0, 0), pos=(0, 320), size=(36, 80)), img("#FFFFFF80", "arrow_left")]),
         obj("RightButton", [rect((0, 0), pivot=(0, 0), pos=(700, 320), size=(36, 80)), img("#FFFFFF80", "arrow")]),
-        description(),
+        *description(),
         button("BackButton", "返回", rect((0, 0), pivot=(0, 0), pos=(40, 30), size=(180, 66)),
                [menu.SCRIPT], ["MainMenu.Back"], color="#546E7A"),
         button("PlayButton", "开始任务", rect((1, 0), pivot=(1, 0), pos=(-40, 30), size=(280, 72)),
