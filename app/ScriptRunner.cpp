@@ -267,6 +267,13 @@ class Runner {
     if (!driver_.tap(*obj, why)) bad(why);
   }
 
+  // Shows or hides an object directly: for a screen whose way in belongs to a part of the game
+  // that a scenario does not go through.
+  void activate(const Words& w) {
+    if (w[2] != "true" && w[2] != "false") bad("activate takes true or false");
+    resolve(w[1])->set_active(w[2] == "true");
+  }
+
   void call(const Words& w) {
     GameObject* obj = resolve(w[1]);
     auto [cls, op] = member(w[2]);
@@ -570,6 +577,7 @@ std::span<const Command> Runner::commands() {
       {"hold", 2, 2, "hold KEY|BUTTON SECONDS", &Runner::hold},
       {"tap", 1, 1, "tap PATH", &Runner::tap},
       {"call", 2, 3, "call PATH Component.operation [ARG]", &Runner::call},
+      {"activate", 2, 2, "activate PATH true|false", &Runner::activate},
       {"set", 3, 3, "set PATH Component.field VALUE", &Runner::set},
       {"advert", 1, 1, "advert complete|close", &Runner::advert},
       {"focus", 1, 1, "focus lost|gained", &Runner::focus},

@@ -23,6 +23,17 @@ void Batch2D::push(Vec2 p, float u, float v, Color c, float textured) {
   vertices_.push_back({p.x, p.y, u, v, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, textured});
 }
 
+void Batch2D::set_clip(bool on, Rect rect) {
+  bool now_on = !clips_.empty() && clips_.back().on;
+  if (on == now_on && (!on || clips_.back().rect == rect)) return;
+  if (!clips_.empty() && clips_.back().first == vertices_.size()) clips_.pop_back();
+  clips_.push_back({vertices_.size(), on, rect});
+}
+
+void Batch2D::clip_to(Rect rect) { set_clip(true, rect); }
+
+void Batch2D::no_clip() { set_clip(false, {}); }
+
 void Batch2D::triangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
   if (color.a <= 0) return;
   push(a, 0, 0, color, 0);

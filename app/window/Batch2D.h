@@ -17,8 +17,22 @@ class Batch2D {
     float textured;  // 1: the colour's alpha is scaled by the atlas, 0: flat
   };
 
-  void clear() { vertices_.clear(); }
+  // From vertex `first` on, only what lies inside `rect` shows (a scroll view's window).
+  struct Clip {
+    size_t first = 0;
+    bool on = false;
+    eng::Rect rect;
+  };
+
+  void clear() {
+    vertices_.clear();
+    clips_.clear();
+  }
   const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<Clip>& clips() const { return clips_; }
+  // What is added from now on is cut to `rect`, or no longer cut.
+  void clip_to(eng::Rect rect);
+  void no_clip();
 
   void triangle(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Color color);
   // Corners in order around the edge.
@@ -37,7 +51,9 @@ class Batch2D {
 
  private:
   void push(eng::Vec2 p, float u, float v, eng::Color c, float textured);
+  void set_clip(bool on, eng::Rect rect);
   std::vector<Vertex> vertices_;
+  std::vector<Clip> clips_;
 };
 
 }  // namespace app

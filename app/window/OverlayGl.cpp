@@ -1,6 +1,7 @@
 #include "app/window/OverlayGl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace app {
@@ -116,17 +117,31 @@ void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Batch2D::Vertex)), v.data(),
                GL_STREAM_DRAW);
-  // Runs of flat triangles and of glyphs, in drawing order.
+  // Runs of flat triangles and of glyphs, in drawing order, each cut to its clip rectangle.
+  const auto& clips = batch.clips();
+  size_t next_clip = 0;
   size_t start = 0;
   while (start < v.size()) {
+    while (next_clip < clips.size() && clips[next_clip].first <= start) {
+      const Batch2D::Clip& c = clips[next_clip++];
+      if (c.on) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor(c.rect.x)), static_cast<GLint>(std::floor(c.rect.y)),
+                  static_cast<GLsizei>(std::ceil(c.rect.w)), static_cast<GLsizei>(std::ceil(c.rect.h)));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+    }
+    const size_t clip_end = next_clip < clips.size() ? clips[next_clip].first : v.size();
     bool textured = v[start].textured > 0.5f;
     size_t end = start + 3;
-    while (end < v.size() && (v[end].textured > 0.5f) == textured) end += 3;
+    while (end < clip_end && (v[end].textured > 0.5f) == textured) end += 3;
     glUseProgram(textured ? glyphs_.id() : flat_.id());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start),
                  static_cast<GLsizei>(std::min(end, v.size()) - start));
     start = end;
   }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -318,6 +318,8 @@ void SceneRenderer::draw(eng::App& app, int screen_w, int screen_h) {
   drawn_ = 0;
   cameras_drawn_ = 0;
   gather(app);
+  const eng::RenderWorld* world = app.find_system<eng::RenderWorld>();
+  fog_ = !world || world->fog;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, screen_w, screen_h);
   glClearColor(0, 0, 0, 1);
@@ -390,7 +392,9 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   glUniform3f(lit_.uniform("u_ambient"), 0.42f, 0.44f, 0.48f);
   glUniform3f(lit_.uniform("u_eye"), eye.x, eye.y, eye.z);
   glUniform3f(lit_.uniform("u_fog_color"), fog.x, fog.y, fog.z);
-  glUniform2f(lit_.uniform("u_fog"), cam.far_clip * 0.45f, cam.far_clip);
+  // Without fog the fade starts beyond the far clip, so nothing drawn is tinted.
+  glUniform2f(lit_.uniform("u_fog"), fog_ ? cam.far_clip * 0.45f : cam.far_clip * 4,
+              fog_ ? cam.far_clip : cam.far_clip * 5);
   glUniform1i(lit_.uniform("u_point_count"), point_count_);
   glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
   glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());

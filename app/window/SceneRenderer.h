@@ -85,6 +85,7 @@ class SceneRenderer {
   std::array<float, 16> points_{};  // up to four point lights: position + range, colour x intensity
   std::array<float, 16> point_colors_{};
   int point_count_ = 0;
+  bool fog_ = true;  // the scene's distance fog
 };
 
 }  // namespace app

@@ -108,6 +108,10 @@ void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
   if (over_scope && !scope_shows) over_scope();
   for (const eng::UiSystem::Item& item : items) {
     eng::Widget* w = item.widget;
+    if (item.clipped)
+      b.clip_to(item.clip);
+    else
+      b.no_clip();
     const eng::GameObject& obj = w->game_object();
     Rect r = item.rect;
     bool has_image = obj.get_component<eng::Image>() != nullptr;
@@ -158,6 +162,7 @@ void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
       }
     }
   }
+  b.no_clip();
 }
 
 }  // namespace app

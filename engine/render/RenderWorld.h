@@ -21,6 +21,11 @@ class RenderWorld : public System {
   explicit RenderWorld(App&) {}
 
   void end_frame() override;
+  // Every scene starts with its fog on.
+  void before_scene_unload() override { fog = true; }
+
+  // Distance fog over the scene; a screen that covers the scene (a loading screen) turns it off.
+  bool fog = true;
 
   // Cameras in drawing order: lowest depth first, then the order they were switched on.
   std::vector<Camera*> cameras() const;

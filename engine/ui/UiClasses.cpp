@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScrollBar.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -19,6 +20,7 @@ void register_ui_classes(ClassRegistry& reg) {
   reg.add<Slider>("Slider");
   reg.add<Toggle>("Toggle");
   reg.add<ScrollBar>("ScrollBar");
+  reg.add<ScrollView>("ScrollView");
 }
 
 }  // namespace eng

@@ -9,11 +9,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
 
 namespace eng {
 
 namespace {
 bool hits(const Rect& r, Vec2 p) { return r.w > 0 && r.h > 0 && r.contains(p); }
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+Rect intersection(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 }  // namespace
 
 Vec2 UiSystem::screen_size() const { return app_.input().screen_size(); }
@@ -39,20 +48,28 @@ std::vector<UiSystem::Item> UiSystem::draw_list(Vec2 screen) const {
   std::vector<Item> items;
   for (Canvas* canvas : live) {
     float scale = canvas->scale_factor(screen);
-    std::function<void(const GameObject&, const UiSpace&)> visit = [&](const GameObject& obj,
-                                                                       const UiSpace& space) {
-      Rect rect = space.screen();
-      for (Component* c : obj.components())
-        if (auto* w = dynamic_cast<Widget*>(c); w && w->enabled() && !w->removing())
-          items.push_back({w, rect, canvas, scale});
-      for (GameObject* child : obj.children()) {
-        if (!child->active_in_hierarchy() || child->removing()) continue;
-        // A canvas inside a canvas is drawn in its own sorting order (or not at all when off).
-        if (child->get_component<Canvas>()) continue;
-        visit(*child, RectLayout::child_space(*child, space));
-      }
+    struct Clip {
+      bool on = false;
+      Rect rect;
     };
-    visit(canvas->game_object(), canvas->root_space(screen));
+    std::function<void(const GameObject&, const UiSpace&, Clip)> visit =
+        [&](const GameObject& obj, const UiSpace& space, Clip clip) {
+          Rect rect = space.screen();
+          // Wholly outside its scroll view: not drawn, not pressed (its children may still show).
+          if (!clip.on || overlaps(rect, clip.rect))
+            for (Component* c : obj.components())
+              if (auto* w = dynamic_cast<Widget*>(c); w && w->enabled() && !w->removing())
+                items.push_back({w, rect, canvas, scale, clip.on, clip.rect});
+          if (const ScrollView* view = obj.get_component<ScrollView>(); view && view->enabled())
+            clip = {true, clip.on ? intersection(clip.rect, rect) : rect};
+          for (GameObject* child : obj.children()) {
+            if (!child->active_in_hierarchy() || child->removing()) continue;
+            // A canvas inside a canvas is drawn in its own sorting order (or not at all when off).
+            if (child->get_component<Canvas>()) continue;
+            visit(*child, RectLayout::child_space(*child, space), clip);
+          }
+        };
+    visit(canvas->game_object(), canvas->root_space(screen), {});
   }
   return items;
 }
@@ -60,7 +77,8 @@ std::vector<UiSystem::Item> UiSystem::draw_list(Vec2 screen) const {
 Widget* UiSystem::hit_test(Vec2 p) const {
   std::vector<Item> items = draw_list();
   for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (it->widget->raycast_target && hits(it->rect, p)) return it->widget;
+    if (it->widget->raycast_target && hits(it->rect, p) && (!it->clipped || hits(it->clip, p)))
+      return it->widget;
   return nullptr;
 }
 

@@ -36,6 +36,9 @@ class UiSystem : public System {
     Rect rect;  // screen pixels
     Canvas* canvas = nullptr;
     float scale = 1;  // the canvas's pixels per reference unit
+    // Inside a scroll view only the part within `clip` shows and catches the pointer.
+    bool clipped = false;
+    Rect clip;
   };
   // Every shown widget, back to front (the order to draw them in).
   std::vector<Item> draw_list() const { return draw_list(screen_size()); }

@@ -18,8 +18,6 @@ inline constexpr Seam ads_manager_instance{{"_ads_manager", "_instance"}, "GameS
 inline constexpr Seam ads_manager_rewarded_comp_ad_check{{"_ads_manager", "rewarded_comp_ad_check"}, "GameStat.start, GameStat.NextButton"};
 inline constexpr Seam ads_manager_Comp_ad{{"_ads_manager", "Comp_ad"}, "GameStat.NextButton, pause_game.restart_level"};
 inline constexpr Seam ads_manager_show_rewarded{{"_ads_manager", "_show_rewarded"}, "GameStat.skip_level_by_reward_fun"};
-inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start"};
-inline constexpr Seam level_selection_set_level_number{{"MyLevelSelection", "set_level_number"}, "AnimatedText.start"};
 inline constexpr Seam ads_manager_show_banner{{"_ads_manager", "show_banner"}, "MainMenu.show_banner"};
 inline constexpr Seam gun_selection_start_changed{{"GunSelection", "start_changed"}, "MainMenu.Back"};
 inline constexpr Seam gun_selection_Guns{{"GunSelection", "Guns"}, "MainMenu.Back"};
@@ -30,6 +28,13 @@ inline constexpr Seam upgradation_l{{"UpgradationOfGuns", "l"}, "MainMenu.Back"}
 inline constexpr Seam upgradation_m{{"UpgradationOfGuns", "m"}, "MainMenu.Back"};
 inline constexpr Seam upgradation_n{{"UpgradationOfGuns", "n"}, "MainMenu.Back"};
 inline constexpr Seam rotate_object{{"rotate_object", ""}, "MainMenu.Back (the gun models turning again)"};
+inline constexpr Seam upgradation{{"UpgradationOfGuns", ""}, "MyLevelSelection.GoToUpgrade (the upgrade screen beside the list)"};
+inline constexpr Seam upgradation_Guns{{"UpgradationOfGuns", "Guns"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_ScopeOpen{{"UpgradationOfGuns", "ScopeOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_MagazineOpen{{"UpgradationOfGuns", "MagazineOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_MuzzleOpen{{"UpgradationOfGuns", "MuzzleOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_AmmoOpen{{"UpgradationOfGuns", "AmmoOpen"}, "MyLevelSelection.GoToUpgrade"};
+inline constexpr Seam upgradation_Right{{"UpgradationOfGuns", "Right"}, "MyLevelSelection.GoToUpgrade"};
 inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handledamege"};
 inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
 inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
@@ -44,8 +49,6 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &ads_manager_rewarded_comp_ad_check,
                                       &ads_manager_Comp_ad,
                                       &ads_manager_show_rewarded,
-                                      &level_selection_instance,
-                                      &level_selection_set_level_number,
                                       &ads_manager_show_banner,
                                       &gun_selection_start_changed,
                                       &gun_selection_Guns,
@@ -56,6 +59,13 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &upgradation_m,
                                       &upgradation_n,
                                       &rotate_object,
+                                      &upgradation,
+                                      &upgradation_Guns,
+                                      &upgradation_ScopeOpen,
+                                      &upgradation_MagazineOpen,
+                                      &upgradation_MuzzleOpen,
+                                      &upgradation_AmmoOpen,
+                                      &upgradation_Right,
                                       &enemy_PlayerDied,
                                       &civilian,
                                       &civilian_DamageTake,

@@ -1,9 +1,14 @@
 // The mission list and the upgrade status icons.
 #include "engine/core/Reflect.h"
 #include "game/GameClasses.h"
+#include "game/progression/IconHandler.h"
+#include "game/progression/MyLevelSelection.h"
 
 namespace game {
 
-void register_progression_classes(eng::ClassRegistry& reg) { (void)reg; }
+void register_progression_classes(eng::ClassRegistry& reg) {
+  reg.add<MyLevelSelection>("MyLevelSelection");
+  reg.add<IconHandler>("IconHandler");
+}
 
 }  // namespace game

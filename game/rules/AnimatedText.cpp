@@ -6,10 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
-#include "game/common/ByName.h"
 #include "game/common/Keys.h"
-#include "game/common/Seams.h"
 #include "game/common/Tags.h"
+#include "game/progression/MyLevelSelection.h"
 #include "game/rules/MissionTable.h"
 #include "game/rules/Typewriter.h"
 
@@ -81,10 +80,8 @@ void AnimatedText::on_enable() {
 }
 
 void AnimatedText::start() {
-  const int number = app().prefs().get_int(keys::level_complete) + 1;
-  // The mission list belongs to another part of the menu and may not be built in.
-  by_name::call(app(), by_name::static_component(app(), seams::level_selection_instance),
-                seams::level_selection_set_level_number, Value(number));
+  if (MyLevelSelection* list = MyLevelSelection::instance(app()))
+    list->set_level_number(app().prefs().get_int(keys::level_complete) + 1);
 }
 
 void AnimatedText::start_typing() {

@@ -119,6 +119,10 @@ TEST_F(ScriptRunnerTest, PathsTagsClassesAndTaps) {
       "expect field #Enemy[1] Slider.max_value == 4\n"
       "expect field @Slider Slider.enabled == true\n"
       "expect active Spare false\n"
+      "activate Spare true\n"
+      "expect active Spare true\n"
+      "activate Spare false\n"
+      "expect active Spare false\n"
       "expect gone Nobody\n"
       "tap Ui/Off\n"
       "expect field Ui/Off Toggle.is_on == false\n"
@@ -130,6 +134,7 @@ TEST_F(ScriptRunnerTest, PathsTagsClassesAndTaps) {
   EXPECT_EQ(run("scene Yard\nexpect active Nobody true\n"), 2) << "a path naming nothing";
   EXPECT_NE(err_.str().find("names nothing"), std::string::npos);
   EXPECT_EQ(run("scene Yard\ntap Lamp\n"), 2) << "not a button";
+  EXPECT_EQ(run("scene Yard\nactivate Spare yes\n"), 2) << "activate takes true or false";
 }
 
 }  // namespace

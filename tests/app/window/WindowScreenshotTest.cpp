@@ -196,6 +196,34 @@ TEST_F(WindowScreenshot, BriefingStatementShowsItsRedCharactersInTheTextArea) {
       << int(panel[0]) << " " << int(panel[1]) << " " << int(panel[2]);
 }
 
+// A scroll view's window (x 100..500, y 100..300) onto a green tile that reaches below it to y 0.
+constexpr const char* kScrollWindow = R"({"scene": "Test", "objects": [
+  {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "clear_flags": "solid", "background": "#000000"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Window", "components": [
+      {"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [0, 0], "pivot": [0, 0], "anchored_position": [100, 100],
+       "size_delta": [400, 200]},
+      {"type": "ScrollView", "content": "Canvas/Window/Content", "scroll_bar": "Canvas/Bar"}], "children": [
+      {"name": "Content", "components": [
+        {"type": "RectLayout", "anchor_min": [0, 1], "anchor_max": [0, 1], "pivot": [0, 1], "size_delta": [400, 400]}],
+       "children": [
+        {"name": "Tile", "components": [
+          {"type": "RectLayout", "anchor_min": [0, 1], "anchor_max": [0, 1], "pivot": [0, 1], "size_delta": [400, 300]},
+          {"type": "Image", "color": "#00C000"}]}]}]},
+    {"name": "Bar", "components": [
+      {"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [0, 0], "pivot": [0, 0], "anchored_position": [520, 100],
+       "size_delta": [20, 200]},
+      {"type": "ScrollBar", "direction": 3}]}]}
+]})";
+
+TEST_F(WindowScreenshot, AScrollViewShowsOnlyWhatLiesInsideItsWindow) {
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--assets '" + scene(kScrollWindow).string() + "'", 3, pic, why)) << why;
+  EXPECT_GT(pic.count(110, 110, 490, 290, green), 60000) << "the tile inside the window";
+  EXPECT_EQ(pic.count(0, 0, 1280, 96, green), 0) << "the tile below the window";
+}
+
 // A view of bright boxes through a scope picture in the middle of the screen.
 constexpr const char* kScope = R"({"scene": "Test", "objects": [
   {"name": "Cam", "tag": "MainCamera", "position": [0, 1, -6], "components": [{"type": "Camera", "field_of_view": 20,

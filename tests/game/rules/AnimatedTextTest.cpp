@@ -17,6 +17,7 @@
 #include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
+#include "game/progression/MyLevelSelection.h"
 #include "game/rules/AnimatedText.h"
 #include "game/rules/MissionTable.h"
 
@@ -25,19 +26,6 @@ using game::AnimatedText;
 namespace missions = game::missions;
 
 namespace {
-
-// Stands in for the mission list, whose chosen number the panel sets before its first frame.
-struct ListStatics {
-  Ref<Component> instance;
-};
-struct LevelListDouble : Component {
-  std::vector<int> numbers;
-  void set_level_number(int n) { numbers.push_back(n); }
-  static void describe(ClassBuilder<LevelListDouble>& c) {
-    c.op("set_level_number", &LevelListDouble::set_level_number)
-        .static_field("instance", &ListStatics::instance);
-  }
-};
 
 struct Store {
   int user, Tutorial_lvl1, level_complete, level_num;
@@ -51,7 +39,7 @@ class AnimatedTextTest : public ::testing::Test {
     auto reg = std::make_shared<ClassRegistry>();
     game::register_rules_classes(*reg);
     reg->add<Text>("Text");
-    reg->add<LevelListDouble>("MyLevelSelection");
+    game::register_progression_classes(*reg);
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -181,12 +169,11 @@ TEST_F(AnimatedTextTest, OnlyThePictureOfTheEquippedGunIsShown) {
 
 TEST_F(AnimatedTextTest, BeforeItsFirstFrameItChoosesTheNextMissionOnTheList) {
   GameObject& menu = app_.create_object("Veltor's Script");
-  auto& list = menu.add_component<LevelListDouble>();
-  app_.statics<ListStatics>().instance = &list;
+  menu.add_component<game::MyLevelSelection>();
   store({1, 1, 6, 0});
   make_panel();
   app_.step(0.01);
-  EXPECT_EQ(list.numbers, (std::vector<int>{7}));
+  EXPECT_EQ(pref(keys::level_num), 7);
 }
 
 TEST_F(AnimatedTextTest, APickedMissionReplacesTheTypingAndSetsTheIndexFromTheStore) {
