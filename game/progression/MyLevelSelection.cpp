@@ -275,22 +275,23 @@ void MyLevelSelection::gameplay() {
 
 void MyLevelSelection::loading_delay() { app().scenes().load(scene_index); }
 
+void MyLevelSelection::show_loading(float fill, const char* sign) {
+  if (Image* bar = loading_bar.get()) bar->set_fill_amount(fill);
+  write(loading_percentage, percent(fill) + sign);
+}
+
 Sequence MyLevelSelection::start_loading() {
   std::shared_ptr<AsyncLoad> load = app().scenes().load_async(scene_index);
   float fill = loading_bar ? loading_bar->fill_amount() : 0.0f;
-  auto show = [&](const char* sign) {
-    if (Image* bar = loading_bar.get()) bar->set_fill_amount(fill);
-    write(loading_percentage, percent(fill) + sign);
-  };
   while (!load->is_done) {
     fill = move_towards(fill, load->progress, time().delta);
-    show(" %");
+    show_loading(fill, " %");
     co_await next_frame();
   }
   if (load->failed) report("scene " + std::to_string(scene_index) + " could not be loaded");
   while (fill < 1.0f) {
     fill = move_towards(fill, 1.0f, time().delta);
-    show("%");
+    show_loading(fill, "%");
     co_await next_frame();
   }
   co_await wait(kLoadedHold);
