@@ -28,8 +28,6 @@ inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handle
 inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
 inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
 inline constexpr Seam civilian_AlertEnemy{{"Civilian", "AlertEnemy"}, "PistolDamage.on_trigger_enter"};
-inline constexpr Seam level3_work_instance{{"Level3Work", "instance"}, "LevelAIScript.Level33"};
-inline constexpr Seam level3_work_just_run{{"Level3Work", "just_run"}, "LevelAIScript.Level33"};
 inline constexpr Seam level28_work_DoAnimation{{"Level28Work", "DoAnimation"}, "LevelAIScript.Level28"};
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 // clang-format on
@@ -49,8 +47,6 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &civilian,
                                       &civilian_DamageTake,
                                       &civilian_AlertEnemy,
-                                      &level3_work_instance,
-                                      &level3_work_just_run,
 
                                       &level28_work_DoAnimation,
 

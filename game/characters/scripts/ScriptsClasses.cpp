@@ -13,6 +13,10 @@
 #include "game/characters/scripts/Level23BodyHitBlastOnRagdoll.h"
 #include "game/characters/scripts/Level24Work.h"
 #include "game/characters/scripts/Level25Work.h"
+#include "game/characters/scripts/Level35Work.h"
+#include "game/characters/scripts/Level36Work.h"
+#include "game/characters/scripts/Level37Work.h"
+#include "game/characters/scripts/Level3Work.h"
 #include "game/characters/scripts/Level5Work.h"
 #include "game/characters/scripts/Level9Work.h"
 
@@ -29,6 +33,11 @@ void register_scripts_classes(eng::ClassRegistry& reg) {
   reg.add<Level23BodyHitBlastOnRagdoll>("Level23BodyHitBlastOnRagdoll");
   reg.add<Level24Work>("Level24Work");
   reg.add<Level25Work>("Level25Work");
+  // Missions 32 to 37: the dog's bag, the informants, the bomb clock and the running target.
+  reg.add<Level3Work>("Level3Work");
+  reg.add<Level35Work>("Level35Work");
+  reg.add<Level36Work>("Level36Work");
+  reg.add<Level37Work>("Level37Work");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
 #include "game/characters/scripts/Level22Work.h"
+#include "game/characters/scripts/Level3Work.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
@@ -38,17 +39,6 @@ using game::mission_initial_work;
 namespace {
 
 // ---- stand-ins for the level event scripts the reactions read and drive ----
-
-struct Level3WorkStatics {
-  Ref<Component> instance;
-};
-struct Level3WorkDouble : Component {
-  bool just_run = false;
-  void on_create() override { app().statics<Level3WorkStatics>().instance = this; }
-  static void describe(ClassBuilder<Level3WorkDouble>& c) {
-    c.field("just_run", &Level3WorkDouble::just_run).static_field("instance", &Level3WorkStatics::instance);
-  }
-};
 
 struct Level28WorkDouble : Component {
   int animations = 0;
@@ -127,7 +117,6 @@ class LevelScene {
     reg->add<FireControl>("FireControl");
     reg->add<Text>("Text");
     game::register_scripts_classes(*reg);
-    reg->add<Level3WorkDouble>("Level3Work");
     reg->add<Level28WorkDouble>("Level28Work");
     AppOptions o;
     o.classes = reg;
@@ -264,7 +253,7 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     fresh.app_.prefs().set_int(keys::level_num, r.level_num);
     GameObject& work = fresh.app_.create_object("Level_22_new(Clone)");
     work.add_component<game::Level22Work>().target_on_ground = true;
-    work.add_component<Level3WorkDouble>();
+    work.add_component<game::Level3Work>();
     GameObject& l28 = fresh.app_.create_object("Level_28_new(Clone)");
     auto& doer = fresh.app_.create_object("script_obj", &l28).add_component<Level28WorkDouble>();
 
@@ -294,7 +283,7 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     EXPECT_FLOAT_EQ(fresh.message_->color.b, want.b);
     EXPECT_EQ(fresh.warning_->active_self(), r.panel);
     EXPECT_EQ(doer.animations, r.level_num == 27 ? 1 : 0);
-    EXPECT_EQ(work.get_component<Level3WorkDouble>()->just_run, r.level_num == 32);
+    EXPECT_EQ(work.get_component<game::Level3Work>()->just_run, r.level_num == 32);
     EXPECT_TRUE(fresh.errors_.empty()) << fresh.errors_.front();
   }
 }
