@@ -528,7 +528,7 @@ MISSIONS = [
         "rules": {"headshot": True, "head_shot_range": 1},
         "characters": [
             stander("Bomber", "bomb_planter", (29.0, 9.1), 20, role="target", flee=[(29.0, 9.1)]),
-            walker("Walker 1", "blue", (10, 8.4), (24, 8.4)),
+            walker("Walker 1", "blue", (2, -8.4), (16, -8.4)),
             walker("Walker 2", "red", (40, -7.6), (20, -7.6)),
             stander("Guard", "police", (33.5, 9.5), 200, flee=[(46, 9.0), (58, 9.0)]),
         ],
@@ -538,7 +538,7 @@ MISSIONS = [
             {"name": "Bomb", "position": [28.6, 0.2, 9.7], "components": [T.vis("box", [0.5, 0.3, 0.3], "#1C1C1C")],
              "children": [{"name": "Lamp", "position": [0, 0.2, -0.16], "components": [
                  T.vis("sphere", [0.1, 0.1, 0.1], "#FF2020"),
-                 {"type": "Light", "kind": "Point", "color": "#FF2020", "intensity": 0, "range": 3},
+                 {"type": "Light", "kind": "point", "color": "#FF2020", "intensity": 0, "range": 3},
                  {"type": "LightBehaviorAuto", "LightCurve": [[0, 0], [0.1, 3], [0.5, 0], [1, 0]],
                   "GraphScaleX": 1, "GraphScaleY": 1}]}]},
             {"name": "Bomb Clock", "active": False, "components": [{"type": "Level36Work", "TimeFlag": True}]},
