@@ -25,10 +25,12 @@ constexpr const char* kRunMark = "Run";
 void climb_down_level34::update() {
   mission_initial_work* rules = mission_initial_work::instance(app());
   if (!rules || !rules->disable_enable_bool) return;
-  if (!nav_bool) {
-    if (NavAgent* agent = game_object().get_component<NavAgent>()) agent->set_enabled(false);
-    nav_bool = true;
-  }
+  // The agent stays off for the whole climb: the briefing's hand-over switches every agent of the
+  // mission back on, and an agent would hold him to the ground's paths.
+  if (!reached_bool)
+    if (NavAgent* agent = game_object().get_component<NavAgent>(); agent && agent->enabled())
+      agent->set_enabled(false);
+  nav_bool = true;
   Behaviour_AI* ai = game_object().get_component<Behaviour_AI>();
   if (reached_bool || (ai && ai->wait_for_bullet) || !target) return;
   Vec3 here = game_object().position();
