@@ -482,7 +482,7 @@ MISSIONS = [
                        flee=[(-88, -48)]),
              "children": S.gun_pair("White Gun")},
             {**stander("Orange", "gunman_orange", (-97.6, -48.4), 140, role="criminal", counted=True, y=16.55,
-                       flee=[(-108, -48)]),
+                       flee=[(-101, -43.2)]),
              "children": S.gun_pair("Orange Gun")},
         ],
         "cars": [],
