@@ -403,6 +403,7 @@ MISSIONS = [
     },
     {
         "index": 32, "vantage": "office_east", "focus": (101, -8.4), "minX": -45, "maxX": 45,
+        "briefing_focus": (100, -8.6),
         "notes": "A brown dog with a blue bag on its back trots east along the south pavement and stops, barking, "
                  "where the bag drops. The man in the olive jacket and dark cap walks over from the east with his "
                  "mate, picks the bag up and walks back east with it: from the moment he bends for it he is the "
@@ -522,8 +523,8 @@ MISSIONS = [
     },
     {
         "index": 35, "vantage": "south4", "focus": (29, 9), "minX": -45, "maxX": 45,
-        "notes": "A man in a grey hoodie kneels at the door of the bank on the north pavement, arming the bomb in his "
-                 "bag; its red lamp pulses. Only a head shot kills him as the mission demands: a body shot fails it. "
+        "notes": "A man in a grey hoodie stands at the door of the bank on the north pavement, the bomb he is "
+                 "arming at his feet; its red lamp pulses. Only a head shot kills him as the mission demands: a body shot fails it. "
                  "The bomb clock on the screen counts down a minute from the briefing; at 0:00 the bomb is planted.",
         "rules": {"headshot": True, "head_shot_range": 1},
         "characters": [

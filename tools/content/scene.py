@@ -395,8 +395,8 @@ def touch_canvas():
         obj("PauseButton", [rect((0, 1), pivot=(0, 1), pos=(20, -20), size=(80, 80)), img("#00000080", "pause_button"),
                             {"type": "PauseControl", "button_name": "Pause"}], [obj("Label", [stretch(), txt("II", 34)])]),
         # The bomb clock of a mission on a countdown: its script shows it and writes the time left.
-        obj("Countdown", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(220, 76)), img("#000000B0")],
-            [obj("Label", [stretch(), txt("1:00", 48, "#FF4A30")])], active=False),
+        obj("Countdown", [rect((0, 1), pivot=(0, 1), pos=(20, -118), size=(180, 66)), img("#000000B0")],
+            [obj("Label", [stretch(), txt("1:00", 44, "#FF4A30")])], active=False),
     ])
 
 
