@@ -140,7 +140,7 @@ bool Driver::aim_point(GameObject& target, bool head, Vec3& point) {
   return false;
 }
 
-bool Driver::centre_ray_hits(GameObject& target, std::string* first_hit) {
+bool Driver::centre_ray_hits(GameObject& target, std::string* first_hit, bool head_only) {
   Camera* cam = Camera::main(app_);
   if (!cam) return false;
   GameObject& co = cam->game_object();
@@ -150,6 +150,7 @@ bool Driver::centre_ray_hits(GameObject& target, std::string* first_hit) {
     return false;
   }
   if (first_hit) *first_hit = "\"" + hit->object().path() + "\"";
+  if (head_only && hit->collider->kind() != ShapeKind::Box) return false;
   return hit->object().is_child_of(target);
 }
 

@@ -58,7 +58,8 @@ class Driver {
   // camera at `point`; false without a view controller and main camera.
   bool view_angles_to(eng::Vec3 point, float& yaw, float& pitch);
   // Does the main camera's centre ray hit `target` (or one of its children) first?
-  bool centre_ray_hits(eng::GameObject& target, std::string* first_hit = nullptr);
+  // With `head_only`, only a hit on the target's head box counts (a head-shot rule needs it).
+  bool centre_ray_hits(eng::GameObject& target, std::string* first_hit = nullptr, bool head_only = false);
 
   void set_advert_outcome(bool complete);
   void set_clock(int seconds_since_midnight);

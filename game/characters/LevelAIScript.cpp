@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"            // the warning message
 #include "game/characters/scripts/Level22Work.h"
 #include "game/characters/scripts/Level28Work.h"
+#include "game/characters/scripts/Level3Work.h"
 #include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
@@ -346,8 +347,8 @@ void LevelAIScript::Level32() { run(); }
 
 // The man after the dog's bag stops his walk and runs.
 void LevelAIScript::Level33() {
-  if (Component* work = by_name::static_component(app(), seams::level3_work_instance))
-    by_name::set_field(app(), &work->game_object(), seams::level3_work_just_run, Value(true));
+  if (Level3Work* work = Level3Work::instance(app()))
+    work->just_run = true;
   else
     log().error("LevelAIScript.Level33: no Level3Work is up; only the run order is given");
   run();

@@ -39,8 +39,6 @@ inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handle
 inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
 inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
 inline constexpr Seam civilian_AlertEnemy{{"Civilian", "AlertEnemy"}, "PistolDamage.on_trigger_enter"};
-inline constexpr Seam level3_work_instance{{"Level3Work", "instance"}, "LevelAIScript.Level33"};
-inline constexpr Seam level3_work_just_run{{"Level3Work", "just_run"}, "LevelAIScript.Level33"};
 inline constexpr Seam enemy_AlertEnemy{{"Enemy", "AlertEnemy"}, "DetectAndAlert, DetectAndAlert1, bullet_hit_alert"};
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 
@@ -70,8 +68,6 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &civilian,
                                       &civilian_DamageTake,
                                       &civilian_AlertEnemy,
-                                      &level3_work_instance,
-                                      &level3_work_just_run,
 
                                       &enemy_AlertEnemy,
                                       &gun_upgrade_temp};

@@ -94,10 +94,17 @@ def build(m, problems):
         if c["role"] != "innocent" or c.get("mortal"):
             # A mortal innocent (a policeman the gunmen kill) falls as a body too.
             ov[".>DamageManager.deadbody"] = dead_variant_paths(c["look"])
+        if c.get("innocent_until_script"):
+            # Shown as a passer-by (a hit is an innocent's) until the mission's script makes him the target.
+            tag = ROLE_TAG["innocent"]
+            ov["Body>tag"] = tag
+            ov["Head>tag"] = tag
+            ov["Head>active"] = False
         point_names = []
         for i, p in enumerate(c["path"]):
             n = f"{c['name']} {i + 1}"
-            waypoints.append({"name": n, "position": v3(p, height(c))})
+            # A man who starts up on a roof or a ladder walks his waypoints on the street.
+            waypoints.append({"name": n, "position": v3(p, c.get("path_y", height(c)))})
             point_names.append(f"Waypoints/{n}")
         if point_names:
             ov[".>Behaviour_AI.points"] = point_names
@@ -121,7 +128,11 @@ def build(m, problems):
         if idx == 0 and c["role"] == "innocent":
             # The first mission fails at once when a first-time player kills a passer-by.
             obj.setdefault("components", []).append({"type": "FailDueToInnocentKill"})
-        if c["counted"] or c["role"] == "target":
+        if c.get("innocent_until_script"):
+            obj["tag"] = tag
+            obj.setdefault("components", []).extend([{"type": "FailDueToInnocentKill"},
+                                                     {"type": "DecreaseCounter", "enabled": False}])
+        elif c["counted"] or c["role"] == "target":
             obj.setdefault("components", []).append({"type": "DecreaseCounter"})
         # What a mission adds to one person: its watchers, sensors and tweens.
         if c.get("components"):

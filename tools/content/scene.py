@@ -394,6 +394,9 @@ def touch_canvas():
                          dict(img("#60D0FF"), fill_method=1, fill_amount=1.0)])], active=False),
         obj("PauseButton", [rect((0, 1), pivot=(0, 1), pos=(20, -20), size=(80, 80)), img("#00000080", "pause_button"),
                             {"type": "PauseControl", "button_name": "Pause"}], [obj("Label", [stretch(), txt("II", 34)])]),
+        # The bomb clock of a mission on a countdown: its script shows it and writes the time left.
+        obj("Countdown", [rect((0, 1), pivot=(0, 1), pos=(20, -118), size=(180, 66)), img("#000000B0")],
+            [obj("Label", [stretch(), txt("1:00", 44, "#FF4A30")])], active=False),
     ])
 
 

@@ -8,6 +8,8 @@ PERSON_ANIMATOR = [
     "Any -> Die when Death",
     "Any -> Panic when trigger panic_trig and !Die",
     "Any -> Shoot when Shoot and !Die",
+    # a gunman returning fire with his rifle
+    "Any -> Shoot when Firing Rifle and !Die",
     "Idle -> Walk when Walk",
     "Idle -> Run when Run and !Walk",
     "Idle -> Run when trigger turn_run_0",

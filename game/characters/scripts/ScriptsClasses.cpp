@@ -19,6 +19,10 @@
 #include "game/characters/scripts/Level29Work.h"
 #include "game/characters/scripts/Level30Work.h"
 #include "game/characters/scripts/Level31Work.h"
+#include "game/characters/scripts/Level35Work.h"
+#include "game/characters/scripts/Level36Work.h"
+#include "game/characters/scripts/Level37Work.h"
+#include "game/characters/scripts/Level3Work.h"
 #include "game/characters/scripts/Level5Work.h"
 #include "game/characters/scripts/Level9Work.h"
 
@@ -43,6 +47,11 @@ void register_scripts_classes(eng::ClassRegistry& reg) {
   reg.add<Level29Work>("Level29Work");
   reg.add<Level30Work>("Level30Work");
   reg.add<Level31Work>("Level31Work");
+  // Missions 32 to 37: the dog's bag, the informants, the bomb clock and the running target.
+  reg.add<Level3Work>("Level3Work");
+  reg.add<Level35Work>("Level35Work");
+  reg.add<Level36Work>("Level36Work");
+  reg.add<Level37Work>("Level37Work");
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/characters/LevelAIScript.h"
 #include "game/characters/scripts/Level22Work.h"
 #include "game/characters/scripts/Level28Work.h"
+#include "game/characters/scripts/Level3Work.h"
 #include "game/common/Keys.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
@@ -37,19 +38,6 @@ using game::LevelAIScript;
 using game::mission_initial_work;
 
 namespace {
-
-// ---- stand-ins for the level event scripts the reactions read and drive ----
-
-struct Level3WorkStatics {
-  Ref<Component> instance;
-};
-struct Level3WorkDouble : Component {
-  bool just_run = false;
-  void on_create() override { app().statics<Level3WorkStatics>().instance = this; }
-  static void describe(ClassBuilder<Level3WorkDouble>& c) {
-    c.field("just_run", &Level3WorkDouble::just_run).static_field("instance", &Level3WorkStatics::instance);
-  }
-};
 
 struct Character {
   GameObject* obj = nullptr;
@@ -120,7 +108,6 @@ class LevelScene {
     reg->add<FireControl>("FireControl");
     reg->add<Text>("Text");
     game::register_scripts_classes(*reg);
-    reg->add<Level3WorkDouble>("Level3Work");
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -256,7 +243,7 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     fresh.app_.prefs().set_int(keys::level_num, r.level_num);
     GameObject& work = fresh.app_.create_object("Level_22_new(Clone)");
     work.add_component<game::Level22Work>().target_on_ground = true;
-    work.add_component<Level3WorkDouble>();
+    work.add_component<game::Level3Work>();
     GameObject& l28 = fresh.app_.create_object("Level_28_new(Clone)");
     auto& doer = fresh.app_.create_object("script_obj", &l28).add_component<game::Level28Work>();
     // The policeman's gunman: the mission's reaction makes him nervous before he turns on the player.
@@ -290,7 +277,7 @@ TEST(LevelAIScriptTest, EachMissionsGiveAwayShotGivesItsOrdersAndWarning) {
     EXPECT_FLOAT_EQ(fresh.message_->color.b, want.b);
     EXPECT_EQ(fresh.warning_->active_self(), r.panel);
     EXPECT_EQ(gunman_anim.get_bool("Nervous"), r.level_num == 27);
-    EXPECT_EQ(work.get_component<Level3WorkDouble>()->just_run, r.level_num == 32);
+    EXPECT_EQ(work.get_component<game::Level3Work>()->just_run, r.level_num == 32);
     EXPECT_TRUE(fresh.errors_.empty()) << fresh.errors_.front();
   }
 }
