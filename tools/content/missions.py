@@ -464,6 +464,194 @@ MISSIONS = [
                   {"target": "Grey Gangster", "part": "body", "wait": 4.0},
                   {"target": "Red Gangster", "part": "body", "wait": 4.0}],
     },
+    # ---- Mr. Wood's family, the dog's bag, the back door, the informants, the bomb clock, the runner: 31-36 ----
+    {
+        "index": 31, "vantage": "south2", "focus": (-146, 8.5), "minX": -45, "maxX": 45,
+        "notes": "A gunman in a dark jacket and black cap holds Mr. Wood, his wife and his son at gunpoint against "
+                 "the west block on the north pavement. A shot into the scenery sends everyone running: the gunman "
+                 "runs a few steps along the wall, the family flees the other way.",
+        "rules": {},
+        "characters": [
+            {**stander("Gunman", "wood_gunman", (-146.0, 7.4), 20, role="target", flee=[(-152, 8.0), (-156, 8.8)]),
+             **armed("Gunman", 1)},
+            stander("Mr Wood", "wood_father", (-145.0, 9.2), 200, flee=[(-132, 8.8), (-124, 8.6)]),
+            stander("Mrs Wood", "wood_mother", (-146.6, 9.4), 170, flee=[(-133, 9.4), (-125, 9.2)]),
+            stander("Wood Son", "wood_son", (-147.8, 9.1), 150, flee=[(-134, 8.2), (-126, 8.0)]),
+            walker("Walker 1", "teal", (-140, -7.6), (-124, -7.6)),
+        ],
+        "cars": [{"name": "Car", "color": "#5A5A62", "start": 0.2}],
+        "shots": [{"target": "Gunman", "part": "head"}],
+    },
+    {
+        "index": 32, "vantage": "office_east", "focus": (101, -8.4), "minX": -45, "maxX": 45,
+        "briefing_focus": (100, -8.6),
+        "notes": "A brown dog with a blue bag on its back trots east along the south pavement and stops, barking, "
+                 "where the bag drops. The man in the olive jacket and dark cap walks over from the east with his "
+                 "mate, picks the bag up and walks back east with it: from the moment he bends for it he is the "
+                 "target; before that he is a passer-by. Forty seconds after the briefing he is gone.",
+        "rules": {},
+        "characters": [
+            {**stander("Bag Man", "bag_man", (111.0, -8.6), -90, role="target",
+                       flee=[(101.4, -8.6), (126, -8.2)]),
+             "innocent_until_script": True, "children": [S.bag("Real Bag 2", [0.3, 0.9, 0.25], False)]},
+            stander("Mate", "brown", (111.8, -7.6), -90, flee=[(102.2, -7.6), (126, -7.4)]),
+            walker("Walker 1", "yellow", (88, 8.4), (108, 8.4)),
+            stander("Newsagent", "purple", (95.5, -9.5), 20, flee=[(84, -9.2), (72, -9.2)]),
+        ],
+        "cars": [{"name": "Car", "color": "#7A6A2A", "start": 0.4}],
+        "waypoints": [("Dog 1", (101.0, -9.0), Y), ("Dog 2", (84.0, -9.0), Y)],
+        "live_objects": ["Dog Sequence", "Time Limit"],
+        "objects": [
+            S.dog("Dog", (92.0, -9.0, 90), ["Waypoints/Dog 1", "Waypoints/Dog 2"]),
+            S.bag("Real Bag", [101.0, 0.1, -8.6], False),
+            {"name": "Dog Sequence", "active": False, "components": [
+                {"type": "Level3Work", "Dog": "Dog", "dog_stoping_time": 6, "DogsBag": "Dog/Dogs Bag",
+                 "RealBag": "Real Bag", "RealBag2": "Bag Man/Real Bag 2", "RealTarget": "Bag Man",
+                 "pasive_Target2": "Mate"}]},
+            time_limit("Bag Man", 40),
+        ],
+        "shots": [{"target": "Bag Man", "part": "body", "wait": 15.0}],
+    },
+    {
+        "index": 33, "vantage": "tower", "focus": (88, 8), "minX": -45, "maxX": 45,
+        "notes": "Three mafia men in dark suits and fedoras retreat out of the back door of the block on the north "
+                 "pavement: two walk off east along the pavement towards the alley at its end, the third climbs "
+                 "down the steel ladder from the roof and runs after them once he is down. A man who reaches the "
+                 "alley has got away.",
+        "rules": {},
+        "characters": [
+            {**walker("Mafia 1", "mafia", (86.0, 9.2), (120.0, 8.6), role="criminal", counted=True),
+             "children": [escape_sensor()]},
+            {**walker("Mafia 2", "mafia", (84.6, 8.4), (120.0, 7.8), role="criminal", counted=True),
+             "children": [escape_sensor()]},
+            {**stander("Climber", "mafia", (92.0, 9.45), 0, role="criminal", counted=True,
+                       flee=[(100, 8.8), (120, 8.4)]),
+             "y": 12.55, "path_y": Y,
+             "components": [{"type": "SphereCollider", "radius": 0.3, "center": [0, 1.0, 0]},
+                            {"type": "climb_down_level34", "target": "Ladder Foot", "speed": 1.0}],
+             "children": [escape_sensor()]},
+            walker("Walker 1", "white_shirt", (70, -7.6), (96, -7.6)),
+            stander("Shopkeeper", "orange", (78.5, 9.5), 180, flee=[(66, 9.2), (56, 9.2)]),
+        ],
+        "cars": [{"name": "Car", "color": "#2A2A30", "start": 0.7}],
+        "objects": [
+            S.ladder("Ladder", 92.0, 9.7, 12.5),
+            {"name": "Ladder Foot", "position": [92.0, Y, 9.45]},
+            {"name": "Run", "position": [92.0, 0.9, 9.45], "components": [
+                {"type": "BoxCollider", "is_trigger": True, "size": [1.2, 1.6, 1.2]}]},
+            {"name": "Back Door", "position": [85.2, 1.1, 9.97], "components": [T.vis("box", [1.4, 2.2, 0.06], "#3A2A1E")]},
+            {"name": "Fail Cubes", "children": [{**fail_cube((116.5, 8.4)), "active": True}]},
+        ],
+        "shots": [{"target": "Climber", "part": "body", "wait": 2.0}, {"target": "Mafia 1", "part": "head", "wait": 2.5},
+                  {"target": "Mafia 2", "part": "body", "wait": 2.5}],
+    },
+    {
+        "index": 34, "vantage": "hotel", "focus": (-96, -46), "minX": -45, "maxX": 45,
+        "notes": "On the roof of the block behind the south row, seen from the hotel roof, three gunmen, in black, white and orange shirts, "
+                 "guard our three bound informants; the man in green who gives the orders sits in a chair beside "
+                 "them. Once one of the four is down the others panic and open fire on the player, and the man in "
+                 "green gets up and runs round the roof. If none of them is down thirty seconds after the briefing "
+                 "they kill the informants.",
+        "rules": {},
+        "characters": [
+            {**stander("Green", "green_boss", (-95.5, -43.6), 200, role="criminal", counted=True, y=16.55,
+                       flee=[(-86, -42.5), (-86, -50), (-110, -50), (-110, -42.5)]),
+             "override": {".>Behaviour_AI.can_getscared": False}},
+            {**stander("Black", "gunman_black", (-99.0, -44.8), 160, role="criminal", counted=True, y=16.55,
+                       flee=[(-104, -42.5)]),
+             "children": S.gun_pair("Black Gun")},
+            {**stander("White", "gunman_white", (-93.0, -46.8), 230, role="criminal", counted=True, y=16.55,
+                       flee=[(-88, -48)]),
+             "children": S.gun_pair("White Gun")},
+            {**stander("Orange", "gunman_orange", (-97.6, -48.4), 140, role="criminal", counted=True, y=16.55,
+                       flee=[(-101, -43.2)]),
+             "children": S.gun_pair("Orange Gun")},
+        ],
+        "cars": [],
+        "live_objects": ["Informant Script", "Hostage Clock", "Fire Watch"],
+        "objects": [
+            # The informants, bound and kept together; the gunfire that kills them is child 6.
+            {"name": "Characters", "position": [0, 16.5, 0], "components": [
+                {"type": "AudioSource", "clip": "crowd_murmur", "loop": True, "volume": 0.3, "spatial_blend": 1}],
+             "children": [
+                 S.hostage("Informant 1", "informant", (-96.0, -46.6), 20),
+                 S.hostage("Informant 2", "informant", (-97.2, -46.2), 10),
+                 S.hostage("Informant 3", "informant", (-94.8, -46.0), -15),
+                 {"name": "Chair 1", "position": [-95.5, 0.05, -43.3], "components": [T.vis("box", [0.5, 0.5, 0.5], "#5A3A20")]},
+                 {"name": "Chair 2", "active": False, "position": [-95.5, 0.3, -42.8], "rotation": [80, 0, 0],
+                  "components": [T.vis("box", [0.5, 0.5, 0.5], "#5A3A20")]},
+                 {"name": "Crates", "position": [-101, 0.55, -49], "components": [T.vis("box", [1.2, 1.0, 1.0], "#7A6A4A")]},
+                 {"name": "Execution", "active": False, "position": [-96, 1.0, -46.4], "components": [
+                     {"type": "Effect", "kind": "blood", "color": "#8A0000", "duration": 1.5, "size": 3}]},
+             ]},
+            {"name": "Green Path", "active": False, "components": [
+                {"type": "Behaviour_AI", "agent": "Green", "run": True,
+                 "points": ["Waypoints/Green 1", "Waypoints/Green 2", "Waypoints/Green 3", "Waypoints/Green 4"]}]},
+            {"name": "Informant Script", "active": False, "components": [
+                {"type": "Level35Work", "TargetGreen": "Green", "TargetBlack": "Black", "TargetWhite": "White",
+                 "TargetOrange": "Orange", "flag1": True,
+                 "BlackGun1": "Black/Black Gun1", "BlackGun2": "Black/Black Gun2",
+                 "WhiteGun1": "White/White Gun1", "WhiteGun2": "White/White Gun2",
+                 "OrangeGun1": "Orange/Orange Gun1", "OrangeGun2": "Orange/Orange Gun2",
+                 "Chair1": "Characters/Chair 1", "Chair2": "Characters/Chair 2", "GreenPath": "Green Path"}]},
+            # Their time runs out thirty seconds after the briefing.
+            S.clock("Hostage Clock", 30, ["Informant Script"], ["Level35Work.DieHostages"]),
+            # Twice a second the gunmen look round for a fallen one.
+            S.clock("Fire Watch", 0.5, ["Informant Script"], ["Level35Work.DoAnimation"], repeat=True),
+        ],
+        "shots": [{"target": "Green", "part": "head", "wait": 1.0}, {"target": "Black", "part": "body", "wait": 2.5},
+                  {"target": "White", "part": "head", "wait": 2.5}, {"target": "Orange", "part": "body", "wait": 2.5}],
+    },
+    {
+        "index": 35, "vantage": "south4", "focus": (29, 9), "minX": -45, "maxX": 45,
+        "notes": "A man in a grey hoodie stands at the door of the bank on the north pavement, the bomb he is "
+                 "arming at his feet; its red lamp pulses. Only a head shot kills him as the mission demands: a body shot fails it. "
+                 "The bomb clock on the screen counts down a minute from the briefing; at 0:00 the bomb is planted.",
+        "rules": {"headshot": True, "head_shot_range": 1},
+        "characters": [
+            stander("Bomber", "bomb_planter", (29.0, 9.1), 20, role="target", flee=[(29.0, 9.1)]),
+            walker("Walker 1", "blue", (2, -8.4), (16, -8.4)),
+            walker("Walker 2", "red", (40, -7.6), (20, -7.6)),
+            stander("Guard", "police", (33.5, 9.5), 200, flee=[(46, 9.0), (58, 9.0)]),
+        ],
+        "cars": [{"name": "Car", "color": "#2E4A2E", "start": 0.45}],
+        "live_objects": ["Bomb Clock"],
+        "objects": [
+            {"name": "Bomb", "position": [28.6, 0.2, 9.7], "components": [T.vis("box", [0.5, 0.3, 0.3], "#1C1C1C")],
+             "children": [{"name": "Lamp", "position": [0, 0.2, -0.16], "components": [
+                 T.vis("sphere", [0.1, 0.1, 0.1], "#FF2020"),
+                 {"type": "Light", "kind": "point", "color": "#FF2020", "intensity": 0, "range": 3},
+                 {"type": "LightBehaviorAuto", "LightCurve": [[0, 0], [0.1, 3], [0.5, 0], [1, 0]],
+                  "GraphScaleX": 1, "GraphScaleY": 1}]}]},
+            {"name": "Bomb Clock", "active": False, "components": [{"type": "Level36Work", "TimeFlag": True}]},
+        ],
+        "shots": [{"target": "Bomber", "part": "head", "wait": 2.0}],
+    },
+    {
+        "index": 36, "vantage": "bank", "focus": (70, -8.4), "minX": -45, "maxX": 45,
+        "notes": "Eight people stand and stroll on the south pavement. The one in the pink shirt, cyan trousers and "
+                 "yellow cap is the target, and he may only be killed while he runs: a shot at him standing fails "
+                 "the mission. Twenty seconds after the briefing he and three others break into a run: he runs up "
+                 "and down the pavement, they run off.",
+        "rules": {"running_killing": True, "running_killing_number": 1},
+        "characters": [
+            stander("Funky Boy", "funky", (70.0, -8.6), 0, role="target", flee=[(62, -8.6), (80, -8.6)]),
+            stander("Black", "black_gunman", (72.5, -9.5), 200, flee=[(88, -9.4), (96, -9.4)]),
+            stander("White Glasses", "white_glasses", (66.4, -9.4), 160, flee=[(56, -9.3), (48, -9.3)]),
+            walker("White Shirt Short", "white_short", (60, -7.4), (76, -7.4)),
+            stander("Zorvane", "zorvane", (74.2, -9.0), 250, flee=[(90, -8.0), (98, -8.0)]),
+            stander("Black Shirt Short", "black_short", (68.4, -9.6), 30, flee=[(52, -9.0), (44, -9.0)]),
+            stander("White Beared", "white_beard", (76.0, -9.6), 300, flee=[(92, -9.6), (100, -9.6)]),
+            stander("Female With Coat", "coat_woman", (64.0, -8.4), 100, flee=[(50, -8.0), (42, -8.0)]),
+        ],
+        "cars": [{"name": "Car", "color": "#A0A0A8", "start": 0.1}],
+        "live_objects": ["Run Clock"],
+        "objects": [{"name": "Run Clock", "active": False, "components": [
+            {"type": "Level37Work", "Black": "Black", "WhiteGlasses": "White Glasses",
+             "WhiteShirtShort": "White Shirt Short", "Zorvane": "Zorvane", "FunkyBoy": "Funky Boy",
+             "BlackShirtShort": "Black Shirt Short", "WhiteBeared": "White Beared", "FemaleWithCoat": "Female With Coat"}]}],
+        "shots": [{"target": "Funky Boy", "part": "body", "wait": 22.0}],
+    },
     {
         "index": 24, "vantage": "skyline", "focus": (-78, -8), "minX": -45, "maxX": 45,
         "notes": "The double agent in the brown leather jacket walks the south pavement with his bodyguard in "
@@ -665,193 +853,6 @@ MISSIONS = [
             {"name": "Time Limit", "active": False, "components": [{"type": "Level31Work"}]},
         ],
         "shots": [{"target": "Helicopter", "part": "body", "wait": 1.0}],
-    # ---- Mr. Wood's family, the dog's bag, the back door, the informants, the bomb clock, the runner: 31-36 ----
-    {
-        "index": 31, "vantage": "south2", "focus": (-146, 8.5), "minX": -45, "maxX": 45,
-        "notes": "A gunman in a dark jacket and black cap holds Mr. Wood, his wife and his son at gunpoint against "
-                 "the west block on the north pavement. A shot into the scenery sends everyone running: the gunman "
-                 "runs a few steps along the wall, the family flees the other way.",
-        "rules": {},
-        "characters": [
-            {**stander("Gunman", "wood_gunman", (-146.0, 7.4), 20, role="target", flee=[(-152, 8.0), (-156, 8.8)]),
-             **armed("Gunman", 1)},
-            stander("Mr Wood", "wood_father", (-145.0, 9.2), 200, flee=[(-132, 8.8), (-124, 8.6)]),
-            stander("Mrs Wood", "wood_mother", (-146.6, 9.4), 170, flee=[(-133, 9.4), (-125, 9.2)]),
-            stander("Wood Son", "wood_son", (-147.8, 9.1), 150, flee=[(-134, 8.2), (-126, 8.0)]),
-            walker("Walker 1", "teal", (-140, -7.6), (-124, -7.6)),
-        ],
-        "cars": [{"name": "Car", "color": "#5A5A62", "start": 0.2}],
-        "shots": [{"target": "Gunman", "part": "head"}],
-    },
-    {
-        "index": 32, "vantage": "office_east", "focus": (101, -8.4), "minX": -45, "maxX": 45,
-        "briefing_focus": (100, -8.6),
-        "notes": "A brown dog with a blue bag on its back trots east along the south pavement and stops, barking, "
-                 "where the bag drops. The man in the olive jacket and dark cap walks over from the east with his "
-                 "mate, picks the bag up and walks back east with it: from the moment he bends for it he is the "
-                 "target; before that he is a passer-by. Forty seconds after the briefing he is gone.",
-        "rules": {},
-        "characters": [
-            {**stander("Bag Man", "bag_man", (111.0, -8.6), -90, role="target",
-                       flee=[(101.4, -8.6), (126, -8.2)]),
-             "innocent_until_script": True, "children": [S.bag("Real Bag 2", [0.3, 0.9, 0.25], False)]},
-            stander("Mate", "brown", (111.8, -7.6), -90, flee=[(102.2, -7.6), (126, -7.4)]),
-            walker("Walker 1", "yellow", (88, 8.4), (108, 8.4)),
-            stander("Newsagent", "purple", (95.5, -9.5), 20, flee=[(84, -9.2), (72, -9.2)]),
-        ],
-        "cars": [{"name": "Car", "color": "#7A6A2A", "start": 0.4}],
-        "waypoints": [("Dog 1", (101.0, -9.0), Y), ("Dog 2", (84.0, -9.0), Y)],
-        "live_objects": ["Dog Sequence", "Time Limit"],
-        "objects": [
-            S.dog("Dog", (92.0, -9.0, 90), ["Waypoints/Dog 1", "Waypoints/Dog 2"]),
-            S.bag("Real Bag", [101.0, 0.1, -8.6], False),
-            {"name": "Dog Sequence", "active": False, "components": [
-                {"type": "Level3Work", "Dog": "Dog", "dog_stoping_time": 6, "DogsBag": "Dog/Dogs Bag",
-                 "RealBag": "Real Bag", "RealBag2": "Bag Man/Real Bag 2", "RealTarget": "Bag Man",
-                 "pasive_Target2": "Mate"}]},
-            time_limit("Bag Man", 40),
-        ],
-        "shots": [{"target": "Bag Man", "part": "body", "wait": 15.0}],
-    },
-    {
-        "index": 33, "vantage": "tower", "focus": (88, 8), "minX": -45, "maxX": 45,
-        "notes": "Three mafia men in dark suits and fedoras retreat out of the back door of the block on the north "
-                 "pavement: two walk off east along the pavement towards the alley at its end, the third climbs "
-                 "down the steel ladder from the roof and runs after them once he is down. A man who reaches the "
-                 "alley has got away.",
-        "rules": {},
-        "characters": [
-            {**walker("Mafia 1", "mafia", (86.0, 9.2), (120.0, 8.6), role="criminal", counted=True),
-             "children": [escape_sensor()]},
-            {**walker("Mafia 2", "mafia", (84.6, 8.4), (120.0, 7.8), role="criminal", counted=True),
-             "children": [escape_sensor()]},
-            {**stander("Climber", "mafia", (92.0, 9.45), 0, role="criminal", counted=True,
-                       flee=[(100, 8.8), (120, 8.4)]),
-             "y": 12.55, "path_y": Y,
-             "components": [{"type": "SphereCollider", "radius": 0.3, "center": [0, 1.0, 0]},
-                            {"type": "climb_down_level34", "target": "Ladder Foot", "speed": 1.0}],
-             "children": [escape_sensor()]},
-            walker("Walker 1", "white_shirt", (70, -7.6), (96, -7.6)),
-            stander("Shopkeeper", "orange", (78.5, 9.5), 180, flee=[(66, 9.2), (56, 9.2)]),
-        ],
-        "cars": [{"name": "Car", "color": "#2A2A30", "start": 0.7}],
-        "objects": [
-            S.ladder("Ladder", 92.0, 9.7, 12.5),
-            {"name": "Ladder Foot", "position": [92.0, Y, 9.45]},
-            {"name": "Run", "position": [92.0, 0.9, 9.45], "components": [
-                {"type": "BoxCollider", "is_trigger": True, "size": [1.2, 1.6, 1.2]}]},
-            {"name": "Back Door", "position": [85.2, 1.1, 9.97], "components": [T.vis("box", [1.4, 2.2, 0.06], "#3A2A1E")]},
-            {"name": "Fail Cubes", "children": [{**fail_cube((116.5, 8.4)), "active": True}]},
-        ],
-        "shots": [{"target": "Climber", "part": "body", "wait": 2.0}, {"target": "Mafia 1", "part": "head", "wait": 2.5},
-                  {"target": "Mafia 2", "part": "body", "wait": 2.5}],
-    },
-    {
-        "index": 34, "vantage": "hotel", "focus": (-96, -46), "minX": -45, "maxX": 45,
-        "notes": "On the roof of the block behind the south row, seen from the hotel roof, three gunmen, in black, white and orange shirts, "
-                 "guard our three bound informants; the man in green who gives the orders sits in a chair beside "
-                 "them. Once one of the four is down the others panic and open fire on the player, and the man in "
-                 "green gets up and runs round the roof. If none of them is down thirty seconds after the briefing "
-                 "they kill the informants.",
-        "rules": {},
-        "characters": [
-            {**stander("Green", "green_boss", (-95.5, -43.6), 200, role="criminal", counted=True, y=16.55,
-                       flee=[(-86, -42.5), (-86, -50), (-110, -50), (-110, -42.5)]),
-             "override": {".>Behaviour_AI.can_getscared": False}},
-            {**stander("Black", "gunman_black", (-99.0, -44.8), 160, role="criminal", counted=True, y=16.55,
-                       flee=[(-104, -42.5)]),
-             "children": S.gun_pair("Black Gun")},
-            {**stander("White", "gunman_white", (-93.0, -46.8), 230, role="criminal", counted=True, y=16.55,
-                       flee=[(-88, -48)]),
-             "children": S.gun_pair("White Gun")},
-            {**stander("Orange", "gunman_orange", (-97.6, -48.4), 140, role="criminal", counted=True, y=16.55,
-                       flee=[(-101, -43.2)]),
-             "children": S.gun_pair("Orange Gun")},
-        ],
-        "cars": [],
-        "live_objects": ["Informant Script", "Hostage Clock", "Fire Watch"],
-        "objects": [
-            # The informants, bound and kept together; the gunfire that kills them is child 6.
-            {"name": "Characters", "position": [0, 16.5, 0], "components": [
-                {"type": "AudioSource", "clip": "crowd_murmur", "loop": True, "volume": 0.3, "spatial_blend": 1}],
-             "children": [
-                 S.hostage("Informant 1", "informant", (-96.0, -46.6), 20),
-                 S.hostage("Informant 2", "informant", (-97.2, -46.2), 10),
-                 S.hostage("Informant 3", "informant", (-94.8, -46.0), -15),
-                 {"name": "Chair 1", "position": [-95.5, 0.05, -43.3], "components": [T.vis("box", [0.5, 0.5, 0.5], "#5A3A20")]},
-                 {"name": "Chair 2", "active": False, "position": [-95.5, 0.3, -42.8], "rotation": [80, 0, 0],
-                  "components": [T.vis("box", [0.5, 0.5, 0.5], "#5A3A20")]},
-                 {"name": "Crates", "position": [-101, 0.55, -49], "components": [T.vis("box", [1.2, 1.0, 1.0], "#7A6A4A")]},
-                 {"name": "Execution", "active": False, "position": [-96, 1.0, -46.4], "components": [
-                     {"type": "Effect", "kind": "blood", "color": "#8A0000", "duration": 1.5, "size": 3}]},
-             ]},
-            {"name": "Green Path", "active": False, "components": [
-                {"type": "Behaviour_AI", "agent": "Green", "run": True,
-                 "points": ["Waypoints/Green 1", "Waypoints/Green 2", "Waypoints/Green 3", "Waypoints/Green 4"]}]},
-            {"name": "Informant Script", "active": False, "components": [
-                {"type": "Level35Work", "TargetGreen": "Green", "TargetBlack": "Black", "TargetWhite": "White",
-                 "TargetOrange": "Orange", "flag1": True,
-                 "BlackGun1": "Black/Black Gun1", "BlackGun2": "Black/Black Gun2",
-                 "WhiteGun1": "White/White Gun1", "WhiteGun2": "White/White Gun2",
-                 "OrangeGun1": "Orange/Orange Gun1", "OrangeGun2": "Orange/Orange Gun2",
-                 "Chair1": "Characters/Chair 1", "Chair2": "Characters/Chair 2", "GreenPath": "Green Path"}]},
-            # Their time runs out thirty seconds after the briefing.
-            S.clock("Hostage Clock", 30, ["Informant Script"], ["Level35Work.DieHostages"]),
-            # Twice a second the gunmen look round for a fallen one.
-            S.clock("Fire Watch", 0.5, ["Informant Script"], ["Level35Work.DoAnimation"], repeat=True),
-        ],
-        "shots": [{"target": "Green", "part": "head", "wait": 1.0}, {"target": "Black", "part": "body", "wait": 2.5},
-                  {"target": "White", "part": "head", "wait": 2.5}, {"target": "Orange", "part": "body", "wait": 2.5}],
-    },
-    {
-        "index": 35, "vantage": "south4", "focus": (29, 9), "minX": -45, "maxX": 45,
-        "notes": "A man in a grey hoodie stands at the door of the bank on the north pavement, the bomb he is "
-                 "arming at his feet; its red lamp pulses. Only a head shot kills him as the mission demands: a body shot fails it. "
-                 "The bomb clock on the screen counts down a minute from the briefing; at 0:00 the bomb is planted.",
-        "rules": {"headshot": True, "head_shot_range": 1},
-        "characters": [
-            stander("Bomber", "bomb_planter", (29.0, 9.1), 20, role="target", flee=[(29.0, 9.1)]),
-            walker("Walker 1", "blue", (2, -8.4), (16, -8.4)),
-            walker("Walker 2", "red", (40, -7.6), (20, -7.6)),
-            stander("Guard", "police", (33.5, 9.5), 200, flee=[(46, 9.0), (58, 9.0)]),
-        ],
-        "cars": [{"name": "Car", "color": "#2E4A2E", "start": 0.45}],
-        "live_objects": ["Bomb Clock"],
-        "objects": [
-            {"name": "Bomb", "position": [28.6, 0.2, 9.7], "components": [T.vis("box", [0.5, 0.3, 0.3], "#1C1C1C")],
-             "children": [{"name": "Lamp", "position": [0, 0.2, -0.16], "components": [
-                 T.vis("sphere", [0.1, 0.1, 0.1], "#FF2020"),
-                 {"type": "Light", "kind": "point", "color": "#FF2020", "intensity": 0, "range": 3},
-                 {"type": "LightBehaviorAuto", "LightCurve": [[0, 0], [0.1, 3], [0.5, 0], [1, 0]],
-                  "GraphScaleX": 1, "GraphScaleY": 1}]}]},
-            {"name": "Bomb Clock", "active": False, "components": [{"type": "Level36Work", "TimeFlag": True}]},
-        ],
-        "shots": [{"target": "Bomber", "part": "head", "wait": 2.0}],
-    },
-    {
-        "index": 36, "vantage": "bank", "focus": (70, -8.4), "minX": -45, "maxX": 45,
-        "notes": "Eight people stand and stroll on the south pavement. The one in the pink shirt, cyan trousers and "
-                 "yellow cap is the target, and he may only be killed while he runs: a shot at him standing fails "
-                 "the mission. Twenty seconds after the briefing he and three others break into a run: he runs up "
-                 "and down the pavement, they run off.",
-        "rules": {"running_killing": True, "running_killing_number": 1},
-        "characters": [
-            stander("Funky Boy", "funky", (70.0, -8.6), 0, role="target", flee=[(62, -8.6), (80, -8.6)]),
-            stander("Black", "black_gunman", (72.5, -9.5), 200, flee=[(88, -9.4), (96, -9.4)]),
-            stander("White Glasses", "white_glasses", (66.4, -9.4), 160, flee=[(56, -9.3), (48, -9.3)]),
-            walker("White Shirt Short", "white_short", (60, -7.4), (76, -7.4)),
-            stander("Zorvane", "zorvane", (74.2, -9.0), 250, flee=[(90, -8.0), (98, -8.0)]),
-            stander("Black Shirt Short", "black_short", (68.4, -9.6), 30, flee=[(52, -9.0), (44, -9.0)]),
-            stander("White Beared", "white_beard", (76.0, -9.6), 300, flee=[(92, -9.6), (100, -9.6)]),
-            stander("Female With Coat", "coat_woman", (64.0, -8.4), 100, flee=[(50, -8.0), (42, -8.0)]),
-        ],
-        "cars": [{"name": "Car", "color": "#A0A0A8", "start": 0.1}],
-        "live_objects": ["Run Clock"],
-        "objects": [{"name": "Run Clock", "active": False, "components": [
-            {"type": "Level37Work", "Black": "Black", "WhiteGlasses": "White Glasses",
-             "WhiteShirtShort": "White Shirt Short", "Zorvane": "Zorvane", "FunkyBoy": "Funky Boy",
-             "BlackShirtShort": "Black Shirt Short", "WhiteBeared": "White Beared", "FemaleWithCoat": "Female With Coat"}]}],
-        "shots": [{"target": "Funky Boy", "part": "body", "wait": 22.0}],
     },
     {
         "index": 37, "vantage": "skyline", "focus": (-33, 15.5), "minX": -50, "maxX": 50,
