@@ -5,9 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
 #include "game/characters/detection/Stealth_recovery.h"
+#include "game/characters/detection/StopBoss.h"
 
 namespace game {
 
-void register_detection_classes(eng::ClassRegistry& reg) { reg.add<Stealth_recovery>("Stealth_recovery"); }
+void register_detection_classes(eng::ClassRegistry& reg) {
+  reg.add<Stealth_recovery>("Stealth_recovery");
+  // The boss's stop points of mission 47.
+  reg.add<StopBoss>("StopBoss");
+}
 
 }  // namespace game

@@ -13,8 +13,12 @@
 #include "game/characters/scripts/Level23BodyHitBlastOnRagdoll.h"
 #include "game/characters/scripts/Level24Work.h"
 #include "game/characters/scripts/Level25Work.h"
+#include "game/characters/scripts/Level41Work.h"
+#include "game/characters/scripts/Level43Work.h"
+#include "game/characters/scripts/Level45Work.h"
 #include "game/characters/scripts/Level5Work.h"
 #include "game/characters/scripts/Level9Work.h"
+#include "game/characters/scripts/level42work.h"
 
 namespace game {
 
@@ -29,6 +33,11 @@ void register_scripts_classes(eng::ClassRegistry& reg) {
   reg.add<Level23BodyHitBlastOnRagdoll>("Level23BodyHitBlastOnRagdoll");
   reg.add<Level24Work>("Level24Work");
   reg.add<Level25Work>("Level25Work");
+  // Missions 41 to 45: the score runs, the runner with his lookouts, the four-bullet run.
+  reg.add<Level41Work>("Level41Work");
+  reg.add<level42work>("level42work");
+  reg.add<Level43Work>("Level43Work");
+  reg.add<Level45Work>("Level45Work");
 }
 
 }  // namespace game
