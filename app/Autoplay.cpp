@@ -152,8 +152,9 @@ class Bot {
       float dy = pitch - view->rotationYtemp;
       float per_x = std::max(1e-4f, view->sensitivityX * view->sensitivityXMult);
       float per_y = std::max(1e-4f, view->sensitivityY * view->sensitivityYMult);
-      // Fire once the centre has rested on the target for a few frames (walkers keep moving).
-      on_target = driver_.centre_ray_hits(target) ? on_target + 1 : 0;
+      // Fire once the centre has rested on the asked part for a few frames (walkers keep moving): a
+      // view still closing in on a head from below passes over the body first.
+      on_target = driver_.centre_ray_hits_part(target, head) ? on_target + 1 : 0;
       if (on_target >= 3) return true;
       // A drag of this frame: the look pad's axes, as a finger gives them. A part of the way each
       // frame, as a hand does: the view answers a drag over more than one frame.

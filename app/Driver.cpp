@@ -153,6 +153,14 @@ bool Driver::centre_ray_hits(GameObject& target, std::string* first_hit) {
   return hit->object().is_child_of(target);
 }
 
+bool Driver::centre_ray_hits_part(GameObject& target, bool head) {
+  Camera* cam = Camera::main(app_);
+  if (!cam) return false;
+  GameObject& co = cam->game_object();
+  auto hit = app_.system<PhysicsWorld>().raycast(Ray{co.position(), co.forward()}, 1500);
+  return hit && hit->object().is_child_of(target) && (hit->collider->kind() == ShapeKind::Box) == head;
+}
+
 bool Driver::view_angles_to(Vec3 point, float& yaw, float& pitch) {
   auto* view = app_.find_object_of_type<game::FPSController>();
   Camera* cam = Camera::main(app_);

@@ -59,6 +59,8 @@ class Driver {
   bool view_angles_to(eng::Vec3 point, float& yaw, float& pitch);
   // Does the main camera's centre ray hit `target` (or one of its children) first?
   bool centre_ray_hits(eng::GameObject& target, std::string* first_hit = nullptr);
+  // The same, on the asked part only: the head is a box collider, the body any other.
+  bool centre_ray_hits_part(eng::GameObject& target, bool head);
 
   void set_advert_outcome(bool complete);
   void set_clock(int seconds_since_midnight);

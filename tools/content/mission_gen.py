@@ -183,10 +183,14 @@ def build(m, problems):
 
     # Vehicles the mission halts and starts again: frozen with the briefing like everyone.
     vehicles = m.get("enemy_vehicle", [])
+    # Enemies the statement does not ask for (a target's lookouts) carry no target marker: the marked
+    # ones come first in `humans`, whose first entries lend their markers to the indicators.
+    marked = [c for c in targets if not c.get("unmarked")]
+    unmarked = [c for c in targets if c.get("unmarked")]
     rules = {"type": "mission_initial_work",
-             "humans": [ref[c["name"]] for c in targets] + [c["name"] for c in innocents] +
+             "humans": [ref[c["name"]] for c in marked + unmarked] + [c["name"] for c in innocents] +
                        [c["name"] for c in m["cars"]] + vehicles,
-             "indicator_bool": True, "indicator": [None] * len(targets),
+             "indicator_bool": True, "indicator": [None] * len(marked),
              "cars": [c["name"] for c in m["cars"]], "pedestrians": [c["name"] for c in innocents],
              "enemy": [ref[c["name"]] for c in targets], "all_humans": [ref[c["name"]] for c in chars]}
     if vehicles:
