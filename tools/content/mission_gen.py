@@ -230,8 +230,10 @@ def build(m, problems):
             "components": root_components,
             "children": [
                 {"name": "BriefingCamStart", "position": [round(x, 2) for x in start]},
+                # It faces away from the vantage, or the way the mission turns it (a split-screen briefing
+                # shows one half of its view).
                 {"name": "BriefingCamTarget", "position": v3(centre, height(main) - Y + 1.3),
-                 "rotation": [0, round(yaw_to(eye, (centre[0], 0, centre[1])), 2), 0]},
+                 "rotation": [0, round(m.get("briefing_yaw", yaw_to(eye, (centre[0], 0, centre[1]))), 2), 0]},
                 {"name": "PlayerPoint", "position": list(eye), "rotation": [0, round(yaw, 2), 0]},
                 {"name": "Waypoints", "children": waypoints},
                 *people,

@@ -522,10 +522,10 @@ MISSIONS = [
     {
         "index": 41, "vantage": "hotel", "focus": (-66, 8), "minX": -45, "maxX": 45,
         # The briefing splits the screen between the two ways out, as for the shop robbers: the flying camera
-        # looks at a mark by the west alley at x -83 and shows the right half of its view on the left; the
-        # escape camera looks at the pavement before the park at x -50 and shows the left half of its view
-        # on the right.
-        "briefing_focus": (-82, 8),
+        # ends by the west alley at x -83 turned north-east, and the right half of its view (the pavement
+        # east of it, where two robbers come from) shows on the left; the escape camera looks north-west at
+        # the pavement before the park at x -50, and the left half of its view shows on the right.
+        "briefing_focus": (-82, 8), "briefing_yaw": 51.34,
         "notes": "Three robbers in black with loot bags come out of the low block west of the park, two heading "
                  "west for the alley by the parking deck and one east for the park. A head shot scores 200, a "
                  "body shot 100: two head shots pass the 400 the mission asks for. A shot that hits nothing shows "
