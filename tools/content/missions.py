@@ -184,7 +184,7 @@ def lookout_muzzle():
     """A lookout's muzzle flash at the end of his rifle: nothing until its tween plays, one flash each time."""
     return {"name": "Muzzle", "position": [0.26, 1.16, 0.8], "scale": [0, 0, 0], "components": [
         {"type": "Visual", "shape": "sphere", "size": [0.3, 0.3, 0.45], "color": "#FFD27A"},
-        {"type": "ScaleTween", "enabled": False, "from": [1.4, 1.4, 1.4], "to": [0, 0, 0], "duration": 0.2}]}
+        {"type": "ScaleTween", "enabled": False, "from": [2.6, 2.6, 2.6], "to": [0, 0, 0], "duration": 0.25}]}
 
 
 def raised_gun():
