@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace app {
 
@@ -44,6 +45,11 @@ void Batch2D::triangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
 void Batch2D::quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) {
   triangle(a, b, c, color);
   triangle(a, c, d, color);
+}
+
+void Batch2D::gradient_quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color ca, Color cb, Color cc, Color cd) {
+  if (ca.a <= 0 && cb.a <= 0 && cc.a <= 0 && cd.a <= 0) return;
+  for (auto [p, col] : {std::pair{a, ca}, {b, cb}, {c, cc}, {a, ca}, {c, cc}, {d, cd}}) push(p, 0, 0, col, 0);
 }
 
 void Batch2D::rect(Rect r, Color color) {

@@ -37,6 +37,9 @@ class Batch2D {
   void triangle(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Color color);
   // Corners in order around the edge.
   void quad(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d, eng::Color color);
+  // A quad whose colour blends between its corners (given in the same order).
+  void gradient_quad(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d, eng::Color ca, eng::Color cb,
+                     eng::Color cc, eng::Color cd);
   void rect(eng::Rect r, eng::Color color);
   void frame(eng::Rect r, float width, eng::Color color);
   void line(eng::Vec2 a, eng::Vec2 b, float width, eng::Color color);

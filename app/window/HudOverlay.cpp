@@ -14,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "game/mission/rifle/Gun.h"
+#include "game/rules/PlayerHealthDisplay.h"
+#include "game/rules/mission_briefing_script.h"
+#include "game/rules/mission_initial_work.h"
 
 namespace app {
 
@@ -42,7 +45,61 @@ game::Gun* zoomed_gun(eng::App& app) {
 
 }  // namespace
 
-void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) { scope(app, screen, b); }
+void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
+  scope(app, screen, b);
+  player_health(app, screen, b);
+  bullets_left(app, screen, b);
+}
+
+void HudOverlay::player_health(eng::App& app, Vec2 screen, Batch2D& b) {
+  const game::PlayerHealthDisplay* shown = nullptr;
+  for (game::PlayerHealthDisplay* d : app.find_objects_of_type<game::PlayerHealthDisplay>())
+    if (d->is_active_and_enabled() && d->shown) shown = d;
+  if (!shown) return;
+  const float s = hud_scale(screen);
+
+  // Red edges: opaque at the border, clear a fifth of the way in, on all four sides.
+  if (shown->vignette > 0) {
+    Color edge(0.75f, 0.02f, 0.02f, shown->vignette), clear(0.75f, 0.02f, 0.02f, 0);
+    const float w = screen.x, h = screen.y, d = 0.2f * std::min(w, h);
+    b.gradient_quad({0, 0}, {w, 0}, {w - d, d}, {d, d}, edge, edge, clear, clear);
+    b.gradient_quad({w, h}, {0, h}, {d, h - d}, {w - d, h - d}, edge, edge, clear, clear);
+    b.gradient_quad({0, h}, {0, 0}, {d, d}, {d, h - d}, edge, edge, clear, clear);
+    b.gradient_quad({w, 0}, {w, h}, {w - d, h - d}, {w - d, d}, edge, edge, clear, clear);
+  }
+
+  // The bar, top centre under the target line: green when full, through yellow to red.
+  const float bw = 240 * s, bh = 14 * s;
+  Rect frame{screen.x * 0.5f - bw * 0.5f, screen.y - 78 * s - bh, bw, bh};
+  b.rect(frame, Color(0, 0, 0, 0.55f));
+  const float f = shown->fraction;
+  Color fill = f > 0.5f ? Color(2 * (1 - f), 0.8f, 0.1f, 0.95f) : Color(0.9f, 1.6f * f, 0.05f, 0.95f);
+  const float inset = 2 * s;
+  b.rect({frame.x + inset, frame.y + inset, (bw - 2 * inset) * f, bh - 2 * inset}, fill);
+  b.frame(frame, 1.5f * s, Color(1, 1, 1, 0.8f));
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "HP %d",
+                static_cast<int>(std::lround(f * game::PlayerHealthDisplay::kFullHealth)));
+  std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.95f), 14}};
+  ui_.text(b, run, s, {frame.x + bw + 8 * s, frame.y - 3 * s, 80 * s, bh + 6 * s}, eng::TextAlign::MiddleLeft,
+           false);
+}
+
+void HudOverlay::bullets_left(eng::App& app, Vec2 screen, Batch2D& b) {
+  game::mission_initial_work* rules = game::mission_initial_work::instance(app);
+  game::Gun* gun = game::Gun::instance(app);
+  if (!rules || !rules->bullet_check || !gun) return;
+  if (game::mission_briefing_script* briefing = game::mission_briefing_script::instance(app))
+    if (briefing->briefing_bool) return;
+  const int left = std::max(0, rules->bullets_check_number - gun->bullets_fired);
+  const float s = hud_scale(screen);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "子弹 %d / %d", left, rules->bullets_check_number);
+  Color c = left <= 1 ? Color(1, 0.35f, 0.25f, 1) : Color(1, 0.85f, 0.3f, 1);
+  Rect box{screen.x * 0.5f - 120 * s, screen.y - 104 * s, 240 * s, 26 * s};
+  b.rect(box, Color(0, 0, 0, 0.5f));
+  ui_.text(b, {{buf, c, 20}}, s, box, eng::TextAlign::MiddleCenter, false);
+}
 
 void HudOverlay::scope(eng::App& app, Vec2 screen, Batch2D& b) {
   game::Gun* gun = zoomed_gun(app);

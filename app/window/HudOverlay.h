@@ -1,7 +1,9 @@
 // What the front end draws over the 3D view besides the widgets: the rifle's scope view while it
 // is zoomed (when the scope overlay object carries no scope picture of its own), the target
 // markers of the indicator service on screen and at the screen's edge, and the crosshair the
-// rifle asks for while not zoomed.
+// rifle asks for while not zoomed. In the missions where the enemies shoot back: the player's health
+// bar and the red at the screen's edges that deepens as health falls; in a bullet-budget mission,
+// the bullets left.
 #pragma once
 
 #include "app/window/Batch2D.h"
@@ -28,6 +30,8 @@ class HudOverlay {
 
  private:
   void scope(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  void player_health(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  void bullets_left(eng::App& app, eng::Vec2 screen, Batch2D& batch);
 
   UiRenderer& ui_;
 };

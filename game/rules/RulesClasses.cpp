@@ -18,6 +18,7 @@
 #include "game/rules/IndicateBase.h"
 #include "game/rules/MyTween.h"
 #include "game/rules/PauseGame.h"
+#include "game/rules/PlayerHealthDisplay.h"
 #include "game/rules/ShowingTargerText.h"
 #include "game/rules/TutorialLevel.h"
 #include "game/rules/UITextTypeWriter.h"
@@ -55,6 +56,8 @@ void register_rules_classes(eng::ClassRegistry& reg) {
   reg.add<MyTween>("MyTween");
   reg.add<sample>("sample");
   reg.add<mission_briefing_script>("mission_briefing_script");
+  // The health bar and red edges of the missions where the enemies shoot back.
+  reg.add<PlayerHealthDisplay>("PlayerHealthDisplay");
 }
 
 }  // namespace game

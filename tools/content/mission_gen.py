@@ -196,10 +196,14 @@ def build(m, problems):
 
     # Vehicles the mission halts and starts again: frozen with the briefing like everyone.
     vehicles = m.get("enemy_vehicle", [])
+    # Enemies the statement does not ask for (a target's lookouts) carry no target marker: the marked
+    # ones come first in `humans`, whose first entries lend their markers to the indicators.
+    marked = [c for c in targets if not c.get("unmarked")]
+    unmarked = [c for c in targets if c.get("unmarked")]
     rules = {"type": "mission_initial_work",
-             "humans": [ref[c["name"]] for c in targets] + [c["name"] for c in innocents] +
+             "humans": [ref[c["name"]] for c in marked + unmarked] + [c["name"] for c in innocents] +
                        [c["name"] for c in m["cars"]] + vehicles,
-             "indicator_bool": True, "indicator": [None] * len(targets),
+             "indicator_bool": True, "indicator": [None] * len(marked),
              "cars": [c["name"] for c in m["cars"]], "pedestrians": [c["name"] for c in innocents],
              "enemy": [ref[c["name"]] for c in targets], "all_humans": [ref[c["name"]] for c in chars]}
     if vehicles:
@@ -239,8 +243,10 @@ def build(m, problems):
             "components": root_components,
             "children": [
                 {"name": "BriefingCamStart", "position": [round(x, 2) for x in start]},
+                # It faces away from the vantage, or the way the mission turns it (a split-screen briefing
+                # shows one half of its view).
                 {"name": "BriefingCamTarget", "position": v3(centre, height(main) - Y + 1.3),
-                 "rotation": [0, round(yaw_to(eye, (centre[0], 0, centre[1])), 2), 0]},
+                 "rotation": [0, round(m.get("briefing_yaw", yaw_to(eye, (centre[0], 0, centre[1]))), 2), 0]},
                 {"name": "PlayerPoint", "position": list(eye), "rotation": [0, round(yaw, 2), 0]},
                 {"name": "Waypoints", "children": waypoints},
                 *people,

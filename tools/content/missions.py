@@ -88,6 +88,24 @@ LOOKS = {
     "prisoner_w": {"jacket": "#E8701E", "trousers": "#E8701E", "skin": "#E6BC96"},
     "prisoner_b": {"jacket": "#E8701E", "trousers": "#E8701E", "skin": "#7A4A2E"},
     "warden": {"jacket": "#4A5A6E", "trousers": "#2A3240", "skin": "#D2A07A", "hat": "#2A3240"},
+    # the score-run assassins, all in white or all in black
+    "white_assassin": {"jacket": "#EDEDED", "trousers": "#DADADA", "skin": "#D9A47C", "hat": "#F4F4F4", "gun": "#1A1A1A"},
+    "black_assassin": {"jacket": "#141414", "trousers": "#141414", "skin": "#C68E62", "hat": "#0E0E0E", "gun": "#0E0E0E"},
+    # the runner and his lookouts
+    "runner": {"jacket": "#E8681A", "trousers": "#E8681A", "skin": "#DDA880"},
+    "lookout_blue": {"jacket": "#2A56B0", "trousers": "#23232B", "skin": "#CF9B74", "gun": "#101010"},
+    "lookout_black": {"jacket": "#151515", "trousers": "#151515", "skin": "#8D5A3B", "hat": "#151515", "gun": "#101010"},
+    "lookout_white": {"jacket": "#E6E6E6", "trousers": "#3A3A48", "skin": "#E0B090", "gun": "#101010"},
+    "lookout_bald": {"jacket": "#1E1E1E", "trousers": "#2A2A2A", "skin": "#7A4A2E", "gun": "#101010"},
+    # the man walking to the van
+    "van_man": {"jacket": "#6B4A2A", "trousers": "#2A2A30", "skin": "#E2B48E", "hat": "#2F6B2F"},
+    # the gang leader holding his captive at gunpoint
+    "gang_leader": {"jacket": "#C01818", "trousers": "#1B1B1B", "skin": "#D2A07A", "hat": "#111111", "gun": "#101010"},
+    # the boss in his white suit and his guards in black
+    "boss": {"jacket": "#F2F2EE", "trousers": "#E8E8E2", "skin": "#E6BC96", "hat": "#141414"},
+    "guard": {"jacket": "#101010", "trousers": "#101010", "skin": "#C99670", "gun": "#0A0A0A"},
+    # the bomb planters in grey work clothes with their red bags
+    "planter": {"jacket": "#6E747A", "trousers": "#4A4E52", "skin": "#C58D63", "hat": "#3A3E42", "briefcase": "#B01818"},
 }
 
 # The suicide bomber's vest, on him and on his dead body, and the blast of it: his dead body comes up
@@ -255,6 +273,41 @@ STEVE_WALK = 18.0  # seconds of walking from his start to the door
 
 # The people of missions 31 to 36.
 LOOKS.update(S.LOOKS)
+# The van at the kerb and the spot by its side door where its driver gets in; the boss's hiding place,
+# the door of the block at the east end of the south pavement.
+VAN = (88.0, -4.8)
+VAN_DOOR = (86.6, -6.6)
+BOSS_HIDE = (95.5, -9.6)
+
+
+def lookout_muzzle():
+    """A lookout's muzzle flash at the end of his rifle: nothing until its tween plays, one flash each time."""
+    return {"name": "Muzzle", "position": [0.26, 1.16, 0.8], "scale": [0, 0, 0], "components": [
+        {"type": "Visual", "shape": "sphere", "size": [0.3, 0.3, 0.45], "color": "#FFD27A"},
+        {"type": "ScaleTween", "enabled": False, "from": [2.6, 2.6, 2.6], "to": [0, 0, 0], "duration": 0.25}]}
+
+
+def raised_gun():
+    """The rifle a lookout brings up to his shoulder when he opens fire."""
+    return {"name": "Raised Gun", "active": False, "position": [0.22, 1.42, 0.4],
+            "components": [{"type": "Visual", "shape": "box", "size": [0.06, 0.09, 0.95], "color": "#101010",
+                            "part": "gun"}]}
+
+
+def boss_head(name):
+    """The boss's own head collider, so that a head shot on him is told from one on his guards."""
+    return {"name": f"{name} Head", "tag": "Criminal", "position": [0, 1.77, 0], "components": [
+        {"type": "BoxCollider", "size": [0.32, 0.34, 0.32]},
+        {"type": "Hit_Head", "RootObject": name, "damageManage": name}]}
+
+
+def bomb(pos):
+    """A charge on the wall, its light blinking (no collider: scenery is never a box)."""
+    return {"name": "Bomb", "position": [pos[0], 1.1, pos[1]], "components": [
+        {"type": "Visual", "shape": "box", "size": [0.4, 0.3, 0.12], "color": "#3A3A30"}],
+            "children": [{"name": "Light", "position": [0, 0.2, -0.07], "components": [
+                {"type": "Visual", "shape": "sphere", "size": [0.08, 0.08, 0.08], "color": "#FF2020"}]}]}
+
 
 MISSIONS = [
     {
@@ -899,6 +952,214 @@ MISSIONS = [
         ],
         "cars": [{"name": "Car", "color": "#6A1E1E", "start": 0.85}],
         "shots": [{"target": "Chip Man", "part": "head"}],
+    },
+    # ---- missions 41 to 48: score runs, the runner and his lookouts, the van, the four-bullet run, the
+    # boss, the bomb planters ----
+    {
+        "index": 40, "vantage": "south7", "focus": (60, 8), "minX": -50, "maxX": 50,
+        "notes": "Eight assassins, four in white and four in black, wait along the north pavement in front of the "
+                 "office and the low block east of it. Once the first of them is down (seven left) they break "
+                 "cover in three waves, a second, three and eight seconds later, each dashing to the road and "
+                 "along it westwards. A head shot scores 200 and a body shot 100: four head shots reach the 700 "
+                 "the mission asks for, and the score shows at the top left all along.",
+        "rules": {"score_based_level_check": True, "score_required_val": 700},
+        "characters": [
+            stander("White Assassin 1", "white_assassin", (62.5, 9.0), 200, role="criminal", counted=True,
+                    flee=[(62.5, 5.0), (48, 5.0)]),
+            stander("White Assassin 2", "white_assassin", (58.5, 8.4), 160, role="criminal", counted=True,
+                    flee=[(58.5, 3.0), (44, 3.0)]),
+            stander("Black Assassin 1", "black_assassin", (66.5, 8.6), 190, role="criminal", counted=True,
+                    flee=[(66.5, 1.0), (50, 1.0)]),
+            stander("Black Assassin 2", "black_assassin", (54.5, 9.2), 170, role="criminal", counted=True,
+                    flee=[(54.5, -1.0), (42, -1.0)]),
+            stander("White Assassin 3", "white_assassin", (50.5, 8.5), 150, role="criminal", counted=True,
+                    flee=[(50.5, 4.0), (40, 4.0)]),
+            stander("White Assassin 4", "white_assassin", (68.5, 9.4), 210, role="criminal", counted=True,
+                    flee=[(68.5, 2.0), (52, 2.0)]),
+            stander("Black Assassin 3", "black_assassin", (46.5, 9.0), 140, role="criminal", counted=True,
+                    flee=[(46.5, 0.0), (38, 0.0)]),
+            stander("Black Assassin 4", "black_assassin", (70.5, 8.2), 220, role="criminal", counted=True,
+                    flee=[(70.5, -2.0), (56, -2.0)]),
+            walker("Walker 1", "yellow", (80, -8.0), (96, -8.0)),
+            walker("Walker 2", "teal", (74, -7.3), (90, -7.3)),
+        ],
+        "cars": [],
+        "scripts": [{"type": "Level41Work", "fields": {
+            "WhiteAssasin1": "White Assassin 1", "WhiteAssasin2": "White Assassin 2",
+            "BlackAssasin1": "Black Assassin 1", "BlackAssasin2": "Black Assassin 2",
+            "WhiteAssasin3": "White Assassin 3", "WhiteAssasin4": "White Assassin 4",
+            "BlackAssasin3": "Black Assassin 3", "BlackAssasin4": "Black Assassin 4"}}],
+        "shots": [{"target": "Black Assassin 3", "part": "head"}, {"target": "White Assassin 3", "part": "head", "wait": 4.0},
+                  {"target": "Black Assassin 4", "part": "head", "wait": 4.0},
+                  {"target": "White Assassin 4", "part": "head", "wait": 4.0}],
+    },
+    {
+        "index": 41, "vantage": "hotel", "focus": (-66, 8), "minX": -45, "maxX": 45,
+        # The briefing splits the screen between the two ways out, as for the shop robbers: the flying camera
+        # ends by the west alley at x -83 turned north-east, and the right half of its view (the pavement
+        # east of it, where two robbers come from) shows on the left; the escape camera looks north-west at
+        # the pavement before the park at x -50, and the left half of its view shows on the right.
+        "briefing_focus": (-82, 8), "briefing_yaw": 51.34,
+        "notes": "Three robbers in black with loot bags come out of the low block west of the park, two heading "
+                 "west for the alley by the parking deck and one east for the park. A head shot scores 200, a "
+                 "body shot 100: two head shots pass the 400 the mission asks for. A shot that hits nothing shows "
+                 "the wasted-shot picture. The score shows at the top left all along.",
+        "rules": {"score_based_level_check": True, "score_required_val": 400, "show_bullet_lost_img": True},
+        "characters": [
+            walker("Robber 1", "robber", (-65, 8.4), (-82, 8.4), role="criminal", counted=True),
+            walker("Robber 2", "robber", (-64, 8.0), (-51, 8.0), role="criminal", counted=True),
+            walker("Robber 3", "robber", (-67, 7.2), (-81, 6.9), role="criminal", counted=True),
+            walker("Walker 1", "white_shirt", (-76, -7.6), (-56, -7.6)),
+            stander("Woman", "purple", (-58, 9.5), 180, flee=[(-40, 9.0), (-30, 9.0)]),
+        ],
+        "cars": [{"name": "Car", "color": "#7A7A82", "start": 0.4}],
+        "scripts": [{"type": "level42work"}],
+        "objects": [
+            {"name": "Escape Camera", "position": [-41.97, 5.8, 2.38], "rotation": [26.57, -51.34, 0],
+             "components": [{"type": "Camera", "field_of_view": 45, "near_clip": 0.1, "far_clip": 1200,
+                             "depth": 1.5, "viewport": [0.5, 0, 1, 1], "culling_mask": -257}]}],
+        "shots": [{"target": "Robber 2", "part": "head"}, {"target": "Robber 1", "part": "head", "wait": 4.0}],
+    },
+    {
+        "index": 42, "vantage": "skyline", "focus": (-20, -8), "minX": -45, "maxX": 45,
+        "notes": "The runner in the orange tracksuit sprints up and down the south pavement between the hotel and "
+                 "the block west of it. Only a head shot while he runs completes the mission, and a shot must not "
+                 "be wasted. Two pairs of his lookouts stand at the shop fronts: the one in blue with the one in "
+                 "black, the one in white with the bald one. Shoot one of a pair and the mission is lost, and his "
+                 "partner turns on the player and fires, five health a second.",
+        "rules": {"headshot": True, "head_shot_range": 1, "running_killing": True, "running_killing_number": 1,
+                  "show_bullet_lost_img": True},
+        "characters": [
+            {**walker("Runner", "runner", (-38, -8.0), (-6, -8.0), role="target"),
+             "override": {".>Behaviour_AI.run": True}},
+            stander("Blue Lookout", "lookout_blue", (-30, -9.5), 10, role="criminal", unmarked=True,
+                    children=[lookout_muzzle(), raised_gun()]),
+            stander("Black Lookout", "lookout_black", (-28.8, -9.4), -20, role="criminal", unmarked=True,
+                    children=[lookout_muzzle()]),
+            stander("White Lookout", "lookout_white", (-14, -9.5), 0, role="criminal", unmarked=True,
+                    children=[lookout_muzzle(), raised_gun()]),
+            stander("Bald Lookout", "lookout_bald", (-12.8, -9.4), -30, role="criminal", unmarked=True,
+                    children=[lookout_muzzle()]),
+            walker("Walker 1", "blue", (-40, 8.4), (-20, 8.4)),
+        ],
+        "cars": [{"name": "Car", "color": "#2E5A3A", "start": 0.6}],
+        "scripts": [{"type": "Level43Work", "fields": {
+            "Blue": "Blue Lookout", "Black": "Black Lookout", "White": "White Lookout", "BlackBald": "Bald Lookout",
+            "PlayerCube": "PlayerPoint",
+            "BlueMuzzle": "Blue Lookout/Muzzle", "BlackMuzzle": "Black Lookout/Muzzle",
+            "WhiteMuzzle": "White Lookout/Muzzle", "BlackBaldMuzzle": "Bald Lookout/Muzzle",
+            "BlueGun1": "Blue Lookout/Rig/Gun", "BlueGun2": "Blue Lookout/Raised Gun",
+            "WhiteGun1": "White Lookout/Rig/Gun", "WhiteGun2": "White Lookout/Raised Gun"}}],
+        "shots": [{"target": "Runner", "part": "head"}],
+    },
+    {
+        "index": 43, "vantage": "office_west", "focus": (80, -8), "minX": -45, "maxX": 45,
+        "notes": "The man in the brown jacket and green cap walks the south pavement east to the white van parked at "
+                 "the kerb. Only a head shot completes the mission; if he reaches the van, about nine seconds after "
+                 "the briefing, he is gone.",
+        "rules": {"headshot": True, "head_shot_range": 1},
+        "characters": [
+            {**walker("Van Man", "van_man", (0, 0), VAN_DOOR, role="target"), "start": (70.0, -8.3),
+             "path": [VAN_DOOR]},
+            walker("Walker 1", "red", (72, 8.6), (90, 8.6)),
+            walker("Walker 2", "green", (94, -7.2), (84, -7.2)),
+            stander("Newsagent", "white_shirt", (66.5, -9.4), 60, flee=[(58, -8.6), (40, -8.6)]),
+        ],
+        "cars": [],
+        "live_objects": ["Time Limit"],
+        "objects": [
+            {"instance": "templates/car", "name": "Van", "position": [VAN[0], 0.02, VAN[1]], "rotation": [0, 90, 0],
+             "scale": [1.1, 1.35, 1.2], "override": {"Chassis>Visual.color": "#ECECEC"}},
+            time_limit("Van Man", 9.5)],
+        "shots": [{"target": "Van Man", "part": "head"}],
+    },
+    {
+        "index": 44, "vantage": "parking", "focus": (-54, -8), "minX": -45, "maxX": 45,
+        "notes": "Four gangsters hold the south pavement in front of the block opposite the park; their leader in "
+                 "the red jacket keeps a man in a white shirt at gunpoint by the wall. Four bullets must do: every "
+                 "gangster falls to one hit, and the shot that spends the fourth bullet with one still standing "
+                 "fails the mission. The bullets left show at the top. Twenty-five seconds after the briefing the "
+                 "leader shoots his captive and the mission is lost.",
+        "rules": {"bullet_check": True, "bullets_check_number": 4},
+        "characters": [
+            stander("Gang Leader", "gang_leader", (-52.5, -8.6), -118, role="criminal", counted=True),
+            stander("Thug 1", "gang_green", (-58, -8.2), 30, role="criminal", counted=True),
+            stander("Thug 2", "gang_grey", (-47, -8.0), -20, role="criminal", counted=True),
+            walker("Thug 3", "gang_red", (-62, -6.0), (-44, -6.0), role="criminal", counted=True),
+            stander("Captive", "white_shirt", (-54.2, -9.5), 62, flee=[(-54.2, -9.6)]),
+            walker("Walker 1", "orange", (-60, 8.4), (-40, 8.4)),
+        ],
+        "cars": [],
+        "live_objects": ["Execution"],
+        "objects": [{"name": "Execution", "active": False, "components": [
+            {"type": "Level45Work", "RealTarget": "Gang Leader", "civilian_to_die": "Captive", "Time": 25}]}],
+        "shots": [{"target": "Gang Leader", "part": "head"}, {"target": "Thug 1", "part": "body", "wait": 4.0},
+                  {"target": "Thug 2", "part": "body", "wait": 4.0}, {"target": "Thug 3", "part": "head", "wait": 4.0}],
+    },
+    {
+        "index": 45, "vantage": "office_east", "focus": (20, -8), "minX": -45, "maxX": 45,
+        "notes": "Two gangsters at the shops on the south pavement: the one in the grey jacket stands at the door, "
+                 "the one in the red jacket runs up and down the pavement. The mission wants exactly two head "
+                 "shots and one kill of a running man: head-shoot the one who stands, then the runner.",
+        "rules": {"headshot": True, "head_shot_range": 2, "running_killing": True, "running_killing_number": 1},
+        "characters": [
+            stander("Door Gangster", "gang_grey", (11, -9.3), 10, role="criminal", counted=True),
+            {**walker("Running Gangster", "gang_red", (2, -6.3), (26, -6.3), role="criminal", counted=True),
+             "override": {".>Behaviour_AI.run": True}},
+            walker("Walker 1", "purple", (4, 8.6), (24, 8.6)),
+            stander("Shopper", "yellow", (17.5, -9.5), 200, flee=[(30, -9.0), (50, -9.0)]),
+        ],
+        "cars": [{"name": "Car", "color": "#5A2E7A", "start": 0.25}],
+        "shots": [{"target": "Door Gangster", "part": "head"}, {"target": "Running Gangster", "part": "head", "wait": 4.0}],
+    },
+    {
+        "index": 46, "vantage": "office_west", "focus": (106, -8), "minX": -45, "maxX": 45,
+        "notes": "The boss in the white suit and black hat walks the south pavement west to a door of the block at "
+                 "the east end, his hiding place: if he gets there the mission is lost. His four bodyguards in black "
+                 "stand along his way. The boss must fall to a head shot: head-shoot him first, then bring his "
+                 "guards down with body shots (a head shot on a guard last would not count as the boss's).",
+        "rules": {"headshot": True, "head_shot_range": 1, "head_shot_char_specfic": True,
+                  "head_shot_char_name": "Boss Head"},
+        "characters": [
+            {**walker("Boss", "boss", (0, 0), BOSS_HIDE, role="criminal", counted=True), "start": (121.0, -8.4),
+             "path": [(97.0, -8.8), BOSS_HIDE],
+             "override": {"Head>active": False},
+             "children": [boss_head("Boss"), {"name": "Stop Sensor", "components": [
+                 {"type": "SphereCollider", "is_trigger": True, "radius": 0.35, "center": [0, 1.0, 0]},
+                 {"type": "StopBoss"}]}]},
+            stander("Guard 1", "guard", (117, -6.9), 20, role="criminal", counted=True),
+            stander("Guard 2", "guard", (112, -6.9), -20, role="criminal", counted=True),
+            stander("Guard 3", "guard", (106.5, -6.9), 30, role="criminal", counted=True),
+            stander("Guard 4", "guard", (101, -6.9), 40, role="criminal", counted=True),
+            walker("Walker 1", "teal", (100, 8.6), (118, 8.6)),
+        ],
+        "cars": [{"name": "Car", "color": "#1E1E1E", "start": 0.55}],
+        "objects": [{"name": "Stop Boss Point", "position": [BOSS_HIDE[0], 1.0, BOSS_HIDE[1]],
+                     "components": [{"type": "BoxCollider", "is_trigger": True, "size": [1.6, 2.0, 1.6]}]},
+                    {"name": "Hideout Door", "position": [BOSS_HIDE[0], 1.1, -9.92],
+                     "components": [{"type": "Visual", "shape": "box", "size": [1.2, 2.2, 0.1], "color": "#3A2A1E"}]}],
+        "shots": [{"target": "Boss", "part": "head"}, {"target": "Guard 4", "part": "body", "wait": 4.0},
+                  {"target": "Guard 3", "part": "body", "wait": 4.0}, {"target": "Guard 2", "part": "body", "wait": 4.0},
+                  {"target": "Guard 1", "part": "body", "wait": 4.0}],
+    },
+    {
+        "index": 47, "vantage": "tower", "focus": (50, 8.5), "minX": -45, "maxX": 45,
+        "notes": "Five criminals in grey work clothes with red bomb bags plant charges along the front of the office "
+                 "tower, the government building; each one down is one charge less.",
+        "rules": {},
+        "characters": [
+            stander("Planter 1", "planter", (43, 9.5), 0, role="criminal", counted=True),
+            stander("Planter 2", "planter", (47.5, 9.4), 10, role="criminal", counted=True),
+            walker("Planter 3", "planter", (50, 8.2), (56, 8.2), role="criminal", counted=True),
+            stander("Planter 4", "planter", (58.5, 9.5), -10, role="criminal", counted=True),
+            stander("Planter 5", "planter", (61, 8.6), 40, role="criminal", counted=True),
+            walker("Walker 1", "blue", (36, -8.0), (60, -8.0)),
+        ],
+        "cars": [{"name": "Car", "color": "#B0B0B0", "start": 0.05}],
+        "objects": [bomb((44.5, 9.75)), bomb((49, 9.75)), bomb((57, 9.75))],
+        "shots": [{"target": "Planter 1", "part": "head"}, {"target": "Planter 2", "part": "body", "wait": 4.0},
+                  {"target": "Planter 3", "part": "head", "wait": 4.0}, {"target": "Planter 4", "part": "body", "wait": 4.0},
+                  {"target": "Planter 5", "part": "head", "wait": 4.0}],
     },
     {
         "index": 48, "vantage": "tower", "focus": (40, 0), "minX": -60, "maxX": 60,

@@ -221,6 +221,8 @@ def veltor_script():
          "ComplpeteNativeObj": "Panel Canvas/CompletePanel/NativeAd",
          "fail_reason_statements": texts.FAIL_STATEMENTS},
         {"type": "EnemyCounter", "TotalEnemies": 1},
+        # The health bar and red edges of the missions where the enemies shoot back (drawn by the window).
+        {"type": "PlayerHealthDisplay"},
         {"type": "AudioSource", "enabled": False, "clip": "mission_complete", "play_on_awake": True},
         {"type": "level_loading",
          "touch_canvas": "Touch Canvas", "action_Camera": "ActionCamera", "ammos": "HUD Canvas/AmmoText",

@@ -8,8 +8,11 @@ PERSON_ANIMATOR = [
     "Any -> Die when Death",
     "Any -> Panic when trigger panic_trig and !Die",
     "Any -> Shoot when Shoot and !Die",
-    # a gunman returning fire with his rifle
+    # gunmen who turn on the player, and a gunman who shoots a civilian
     "Any -> Shoot when Firing Rifle and !Die",
+    "Any -> Shoot when Fire and !Die",
+    # a boss who gives himself up
+    "Any -> Panic when Hands Up and !Die",
     "Idle -> Walk when Walk",
     "Idle -> Run when Run and !Walk",
     "Idle -> Run when trigger turn_run_0",

@@ -9,6 +9,7 @@
 #include "game/characters/detection/LightBehaviorAuto.h"
 #include "game/characters/detection/PlayParkourAnimation.h"
 #include "game/characters/detection/Stealth_recovery.h"
+#include "game/characters/detection/StopBoss.h"
 #include "game/characters/detection/checkpoint_rotation.h"
 #include "game/characters/detection/climb_down_level34.h"
 
@@ -23,6 +24,8 @@ void register_detection_classes(eng::ClassRegistry& reg) {
   reg.add<LightBehaviorAuto>("LightBehaviorAuto");
   reg.add<DestroyObject>("DestroyObject");
   reg.add<Destroyer>("Destroyer");
+  // The boss's stop points of mission 47.
+  reg.add<StopBoss>("StopBoss");
 }
 
 }  // namespace game

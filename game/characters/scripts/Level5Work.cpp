@@ -10,10 +10,13 @@
 #include "game/common/SceneNames.h"
 #include "game/common/Tags.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/PlayerHealthDisplay.h"
 
 namespace game {
 
 using namespace eng;
+
+void Level5Work::start() { PlayerHealthDisplay::track(app(), *this, PlayerHealth); }
 
 void Level5Work::update() {
   std::optional<int> left = scripts::enemies_left(*this);

@@ -22,6 +22,7 @@ class Level5Work : public eng::Component {
   bool PlayerDeadFlag = true;
   bool FailFlag = false;
 
+  void start() override;
   void update() override;
 
   void StartFiring1();

@@ -8,10 +8,13 @@
 #include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/PlayerHealthDisplay.h"
 
 namespace game {
 
 using namespace eng;
+
+void Level9Work::start() { PlayerHealthDisplay::track(app(), *this, PlayerHealth); }
 
 void Level9Work::update() {
   const bool rifle_live = app().statics<GunStatics>().Active;

@@ -21,6 +21,7 @@ class Level9Work : public eng::Component {
   bool PlayerDeadFlag = true;
   bool FailFlag = false;
 
+  void start() override;
   void update() override;
 
   void StartFiring1();

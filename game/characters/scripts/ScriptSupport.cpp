@@ -6,12 +6,16 @@
 #include "engine/core/App.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/ui/Text.h"
 #include "game/characters/Behaviour_AI.h"
 #include "game/characters/LevelAIScript.h"
+#include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/EnemyCounter.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game::scripts {
@@ -87,6 +91,13 @@ bool set_anim_bool(GameObject& who, std::string_view flag, bool on) {
 
 void show(GameObject* obj, bool on) {
   if (obj) obj->set_active(on);
+}
+
+void show_score_line(App& app) {
+  mission_briefing_script* briefing = mission_briefing_script::instance(app);
+  if (!briefing || !briefing->score_text) return;
+  briefing->score_text->set_enabled(true);
+  briefing->score_text->text = "Score " + std::to_string(app.prefs().get_int(keys::total_score, 0));
 }
 
 void place_enemy_gun(App& app, int i) {

@@ -55,6 +55,10 @@ bool set_anim_bool(eng::GameObject& who, std::string_view flag, bool on);
 // Shows or hides an object that may be gone.
 void show(eng::GameObject* obj, bool on);
 
+// The score missions' line: enables the briefing controller's score text and sets it to "Score "
+// followed by the preferences int "total_score". Nothing happens without a briefing controller.
+void show_score_line(eng::App& app);
+
 // The rooftop gunmen's rifles: "Enemy Gun" + i jumps to the pose of "Gun Pos" + i (each if it
 // exists), and the first child of each of "Enemy Gun1" … "Enemy Gun" + count is its muzzle flash.
 void place_enemy_gun(eng::App& app, int i);

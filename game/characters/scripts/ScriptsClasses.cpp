@@ -23,8 +23,12 @@
 #include "game/characters/scripts/Level36Work.h"
 #include "game/characters/scripts/Level37Work.h"
 #include "game/characters/scripts/Level3Work.h"
+#include "game/characters/scripts/Level41Work.h"
+#include "game/characters/scripts/Level43Work.h"
+#include "game/characters/scripts/Level45Work.h"
 #include "game/characters/scripts/Level5Work.h"
 #include "game/characters/scripts/Level9Work.h"
+#include "game/characters/scripts/level42work.h"
 
 namespace game {
 
@@ -52,6 +56,11 @@ void register_scripts_classes(eng::ClassRegistry& reg) {
   reg.add<Level35Work>("Level35Work");
   reg.add<Level36Work>("Level36Work");
   reg.add<Level37Work>("Level37Work");
+  // Missions 41 to 45: the score runs, the runner with his lookouts, the four-bullet run.
+  reg.add<Level41Work>("Level41Work");
+  reg.add<level42work>("level42work");
+  reg.add<Level43Work>("Level43Work");
+  reg.add<Level45Work>("Level45Work");
 }
 
 }  // namespace game

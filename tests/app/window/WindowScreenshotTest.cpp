@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -358,26 +359,71 @@ TEST_F(WindowScreenshot, MissionOneBriefingShowsItsRedStatementCharacters) {
   EXPECT_GT(inside, 100);
 }
 
-// The real game: mission 13's briefing splits the screen between its two ways out, so the two
-// halves show two different pictures, not one picture twice.
-TEST_F(WindowScreenshot, MissionThirteenBriefingShowsTwoDifferentPicturesSideBySide) {
-  fs::path assets = SNIPER_SOURCE_ASSETS;
-  if (!fs::exists(assets / "build.json") || !fs::exists(assets / "missions" / "m12.json"))
-    GTEST_SKIP() << "mission 13 has no content in " << assets.string() << " yet";
-  Picture pic;
-  std::string why;
-  ASSERT_TRUE(shoot("--mission 12", 120, pic, why)) << why;
-  // Between the briefing card along the bottom and the target line along the top, each pixel of
-  // the left half against the pixel half a screen to its right (the divider between them left out).
-  int differ = 0, compared = 0;
-  for (int y = 280; y < 650; ++y)
-    for (int x = 0; x < 630; ++x) {
-      const unsigned char* a = pic.at(x, y);
-      const unsigned char* b = pic.at(x + 645, y);
-      differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
-      ++compared;
+// The real game: the briefings of missions 13 and 42 split the screen between their two ways out,
+// so the two halves show two different pictures, not one picture twice.
+TEST_F(WindowScreenshot, SplitScreenBriefingsShowTwoDifferentPicturesSideBySide) {
+  for (int mission : {12, 41}) {
+    SCOPED_TRACE(mission);
+    fs::path assets = SNIPER_SOURCE_ASSETS;
+    char file[16];
+    std::snprintf(file, sizeof file, "m%02d.json", mission);
+    if (!fs::exists(assets / "build.json") || !fs::exists(assets / "missions" / file)) {
+      ADD_FAILURE() << "mission index " << mission << " has no content in " << assets.string();
+      continue;
     }
-  EXPECT_GT(differ, compared / 4);
+    Picture pic;
+    std::string why;
+    ASSERT_TRUE(shoot("--mission " + std::to_string(mission), 120, pic, why)) << why;
+    // Between the briefing card along the bottom and the target line along the top, each pixel of
+    // the left half against the pixel half a screen to its right (the divider between them left out).
+    int differ = 0, compared = 0;
+    for (int y = 280; y < 650; ++y)
+      for (int x = 0; x < 630; ++x) {
+        const unsigned char* a = pic.at(x, y);
+        const unsigned char* b = pic.at(x + 645, y);
+        differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 60;
+        ++compared;
+      }
+    EXPECT_GT(differ, compared / 4);
+  }
+}
+
+bool reddened(const unsigned char* p) { return p[0] > p[1] + 35 && p[0] > p[2] + 35; }
+
+// The real game: in mission 5 the gunmen left on the roof fire at the player, and the screen's
+// edges redden as the health goes; before the fire they do not.
+TEST_F(WindowScreenshot, ReturnFireReddensTheScreensEdges) {
+  fs::path assets = SNIPER_SOURCE_ASSETS;
+  ASSERT_TRUE(fs::exists(assets / "missions" / "m04.json")) << "no mission 5 in " << assets.string();
+  const std::string start = R"(seed 1
+pref int level_complete 0
+mission 4
+wait 2.5
+close-briefing
+wait 1
+)";
+  const std::string fire = R"(set "Touch Canvas/ZoomSlider" Slider.value 1
+frames 2
+zoom 4
+wait 1
+aim "Level_05(Clone)/Roof Gunman 1" head
+fire
+wait 10
+set "Touch Canvas/ZoomSlider" Slider.value 0
+frames 3
+)";
+  int edge[2] = {0, 0};
+  for (int shot = 0; shot < 2; ++shot) {
+    fs::path script = dir_ / "return_fire.txt";
+    std::ofstream(script) << start << (shot == 1 ? fire : "");
+    Picture pic;
+    std::string why;
+    ASSERT_TRUE(shoot("--script '" + script.string() + "'", 2, pic, why)) << why;
+    // A strip down each side of the screen, clear of the widgets near the corners.
+    edge[shot] = pic.count(0, 200, 24, 520, reddened) + pic.count(pic.w - 24, 200, pic.w, 520, reddened);
+  }
+  EXPECT_LT(edge[0], 200) << "full health: no red at the edges";
+  EXPECT_GT(edge[1], 4 * 24 * 320 / 5) << "after ten seconds of fire most of the edge is red";
 }
 
 }  // namespace
