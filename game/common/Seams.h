@@ -14,14 +14,17 @@ struct Seam : by_name::Member {
 };
 
 // clang-format off
-inline constexpr Seam ads_manager_instance{{"_ads_manager", "_instance"}, "GameStat, pause_game (the ads manager)"};
-inline constexpr Seam ads_manager_rewarded_comp_ad_check{{"_ads_manager", "rewarded_comp_ad_check"}, "GameStat.start, GameStat.NextButton"};
-inline constexpr Seam ads_manager_Comp_ad{{"_ads_manager", "Comp_ad"}, "GameStat.NextButton, pause_game.restart_level"};
-inline constexpr Seam ads_manager_show_rewarded{{"_ads_manager", "_show_rewarded"}, "GameStat.skip_level_by_reward_fun"};
 inline constexpr Seam splash_a{{"NewSplashScript", "a"}, "GameStat.fail_panel, GameStat.MyFun"};
 inline constexpr Seam splash_b{{"NewSplashScript", "b"}, "GameStat.MyFun, GameStat.AdFunComplete"};
 inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start"};
 inline constexpr Seam level_selection_set_level_number{{"MyLevelSelection", "set_level_number"}, "AnimatedText.start"};
+inline constexpr Seam main_menu_instance{{"MainMenu", "instance"}, "_ads_manager.on_focus (the free-coins panel)"};
+inline constexpr Seam main_menu_free_coins_panel{{"MainMenu", "free_coins_panel"}, "_ads_manager.on_focus"};
+inline constexpr Seam main_menu_isyoutube{{"MainMenu", "isyoutube"}, "_ads_manager.on_focus"};
+inline constexpr Seam main_menu_isfacebook{{"MainMenu", "isfacebook"}, "_ads_manager.on_focus"};
+inline constexpr Seam main_menu_ishare{{"MainMenu", "ishare"}, "_ads_manager.on_focus"};
+inline constexpr Seam main_menu_InitilizeFreeCoinTimer{{"MainMenu", "InitilizeFreeCoinTimer"}, "_ads_manager.on_focus (lost)"};
+inline constexpr Seam main_menu_FinalFreeCoinTimer{{"MainMenu", "FinalFreeCoinTimer"}, "_ads_manager.on_focus (regained)"};
 inline constexpr Seam main_menu_OpenQuit{{"MainMenu", "OpenQuit"}, "EscapeButtonWork.update"};
 inline constexpr Seam main_menu_Back{{"MainMenu", "Back"}, "EscapeButtonWork.update"};
 inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handledamege"};
@@ -35,16 +38,19 @@ inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.f
 // clang-format on
 
 // All of the above, for the check that none of their classes is built yet.
-inline constexpr const Seam* all[] = {&ads_manager_instance,
-                                      &ads_manager_rewarded_comp_ad_check,
-                                      &ads_manager_Comp_ad,
-                                      &ads_manager_show_rewarded,
-                                      &splash_a,
+inline constexpr const Seam* all[] = {&splash_a,
                                       &splash_b,
                                       &level_selection_instance,
                                       &level_selection_set_level_number,
                                       &main_menu_OpenQuit,
                                       &main_menu_Back,
+                                      &main_menu_instance,
+                                      &main_menu_free_coins_panel,
+                                      &main_menu_isyoutube,
+                                      &main_menu_isfacebook,
+                                      &main_menu_ishare,
+                                      &main_menu_InitilizeFreeCoinTimer,
+                                      &main_menu_FinalFreeCoinTimer,
                                       &enemy_PlayerDied,
                                       &civilian,
                                       &civilian_DamageTake,
