@@ -9,6 +9,7 @@ import templates as T
 import scene
 import mission_gen
 import menu
+import ads_objects
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -29,8 +30,12 @@ def main(argv=None):
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                                   {"name": "MyLevels", "file": "scenes/mission.json"}]})
     out("scenes/splash.json", scene.simple_scene("Splash"))
-    out("scenes/menu.json", menu.menu_scene())
-    out("scenes/mission.json", scene.mission_scene())
+    menu_scene = menu.menu_scene()
+    menu_scene["objects"].append(ads_objects.ads_manager())
+    out("scenes/menu.json", menu_scene)
+    mission = scene.mission_scene()
+    mission["objects"] += [ads_objects.ads_manager(), ads_objects.mission_analytics()]
+    out("scenes/mission.json", mission)
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))
