@@ -65,6 +65,9 @@ class Driver {
   bool event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields,
                   std::string& got);
   bool advert_requested(bool rewarded, const std::string& id, std::string& got);
+  // What the game asked of the services, and the analytics events it sent, in order.
+  const eng::CallLog& calls() const { return *calls_; }
+  const eng::ScriptedAnalytics& analytics() const { return *analytics_; }
 
  private:
   bool press_widget(eng::Widget& w, eng::Vec2 at, std::string& why);
