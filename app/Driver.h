@@ -60,7 +60,12 @@ class Driver {
   // Does the main camera's centre ray hit `target` (or one of its children) first?
   bool centre_ray_hits(eng::GameObject& target, std::string* first_hit = nullptr);
 
-  void set_advert_outcome(bool complete);
+  // From now on adverts go to the in-game advert screen of the local services, which a window
+  // shows and a player ends; the scripted outcome no longer applies.
+  void use_local_adverts();
+  bool local_adverts() const { return ads_ == nullptr; }
+  // False when adverts go to the in-game screen.
+  bool set_advert_outcome(bool complete);
   void set_clock(int seconds_since_midnight);
   bool event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields,
                   std::string& got);

@@ -106,6 +106,7 @@ void SdkCallEntry::describe(ClassBuilder<SdkCallEntry>& c) {
       .static_field("step_counter", &SdkCallEntryStatics::step_counter)
       .field("app_id", &SdkCallEntry::app_id)
       .field("app_key", &SdkCallEntry::app_key);
+  c.op("Init", &SdkCallEntry::init_sdk);
 }
 
 }  // namespace game

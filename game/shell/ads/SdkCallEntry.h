@@ -56,6 +56,8 @@ class SdkCallEntry : public eng::Component {
 
  private:
   void install_hooks();
+  // "Init" for a layout binding or a script.
+  void init_sdk() { Init(app()); }
 };
 
 }  // namespace game
