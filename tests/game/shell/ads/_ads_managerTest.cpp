@@ -178,8 +178,9 @@ TEST(AdsManagerTest, ComingBackToALiveMissionOpensThePauseMenuOnlyPastTheTutoria
     EXPECT_TRUE(music(g.app)->is_playing());
     EXPECT_EQ(game::pause_game::instance(g.app)->PauseFlag, k.pauses);
     EXPECT_EQ(g.app.find("PauseCanvas") != nullptr, k.pauses);
-    if (auto* briefing = game::mission_briefing_script::instance(g.app))
+    if (auto* briefing = game::mission_briefing_script::instance(g.app)) {
       EXPECT_EQ(briefing->briefing_bool, k.briefing_open) << "the briefing stays as it was";
+    }
   }
 }
 
