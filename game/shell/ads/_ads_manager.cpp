@@ -24,10 +24,10 @@ using namespace eng;
 
 namespace {
 
-bool showing(const Ref<GameObject>& obj) { return obj && obj->active_in_hierarchy(); }
+bool shown_in_scene(const Ref<GameObject>& obj) { return obj && obj->active_in_hierarchy(); }
 
 // The main menu's free-coins panel, when the menu is there.
-Ref<GameObject> free_coins_panel(App& app, Component*& menu) {
+Ref<GameObject> menu_free_coins_panel(App& app, Component*& menu) {
   menu = by_name::instance(app, seams::main_menu_instance);
   if (!menu) return {};
   auto v = by_name::get_field(app, &menu->game_object(), seams::main_menu_free_coins_panel);
@@ -35,7 +35,7 @@ Ref<GameObject> free_coins_panel(App& app, Component*& menu) {
   return v->as<Ref<GameObject>>();
 }
 
-bool flag_of(App& app, Component* menu, const seams::Seam& flag) {
+bool menu_flag(App& app, Component* menu, const seams::Seam& flag) {
   return by_name::as<bool>(by_name::get_field(app, &menu->game_object(), flag)).value_or(false);
 }
 
@@ -139,10 +139,11 @@ void _ads_manager::focus_lost() {
   for (AudioSource* source : app().find_objects_of_type<AudioSource>()) source->pause();
   if (app().scenes().active_index() == names::Menu_Scene_index) {
     Component* menu = nullptr;
-    Ref<GameObject> panel = free_coins_panel(app(), menu);
+    Ref<GameObject> panel = menu_free_coins_panel(app(), menu);
     if (panel && panel->active_self() &&
-        (flag_of(app(), menu, seams::main_menu_isyoutube) ||
-         flag_of(app(), menu, seams::main_menu_isfacebook) || flag_of(app(), menu, seams::main_menu_ishare)))
+        (menu_flag(app(), menu, seams::main_menu_isyoutube) ||
+         menu_flag(app(), menu, seams::main_menu_isfacebook) ||
+         menu_flag(app(), menu, seams::main_menu_ishare)))
       by_name::call(app(), menu, seams::main_menu_InitilizeFreeCoinTimer);
   }
   time().time_scale = 0;
@@ -153,7 +154,7 @@ bool _ads_manager::mission_live() const {
   if (mission_briefing_script* briefing = mission_briefing_script::instance(app()))
     if (briefing->briefing_bool) return false;
   GameStat* stat = GameStat::instance(app());
-  if (!stat || showing(stat->CompletePanel) || stat->flag_fail) return false;
+  if (!stat || shown_in_scene(stat->CompletePanel) || stat->flag_fail) return false;
   return app().statics<GunStatics>().Active && app().prefs().get_int(keys::user) == 1;
 }
 
@@ -162,7 +163,7 @@ void _ads_manager::focus_regained() {
   int scene = app().scenes().active_index();
   if (scene == names::Menu_Scene_index) {
     Component* menu = nullptr;
-    if (showing(free_coins_panel(app(), menu)))
+    if (shown_in_scene(menu_free_coins_panel(app(), menu)))
       by_name::call(app(), menu, seams::main_menu_FinalFreeCoinTimer);
   }
   if (scene == names::MyLevels_index && mission_live()) {

@@ -17,7 +17,7 @@ using namespace eng;
 using game::SdkCallEntry;
 using game::SdkCallEntryStatics;
 
-namespace {
+namespace sdk_call_entry_test {
 
 class SdkCallEntryTest : public ::testing::Test {
  protected:
@@ -157,4 +157,4 @@ TEST_F(SdkCallEntryTest, TheSdkDrawsTheNativeAdvertWhereTheShownHolderSits) {
   EXPECT_EQ(g_.services.ads.request_native_rect(), std::nullopt);
 }
 
-}  // namespace
+}  // namespace sdk_call_entry_test

@@ -23,7 +23,7 @@
 
 using namespace eng;
 
-namespace {
+namespace small_ads_components_test {
 
 class SmallAdsComponentsTest : public ::testing::Test {
  protected:
@@ -187,4 +187,4 @@ TEST_F(SmallAdsComponentsTest, UiManagerRegistersItself) {
   EXPECT_EQ(game::UiManager::instance(g_.app), &ui);
 }
 
-}  // namespace
+}  // namespace small_ads_components_test

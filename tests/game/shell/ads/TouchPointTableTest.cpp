@@ -28,7 +28,7 @@
 
 using namespace eng;
 
-namespace {
+namespace touch_point_table_test {
 
 struct Play {
   std::unique_ptr<App> app;
@@ -159,4 +159,4 @@ TEST(TouchPointTable, EveryAdvertCallAndAnalyticsEventIsMadeAtItsMoment) {
   }
 }
 
-}  // namespace
+}  // namespace touch_point_table_test

@@ -17,10 +17,11 @@
 #include "tests/game/shell/ads/AdsTestGame.h"
 
 using namespace eng;
-using ads_test::Game;
 using game::_ads_manager;
 
-namespace {
+namespace ads_manager_test {
+
+using ads_test::Game;
 
 // The parts of the mission scene the focus handler and the grants look at.
 struct Mission {
@@ -235,4 +236,4 @@ TEST(AdsManagerTest, TheSecondServicesBannerAndAdvert) {
                                       "video.is_ready()", "video.show_default_ad()"}));
 }
 
-}  // namespace
+}  // namespace ads_manager_test
