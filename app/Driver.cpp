@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/LocalAdService.h"  // the in-game advert screen
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/ScriptedPlatform.h"
@@ -195,8 +196,18 @@ bool Driver::aim(GameObject& target, bool head, std::string& why) {
   return true;
 }
 
-void Driver::set_advert_outcome(bool complete) {
+void Driver::use_local_adverts() {
+  Services& services = app_.system<Services>();
+  services.set_ads(nullptr);
+  services.set_video_ads(nullptr);
+  ads_ = nullptr;
+  video_ads_ = nullptr;
+}
+
+bool Driver::set_advert_outcome(bool complete) {
+  if (!ads_) return false;
   ads_->set_default_outcome(complete ? AdOutcome::Complete : AdOutcome::Close);
+  return true;
 }
 
 void Driver::set_clock(int seconds) { platform_->set_time_of_day(TimeOfDay::from_seconds(seconds)); }
@@ -221,7 +232,10 @@ bool Driver::event_sent(const std::string& name, const std::vector<std::pair<std
 
 bool Driver::advert_requested(bool rewarded, const std::string& id, std::string& got) {
   const char* want = rewarded ? "show_rewarded_video" : "show_interstitial";
-  for (const auto& c : calls_->calls()) {
+  const CallLog* record = calls_;
+  if (!ads_)
+    if (auto* local = dynamic_cast<LocalAdService*>(&app_.system<Services>().ads())) record = &local->calls();
+  for (const auto& c : record->calls()) {
     if (c.name != want) continue;
     if (!c.args.empty() && c.args[0] == id) return true;
     got = c.text();

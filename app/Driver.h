@@ -61,11 +61,19 @@ class Driver {
   // With `head_only`, only a hit on the target's head box counts (a head-shot rule needs it).
   bool centre_ray_hits(eng::GameObject& target, std::string* first_hit = nullptr, bool head_only = false);
 
-  void set_advert_outcome(bool complete);
+  // From now on adverts go to the in-game advert screen of the local services, which a window
+  // shows and a player ends; the scripted outcome no longer applies.
+  void use_local_adverts();
+  bool local_adverts() const { return ads_ == nullptr; }
+  // False when adverts go to the in-game screen.
+  bool set_advert_outcome(bool complete);
   void set_clock(int seconds_since_midnight);
   bool event_sent(const std::string& name, const std::vector<std::pair<std::string, int>>& fields,
                   std::string& got);
   bool advert_requested(bool rewarded, const std::string& id, std::string& got);
+  // What the game asked of the services, and the analytics events it sent, in order.
+  const eng::CallLog& calls() const { return *calls_; }
+  const eng::ScriptedAnalytics& analytics() const { return *analytics_; }
 
  private:
   bool press_widget(eng::Widget& w, eng::Vec2 at, std::string& why);

@@ -309,7 +309,13 @@ class Runner {
 
   void advert(const Words& w) {
     if (w[1] != "complete" && w[1] != "close") bad("advert takes complete or close");
-    driver_.set_advert_outcome(w[1] == "complete");
+    if (!driver_.set_advert_outcome(w[1] == "complete"))
+      bad("adverts go to the in-game advert screen (adverts local): the player ends them there");
+  }
+
+  void adverts(const Words& w) {
+    if (w[1] != "local") bad("adverts takes local");
+    driver_.use_local_adverts();
   }
 
   void focus(const Words& w) {
@@ -580,6 +586,7 @@ std::span<const Command> Runner::commands() {
       {"activate", 2, 2, "activate PATH true|false", &Runner::activate},
       {"set", 3, 3, "set PATH Component.field VALUE", &Runner::set},
       {"advert", 1, 1, "advert complete|close", &Runner::advert},
+      {"adverts", 1, 1, "adverts local", &Runner::adverts},
       {"focus", 1, 1, "focus lost|gained", &Runner::focus},
       {"expect pref", 4, 4, "expect pref int|float|string KEY OP VALUE", &Runner::expect_pref},
       {"expect field", 4, 4, "expect field PATH Component.field OP VALUE", &Runner::expect_field},

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/AdService.h"
+#include "engine/services/CallLog.h"
 #include "engine/services/PendingCalls.h"
 
 namespace eng {
@@ -30,6 +31,8 @@ class LocalAdService : public AdService {
   bool advert_cycle_started() const { return advert_cycle_started_; }
   const std::string& app_id() const { return app_id_; }
   const std::string& app_key() const { return app_key_; }
+  // Every call the game made, in order, written as the scripted service writes them.
+  const CallLog& calls() const { return calls_; }
   // "page <name>" and "progress <marker>|a|b|c|d", the latest kReportsKept of them.
   const std::vector<std::string>& reports() const { return reports_; }
   // A message from the SDK for the game, delivered at the next poll.
@@ -64,6 +67,7 @@ class LocalAdService : public AdService {
   Log& log_;
   AdOverlay& overlay_;
   Options options_;
+  CallLog calls_;
   PendingCalls pending_;
   std::vector<std::string> reports_;
   std::string app_id_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/AdOverlay.h"
+#include "engine/services/CallLog.h"
 #include "engine/services/VideoAdService.h"
 
 namespace eng {
@@ -19,6 +20,8 @@ class LocalVideoAdService : public VideoAdService {
   bool initialised() const { return !game_id_.empty(); }
   const std::string& game_id() const { return game_id_; }
   bool banner_loaded(const std::string& placement) const { return loaded_.count(placement) > 0; }
+  // Every call the game made, in order, written as the scripted service writes them.
+  const CallLog& calls() const { return calls_; }
 
   void initialise(const std::string& game_id) override;
   void load_banner(const std::string& placement) override;
@@ -29,10 +32,13 @@ class LocalVideoAdService : public VideoAdService {
   void show_default_ad() override;
 
  private:
+  bool ready() const;
+
   Log& log_;
   AdOverlay& overlay_;
   std::string game_id_;
   std::set<std::string> loaded_;
+  CallLog calls_;
 };
 
 }  // namespace eng

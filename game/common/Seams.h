@@ -14,11 +14,6 @@ struct Seam : by_name::Member {
 };
 
 // clang-format off
-inline constexpr Seam ads_manager_instance{{"_ads_manager", "_instance"}, "GameStat, pause_game (the ads manager)"};
-inline constexpr Seam ads_manager_rewarded_comp_ad_check{{"_ads_manager", "rewarded_comp_ad_check"}, "GameStat.start, GameStat.NextButton"};
-inline constexpr Seam ads_manager_Comp_ad{{"_ads_manager", "Comp_ad"}, "GameStat.NextButton, pause_game.restart_level"};
-inline constexpr Seam ads_manager_show_rewarded{{"_ads_manager", "_show_rewarded"}, "GameStat.skip_level_by_reward_fun"};
-inline constexpr Seam ads_manager_show_banner{{"_ads_manager", "show_banner"}, "MainMenu.show_banner"};
 inline constexpr Seam gun_selection_start_changed{{"GunSelection", "start_changed"}, "MainMenu.Back"};
 inline constexpr Seam gun_selection_Guns{{"GunSelection", "Guns"}, "MainMenu.Back"};
 inline constexpr Seam upgradation_MyFun{{"UpgradationOfGuns", "MyFun"}, "MainMenu.Back"};
@@ -43,11 +38,6 @@ inline constexpr Seam enemy_AlertEnemy{{"Enemy", "AlertEnemy"}, "DetectAndAlert,
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 
 // All of the above, for the check that none of their classes is built yet.
-inline constexpr const Seam* all[] = {&ads_manager_instance,
-                                      &ads_manager_rewarded_comp_ad_check,
-                                      &ads_manager_Comp_ad,
-                                      &ads_manager_show_rewarded,
-                                      &ads_manager_show_banner,
                                       &gun_selection_start_changed,
                                       &gun_selection_Guns,
                                       &upgradation_MyFun,

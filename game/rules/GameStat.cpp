@@ -21,6 +21,7 @@
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 #include "game/shell/NewSplashScript.h"  // the splash counters raised by a result
+#include "game/shell/ads/_ads_manager.h"
 
 namespace game {
 
@@ -74,8 +75,6 @@ const std::vector<std::string_view>& GameStat::complete_texts() {
 
 int GameStat::mission_index() const { return app().prefs().get_int(keys::level_num); }
 
-Component* GameStat::ads_manager() const { return by_name::instance(app(), seams::ads_manager_instance); }
-
 // ---- lifecycle ----
 
 void GameStat::on_create() {
@@ -87,8 +86,7 @@ void GameStat::on_create() {
 void GameStat::start() {
   a = 0;
   app().statics<GameStatStatics>().DummyStats = 0;
-  if (Component* ads = ads_manager())
-    by_name::set_field(app(), &ads->game_object(), seams::ads_manager_rewarded_comp_ad_check, Value(false));
+  if (_ads_manager* ads = _ads_manager::Instance(app())) ads->rewarded_comp_ad_check = false;
   flag = true;
 }
 
@@ -267,14 +265,9 @@ void GameStat::NextButton() {
         "GameStat.NextButton: no mission_briefing_script to show the cross-promotion picture; "
         "going straight to the menu");
   }
-  Component* ads = ads_manager();
-  bool doubled = false;
-  if (ads)
-    doubled = by_name::as<bool>(
-                  by_name::get_field(app(), &ads->game_object(), seams::ads_manager_rewarded_comp_ad_check))
-                  .value_or(false);
-  if (app().prefs().get_int(keys::level_num1) % 2 != 0 && !doubled)
-    by_name::call(app(), ads, seams::ads_manager_Comp_ad);
+  _ads_manager* ads = _ads_manager::Instance(app());
+  bool doubled = ads && ads->rewarded_comp_ad_check;
+  if (app().prefs().get_int(keys::level_num1) % 2 != 0 && !doubled && ads) ads->Comp_ad();
   app().scenes().load(names::Menu_Scene);
 }
 
@@ -330,7 +323,9 @@ void GameStat::skip_level_by_reward_fun() {
     return;
   }
   // The ads manager's grant of slot 3 calls skip_level_reward_return.
-  if (!by_name::call(app(), ads_manager(), seams::ads_manager_show_rewarded, Value(kSkipRewardSlot)))
+  if (_ads_manager* ads = _ads_manager::Instance(app()))
+    ads->_show_rewarded(kSkipRewardSlot);
+  else
     log().error("GameStat.skip_level_by_reward_fun: no _ads_manager to grant the skip");
 }
 

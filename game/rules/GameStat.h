@@ -138,7 +138,6 @@ class GameStat : public eng::Component {
   int mission_index() const;
   // The completion panel's TotalReward; false (one log line) when no completion panel is up.
   bool total_reward(int& out, const char* op) const;
-  eng::Component* ads_manager() const;
 
   bool reward_collected_ = false;
 };

@@ -13,14 +13,13 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/common/ByName.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
-#include "game/common/Seams.h"
 #include "game/common/UiSteps.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
+#include "game/shell/ads/_ads_manager.h"
 
 namespace game {
 
@@ -38,8 +37,6 @@ bool showing(const Ref<GameObject>& obj) { return obj && obj->active_in_hierarch
 }  // namespace
 
 pause_game* pause_game::instance(App& app) { return statics(app).instance.get(); }
-
-Component* pause_game::ads_manager() const { return by_name::instance(app(), seams::ads_manager_instance); }
 
 void pause_game::set_touch(bool on) {
   if (touch) touch->set_enabled(on);
@@ -161,7 +158,7 @@ void pause_game::restart_level() {
   if (prefs.get_float(keys::sound) == 1.0f) AudioListener::set_volume(app(), 0);
   int level = prefs.get_int(keys::level_num);
   if (!completion_panel_up()) {
-    by_name::call(app(), ads_manager(), seams::ads_manager_Comp_ad);
+    if (_ads_manager* ads = _ads_manager::Instance(app())) ads->Comp_ad();
     app().scenes().load(names::MyLevels);
   } else if (level == kLastMission) {
     // The cross-promotion picture reloads the mission when it is closed.

@@ -82,7 +82,6 @@ class pause_game : public eng::Component {
  private:
   bool completion_panel_up() const;
   void set_touch(bool on);
-  eng::Component* ads_manager() const;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/mission/cameras/MyCameraFollow.h"
 #include "game/rules/GameStat.h"
 #include "game/shell/FirstRun.h"
+#include "game/shell/ads/_ads_manager.h"
 
 namespace game {
 
@@ -646,8 +647,9 @@ void MainMenu::quit_panel_ad_changing_fun() {
 }
 
 void MainMenu::show_banner() {
-  Component* ads = by_name::instance(app(), seams::ads_manager_instance);
-  if (!ads || !by_name::call(app(), ads, seams::ads_manager_show_banner))
+  if (_ads_manager* ads = _ads_manager::Instance(app()))
+    ads->show_banner();
+  else
     log().error("MainMenu.show_banner on '" + game_object().path() + "': no ads manager to show the banner");
 }
 

@@ -10,6 +10,7 @@ import scene
 import mission_gen
 import menu
 import splash
+import ads_objects
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -29,9 +30,17 @@ def main(argv=None):
     out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                                   {"name": "MyLevels", "file": "scenes/mission.json"}]})
-    out("scenes/splash.json", splash.splash_scene())
-    out("scenes/menu.json", menu.menu_scene())
-    out("scenes/mission.json", scene.mission_scene())
+    # The ads manager lives across scenes and a second one removes itself: each scene brings one, so
+    # that whichever scene the game starts in has it.
+    splash_scene = splash.splash_scene()
+    splash_scene["objects"].append(ads_objects.ads_manager())
+    out("scenes/splash.json", splash_scene)
+    menu_scene = menu.menu_scene()
+    menu_scene["objects"].append(ads_objects.ads_manager())
+    out("scenes/menu.json", menu_scene)
+    mission = scene.mission_scene()
+    mission["objects"] += [ads_objects.ads_manager(), ads_objects.mission_analytics()]
+    out("scenes/mission.json", mission)
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))

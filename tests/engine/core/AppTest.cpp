@@ -59,6 +59,12 @@ struct Recorder : Component {
   }
 };
 
+// Notes every focus change it hears.
+struct FocusListener : Component {
+  std::vector<bool> heard;
+  void on_focus(bool focused) override { heard.push_back(focused); }
+};
+
 struct Thrower : Component {
   int updates = 0;
   void update() override {
@@ -96,6 +102,32 @@ TEST_F(AppTest, FrameRunsHooksInDocumentedOrder) {
   std::vector<std::string> want = {"r:create",  "r:enable", "r:start",  "r:fixed", "r:update", "r:late",
                                    "r:overlay", "r:fixed",  "r:update", "r:late",  "r:overlay"};
   EXPECT_EQ(trace, want);
+}
+
+TEST_F(AppTest, FocusChangesReachActiveEnabledComponentsAndSurvivingObjects) {
+  auto& here = app->create_object("here").add_component<FocusListener>();
+  auto& off = app->create_object("off").add_component<FocusListener>();
+  off.game_object().set_active(false);
+  auto& disabled = app->create_object("disabled").add_component<FocusListener>();
+  disabled.set_enabled(false);
+  GameObject& kept = app->create_object("kept");
+  auto& carried = kept.add_component<FocusListener>();
+  app->dont_destroy_on_load(kept);
+  app->step(1.0 / 60);
+  app->set_focus(false);
+  EXPECT_FALSE(app->focused());
+  app->set_focus(true);
+  EXPECT_EQ(here.heard, (std::vector<bool>{false, true}));
+  EXPECT_EQ(carried.heard, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(off.heard.empty());
+  EXPECT_TRUE(disabled.heard.empty());
+  // A component added later hears the next change; one whose object is gone hears nothing.
+  app->destroy(here.game_object());
+  app->step(1.0 / 60);
+  auto& late = app->create_object("late").add_component<FocusListener>();
+  app->set_focus(false);
+  EXPECT_EQ(late.heard, std::vector<bool>{false});
+  EXPECT_EQ(carried.heard, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(AppTest, StartRunsOnFirstEnablingOnly) {

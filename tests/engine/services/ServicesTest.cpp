@@ -10,6 +10,8 @@
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/LocalAdService.h"
+#include "engine/services/LocalVideoAdService.h"
 #include "engine/services/ScriptedAdService.h"
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/ScriptedPlatform.h"
@@ -214,6 +216,34 @@ TEST(Services, LocalSdkAnswersAndOverlayState) {
   ads.call_function("31337");
   ASSERT_EQ(g.log.size(), 1u);
   EXPECT_NE(g.log[0].find("\"31337\""), std::string::npos);
+}
+
+TEST(Services, TheLocalServicesRecordEveryCallInOrder) {
+  Game g;
+  AdService& ads = g.services().ads();
+  VideoAdService& video = g.services().video_ads();
+  ads.initialise();
+  ads.configure_app("app", "key", 100, 100, 0, 0);
+  ads.show_interstitial(161, 1.0f, {});
+  ads.show_rewarded_video(55, [] {});
+  ads.call_function("904");
+  ads.call_function_with_result("400");
+  ads.report_game_progress("GS_0", "", "", "", "");
+  video.initialise("1234567");
+  video.show_banner("Banner_Sniper", BannerPosition::TopCentre);
+  video.show_default_ad();
+  auto& local = dynamic_cast<LocalAdService&>(ads);
+  EXPECT_EQ(local.calls().texts(),
+            (std::vector<std::string>{"initialise()", "configure_app(app, key, 100, 100, 0, 0)",
+                                      "show_interstitial(161, 1, none)", "show_rewarded_video(55)",
+                                      "call_function(904)", "call_function_with_result(400)",
+                                      "report_game_progress(GS_0, , , , )"}));
+  EXPECT_EQ(
+      dynamic_cast<LocalVideoAdService&>(video).calls().texts(),
+      (std::vector<std::string>{"video.initialise(1234567)", "video.show_banner(Banner_Sniper, top centre)",
+                                "video.show_default_ad()"}));
+  EXPECT_EQ(g.overlay().queue().size(), 3u)
+      << "the interstitial, the rewarded video and the service's advert";
 }
 
 TEST(Services, VideoServiceShowsOnlyWhenReady) {

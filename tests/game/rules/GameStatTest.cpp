@@ -30,6 +30,7 @@
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
 #include "game/shell/NewSplashScript.h"
+#include "game/shell/ads/_ads_manager.h"
 
 using namespace eng;
 using game::GameStat;
@@ -37,30 +38,6 @@ using game::GameStatStatics;
 using game::mission_initial_work;
 
 namespace {
-
-// ---- stand-ins for the parts of the game the outcome controller hands over to ----
-
-struct AdsStatics {
-  Ref<Component> _instance;
-};
-struct AdsManagerDouble : Component {
-  bool rewarded_comp_ad_check = false;
-  int comp_ads = 0;
-  std::vector<int> rewarded;
-  void on_create() override { app().statics<AdsStatics>()._instance = this; }
-  void Comp_ad() { ++comp_ads; }
-  // Grants at once, as the real manager does for slot 3.
-  void _show_rewarded(int slot) {
-    rewarded.push_back(slot);
-    if (slot == 3) GameStat::instance(app())->skip_level_reward_return();
-  }
-  static void describe(ClassBuilder<AdsManagerDouble>& c) {
-    c.static_field("_instance", &AdsStatics::_instance)
-        .field("rewarded_comp_ad_check", &AdsManagerDouble::rewarded_comp_ad_check)
-        .op("Comp_ad", &AdsManagerDouble::Comp_ad)
-        .op("_show_rewarded", &AdsManagerDouble::_show_rewarded);
-  }
-};
 
 struct MissionScene {
   GameStat* stat = nullptr;
@@ -91,7 +68,7 @@ class GameStatTest : public ::testing::Test {
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");
     game::register_shell_classes(*reg);  // the splash counters a result raises
-    reg->add<AdsManagerDouble>("_ads_manager");
+    game::register_ads_classes(*reg);
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -136,7 +113,10 @@ class GameStatTest : public ::testing::Test {
     if (with_panel_)
       object(app, "Complete Reward", true).add_component<game::CompleteMissionAnimatedScore>().LevelRewards =
           std::vector<int>(49, reward_);
-    if (with_ads_) object(app, "Ads", true).add_component<AdsManagerDouble>().rewarded_comp_ad_check = true;
+    // The manager of the first scene runs on; its mark from an earlier mission must not carry over.
+    if (with_ads_) object(app, "Ads", true).add_component<game::_ads_manager>();
+    if (game::_ads_manager* running = game::_ads_manager::Instance(app))
+      running->rewarded_comp_ad_check = true;
   }
 
   // A fresh mission scene for mission `index`, after one frame (GameStat has started).
@@ -162,9 +142,7 @@ class GameStatTest : public ::testing::Test {
   }
 
   game::NewSplashScriptStatics& splash() { return game::NewSplashScript::statics(app_); }
-  AdsManagerDouble* ads() {
-    return static_cast<AdsManagerDouble*>(app_.statics<AdsStatics>()._instance.get());
-  }
+  game::_ads_manager* ads() { return game::_ads_manager::Instance(app_); }
 
   App app_;
   ScriptedServices services_;
@@ -481,8 +459,9 @@ TEST_F(GameStatTest, SkippingIsFreeUpToMission3AndTakesARewardedSlotAfter) {
     app_.prefs().set_int(keys::level_complete, k.level_complete);
     MissionScene s = open(k.mission);
     size_t events = services_.analytics.events().size();
+    ads()->rewardCounter = 0;
     s.stat->skip_level_by_reward_fun();
-    EXPECT_EQ(ads()->rewarded, k.through_advert ? std::vector<int>{3} : std::vector<int>{});
+    EXPECT_EQ(ads()->rewardCounter, k.through_advert ? 3 : 0);
     EXPECT_EQ(app_.prefs().get_int(keys::level_complete), k.level_complete_after);
     EXPECT_TRUE(s.stat->loading_panel->active_self());
     EXPECT_EQ(app_.statics<GameStatStatics>().DummyStats, 1);
@@ -522,10 +501,11 @@ TEST_F(GameStatTest, NextButtonAsksForTheInterstitialOnOddMissionsUnlessTheRewar
     ads()->rewarded_comp_ad_check = k.doubled;
     app_.clock().time_scale = 0.5f;
     auto* briefing = game::mission_briefing_script::instance(app_);
+    int asked = ads()->completion_interstitials_asked();
     s.stat->NextButton();
     EXPECT_EQ(app_.clock().time_scale, 1.0f);
     EXPECT_EQ(app_.statics<GameStatStatics>().DummyStats, 1);
-    EXPECT_EQ(ads()->comp_ads, k.comp_ads);
+    EXPECT_EQ(ads()->completion_interstitials_asked() - asked, k.comp_ads);
     EXPECT_EQ(briefing->next_promo_pressed, k.promo);
     app_.step(0.01);
     EXPECT_EQ(app_.scenes().active_name(), k.loads_menu ? "Menu Scene" : "MyLevels");

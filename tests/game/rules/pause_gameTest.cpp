@@ -30,25 +30,13 @@
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/pause_game.h"
+#include "game/shell/ads/_ads_manager.h"
 #include "tests/FrameTimes.h"
 
 using namespace eng;
 using game::pause_game;
 
 namespace {
-
-// The ads manager: counts the completion interstitials asked of it.
-struct PauseAdsStatics {
-  Ref<Component> _instance;
-  int comp_ads = 0;
-};
-struct PauseAdsManagerDouble : Component {
-  void on_create() override { app().statics<PauseAdsStatics>()._instance = this; }
-  void Comp_ad() { ++app().statics<PauseAdsStatics>().comp_ads; }
-  static void describe(ClassBuilder<PauseAdsManagerDouble>& c) {
-    c.static_field("_instance", &PauseAdsStatics::_instance).op("Comp_ad", &PauseAdsManagerDouble::Comp_ad);
-  }
-};
 
 enum class Press { PauseButton, BackKey };
 
@@ -70,7 +58,7 @@ class pause_gameTest : public ::testing::Test {
     reg->add<game::Gun>("Gun");
     reg->add<Canvas>("Canvas");
     reg->add<Text>("Text");
-    reg->add<PauseAdsManagerDouble>("_ads_manager");
+    game::register_ads_classes(*reg);
     AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
@@ -99,7 +87,8 @@ class pause_gameTest : public ::testing::Test {
     stat.CompletePanel = &complete;
     auto& briefing = object(app, "Briefing").add_component<game::mission_briefing_script>();
     briefing.cross_promo_init_imgs = {&object(app, "Promo", false)};
-    object(app, "Ads").add_component<PauseAdsManagerDouble>();
+    // The first scene's manager runs on; the copies of later scenes remove themselves.
+    app.create_object("Ads").add_component<game::_ads_manager>();
     GameObject& controls = object(app, "Touch Canvas");
     // The scene set-up switches the touch controls off at start.
     controls.add_component<Canvas>().set_enabled(false);
@@ -161,7 +150,7 @@ class pause_gameTest : public ::testing::Test {
   Canvas* touch() { return obj("Touch Canvas")->get_component<Canvas>(); }
   float volume() { return AudioListener::volume(app_); }
   bool tracking() { return app_.system<IndicatorSystem>().tracking(); }
-  int comp_ads() { return app_.statics<PauseAdsStatics>().comp_ads; }
+  int comp_ads() { return game::_ads_manager::Instance(app_)->completion_interstitials_asked(); }
   // An object of the mission scene by name, shown or not.
   GameObject* obj(const std::string& name) { return objects_.at(name); }
   bool shown(const char* name) { return obj(name)->active_self(); }

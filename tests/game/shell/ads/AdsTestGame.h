@@ -1,0 +1,115 @@
+// A small game for the advert tests: the three scenes in build order, each with its own ads
+// manager (as the game's scenes carry one), the scripted services, and a stand-in for the main
+// menu's free-coins side that records what the ads manager asks of it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/App.h"
+#include "engine/core/AppOptions.h"
+#include "engine/core/Reflect.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/ScriptedAdService.h"
+#include "engine/services/ScriptedAnalytics.h"
+#include "engine/services/ScriptedPlatform.h"
+#include "engine/services/ScriptedVideoAdService.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "game/GameClasses.h"
+#include "game/mission/rifle/Gun.h"
+#include "game/shell/ads/_ads_manager.h"
+
+namespace ads_test {
+
+struct MenuStatics {
+  eng::Ref<eng::Component> instance;
+};
+
+// What the ads manager reaches of the main menu on focus changes.
+struct MainMenuDouble : eng::Component {
+  eng::Ref<eng::GameObject> free_coins_panel;
+  bool isyoutube = false, isfacebook = false, ishare = false;
+  std::vector<std::string> timers;
+  void on_create() override { app().statics<MenuStatics>().instance = this; }
+  void InitilizeFreeCoinTimer() { timers.push_back("start"); }
+  void FinalFreeCoinTimer() { timers.push_back("final"); }
+  static void describe(eng::ClassBuilder<MainMenuDouble>& c) {
+    c.static_field("instance", &MenuStatics::instance)
+        .field("free_coins_panel", &MainMenuDouble::free_coins_panel)
+        .field("isyoutube", &MainMenuDouble::isyoutube)
+        .field("isfacebook", &MainMenuDouble::isfacebook)
+        .field("ishare", &MainMenuDouble::ishare)
+        .op("InitilizeFreeCoinTimer", &MainMenuDouble::InitilizeFreeCoinTimer)
+        .op("FinalFreeCoinTimer", &MainMenuDouble::FinalFreeCoinTimer);
+  }
+};
+
+inline eng::AppOptions options() {
+  auto reg = std::make_shared<eng::ClassRegistry>();
+  game::register_rules_classes(*reg);
+  game::register_ads_classes(*reg);
+  reg->add<game::Gun>("Gun");
+  reg->add<eng::Canvas>("Canvas");
+  reg->add<eng::Text>("Text");
+  reg->add<eng::RectLayout>("RectLayout");
+  reg->add<eng::AudioSource>("AudioSource");
+  reg->add<MainMenuDouble>("MainMenu");
+  eng::AppOptions o;
+  o.classes = reg;
+  o.load_build_list = false;
+  return o;
+}
+
+class Game {
+ public:
+  using Build = std::function<void(eng::App&)>;
+
+  // `mission` adds the mission scene's own objects after its ads manager.
+  explicit Game(Build mission = {}, Build menu = {})
+      : app(options()), services(app.system<eng::Services>().use_scripted()) {
+    app.log().set_sink([this](eng::LogLevel level, std::string_view line) {
+      if (level >= eng::LogLevel::Error) errors.emplace_back(line);
+    });
+    app.scenes().add("Splash", [](eng::App& a) { manager(a, "splash-id"); });
+    app.scenes().add("Menu Scene", [menu](eng::App& a) {
+      manager(a, "menu-id");
+      if (menu) menu(a);
+    });
+    app.scenes().add("MyLevels", [mission](eng::App& a) {
+      manager(a, "mission-id");
+      if (mission) mission(a);
+    });
+  }
+
+  // The manager object as the scenes carry it: a rewarded panel with two children.
+  static game::_ads_manager& manager(eng::App& a, const std::string& id) {
+    eng::GameObject& obj = a.create_object("_ads_manager");
+    eng::GameObject& panel = a.create_object("RewardedPanel", &obj);
+    a.create_object("Title", &panel);
+    a.create_object("Wait", &panel);
+    panel.set_active(false);
+    auto& m = obj.add_component<game::_ads_manager>();
+    m._video_service_id = id;
+    m.rewarded_panel = &panel;
+    return m;
+  }
+
+  void open(const char* scene) {
+    app.scenes().load_now(scene);
+    app.step(1.0 / 60);
+  }
+  game::_ads_manager* ads() { return game::_ads_manager::Instance(app); }
+
+  eng::App app;
+  eng::ScriptedServices services;
+  std::vector<std::string> errors;
+};
+
+}  // namespace ads_test
