@@ -38,7 +38,7 @@ inline constexpr Seam enemy_AlertEnemy{{"Enemy", "AlertEnemy"}, "DetectAndAlert,
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 
 // All of the above, for the check that none of their classes is built yet.
-                                      &gun_selection_start_changed,
+inline constexpr const Seam* all[] = {&gun_selection_start_changed,
                                       &gun_selection_Guns,
                                       &upgradation_MyFun,
                                       &upgradation_butons_normal_color,
@@ -58,7 +58,6 @@ inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.f
                                       &civilian,
                                       &civilian_DamageTake,
                                       &civilian_AlertEnemy,
-
                                       &enemy_AlertEnemy,
                                       &gun_upgrade_temp};
 // clang-format on

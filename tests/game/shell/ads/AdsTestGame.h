@@ -1,6 +1,5 @@
 // A small game for the advert tests: the three scenes in build order, each with its own ads
-// manager (as the game's scenes carry one), the scripted services, and a stand-in for the main
-// menu's free-coins side that records what the ads manager asks of it.
+// manager (as the game's scenes carry one), and the scripted services.
 #pragma once
 
 #include <functional>
@@ -28,29 +27,6 @@
 
 namespace ads_test {
 
-struct MenuStatics {
-  eng::Ref<eng::Component> instance;
-};
-
-// What the ads manager reaches of the main menu on focus changes.
-struct MainMenuDouble : eng::Component {
-  eng::Ref<eng::GameObject> free_coins_panel;
-  bool isyoutube = false, isfacebook = false, ishare = false;
-  std::vector<std::string> timers;
-  void on_create() override { app().statics<MenuStatics>().instance = this; }
-  void InitilizeFreeCoinTimer() { timers.push_back("start"); }
-  void FinalFreeCoinTimer() { timers.push_back("final"); }
-  static void describe(eng::ClassBuilder<MainMenuDouble>& c) {
-    c.static_field("instance", &MenuStatics::instance)
-        .field("free_coins_panel", &MainMenuDouble::free_coins_panel)
-        .field("isyoutube", &MainMenuDouble::isyoutube)
-        .field("isfacebook", &MainMenuDouble::isfacebook)
-        .field("ishare", &MainMenuDouble::ishare)
-        .op("InitilizeFreeCoinTimer", &MainMenuDouble::InitilizeFreeCoinTimer)
-        .op("FinalFreeCoinTimer", &MainMenuDouble::FinalFreeCoinTimer);
-  }
-};
-
 inline eng::AppOptions options() {
   auto reg = std::make_shared<eng::ClassRegistry>();
   game::register_rules_classes(*reg);
@@ -60,7 +36,7 @@ inline eng::AppOptions options() {
   reg->add<eng::Text>("Text");
   reg->add<eng::RectLayout>("RectLayout");
   reg->add<eng::AudioSource>("AudioSource");
-  reg->add<MainMenuDouble>("MainMenu");
+  game::register_shell_classes(*reg);  // the main menu and its free-coins side
   eng::AppOptions o;
   o.classes = reg;
   o.load_build_list = false;

@@ -14,6 +14,7 @@
 #include "game/rules/GameStat.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/pause_game.h"
+#include "game/shell/MainMenu.h"
 #include "tests/game/shell/ads/AdsTestGame.h"
 
 using namespace eng;
@@ -199,14 +200,17 @@ TEST(AdsManagerTest, TheMenusFreeCoinsPanelTimesThePlayersAbsenceDuringASocialOf
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    ads_test::MainMenuDouble* menu = nullptr;
+    game::MainMenu* menu = nullptr;
     Game g{{}, [&](App& app) {
              GameObject& screen = app.create_object("MainPanel");
              GameObject& panel = app.create_object("free_coins_panel", &screen);
-             menu = &app.create_object("Veltor's Script").add_component<ads_test::MainMenuDouble>();
+             menu = &app.create_object("Veltor's Script").add_component<game::MainMenu>();
              menu->free_coins_panel = &panel;
            }};
     g.open("Menu Scene");
+    // The menu's timers write the real clock into these: a value left as it is was not timed.
+    constexpr double kUntimed = -1000;
+    menu->startTime = menu->endTime = kUntimed;
     menu->free_coins_panel->set_active(k.panel_shown);
     menu->free_coins_panel->parent()->set_active(k.panel_parent_shown);
     menu->isfacebook = k.offer_pending;
@@ -214,7 +218,10 @@ TEST(AdsManagerTest, TheMenusFreeCoinsPanelTimesThePlayersAbsenceDuringASocialOf
     EXPECT_EQ(g.app.clock().time_scale, 0.0f);
     g.app.set_focus(true);
     EXPECT_EQ(g.app.clock().time_scale, 1.0f);
-    EXPECT_EQ(menu->timers, k.timers);
+    std::vector<std::string> timers;
+    if (menu->startTime != kUntimed) timers.push_back("start");
+    if (menu->endTime != kUntimed) timers.push_back("final");
+    EXPECT_EQ(timers, k.timers);
   }
 }
 
