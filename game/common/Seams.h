@@ -20,10 +20,19 @@ inline constexpr Seam ads_manager_Comp_ad{{"_ads_manager", "Comp_ad"}, "GameStat
 inline constexpr Seam ads_manager_show_rewarded{{"_ads_manager", "_show_rewarded"}, "GameStat.skip_level_by_reward_fun"};
 inline constexpr Seam splash_a{{"NewSplashScript", "a"}, "GameStat.fail_panel, GameStat.MyFun"};
 inline constexpr Seam splash_b{{"NewSplashScript", "b"}, "GameStat.MyFun, GameStat.AdFunComplete"};
-inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start"};
+inline constexpr Seam level_selection_instance{{"MyLevelSelection", "instance"}, "AnimatedText.start, UpgradationOfGuns.ConfirmBuyPart"};
 inline constexpr Seam level_selection_set_level_number{{"MyLevelSelection", "set_level_number"}, "AnimatedText.start"};
 inline constexpr Seam main_menu_OpenQuit{{"MainMenu", "OpenQuit"}, "EscapeButtonWork.update"};
-inline constexpr Seam main_menu_Back{{"MainMenu", "Back"}, "EscapeButtonWork.update"};
+inline constexpr Seam main_menu_Back{{"MainMenu", "Back"}, "EscapeButtonWork.update, UpgradationOfGuns.Equip"};
+inline constexpr Seam main_menu_instance{{"MainMenu", "instance"}, "GunSelection.Equip"};
+inline constexpr Seam main_menu_promo_ban_fun_show{{"MainMenu", "promo_ban_fun_show"}, "GunSelection.Equip"};
+inline constexpr Seam main_menu_banner_ads_object{{"MainMenu", "banner_ads_object"}, "GunSelection.Equip"};
+inline constexpr Seam main_menu_BackString{{"MainMenu", "BackString"}, "GunSelection.Equip, UpgradationOfGuns.UpgradeButtonWork"};
+inline constexpr Seam level_selection_ScrollBarOfLevels{{"MyLevelSelection", "ScrollBarOfLevels"}, "GunSelection.SetScrollBar"};
+inline constexpr Seam level_selection_HighlightedScope{{"MyLevelSelection", "HighlightedScope"}, "UpgradationOfGuns.ConfirmBuyPart"};
+inline constexpr Seam level_selection_HighlightedMuzzle{{"MyLevelSelection", "HighlightedMuzzle"}, "UpgradationOfGuns.ConfirmBuyPart"};
+inline constexpr Seam level_selection_HighlightedMagazine{{"MyLevelSelection", "HighlightedMagazine"}, "UpgradationOfGuns.ConfirmBuyPart"};
+inline constexpr Seam level_selection_HighlightedAmmo{{"MyLevelSelection", "HighlightedAmmo"}, "UpgradationOfGuns.ConfirmBuyPart"};
 inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handledamege"};
 inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
 inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
@@ -45,6 +54,15 @@ inline constexpr const Seam* all[] = {&ads_manager_instance,
                                       &level_selection_set_level_number,
                                       &main_menu_OpenQuit,
                                       &main_menu_Back,
+                                      &main_menu_instance,
+                                      &main_menu_promo_ban_fun_show,
+                                      &main_menu_banner_ads_object,
+                                      &main_menu_BackString,
+                                      &level_selection_ScrollBarOfLevels,
+                                      &level_selection_HighlightedScope,
+                                      &level_selection_HighlightedMuzzle,
+                                      &level_selection_HighlightedMagazine,
+                                      &level_selection_HighlightedAmmo,
                                       &enemy_PlayerDied,
                                       &civilian,
                                       &civilian_DamageTake,

@@ -9,6 +9,7 @@ import templates as T
 import scene
 import mission_gen
 import menu
+import menu_armory
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -41,6 +42,8 @@ def main(argv=None):
     out("templates/bullet.json", T.bullet())
     out("templates/tracer.json", T.tracer())
     out("templates/shell.json", T.shell())
+    for rel, data in menu_armory.templates().items():
+        out(rel, data)
 
     problems = mission_gen.Problems()
     built = {}

@@ -1,5 +1,4 @@
 """The menu scene's main panel, settings, free coins and top bar (MainMenu)."""
-from scene import obj, rect, txt, button
 
 
 def script_components():
@@ -11,11 +10,7 @@ def canvas_components():
 
 
 def panels():
-    # Until the main menu is built: the way into the stored mission.
-    return [
-        obj("Title", [rect((0.5, 0.6), size=(600, 80)), txt("Sniper", 48)]),
-        button("PlayButton", "开始任务", rect((0.5, 0.4), size=(240, 80)), ["Canvas"], ["SceneLink.open"]),
-    ]
+    return []
 
 
 def overlays():
