@@ -44,12 +44,13 @@ const std::array<Readout, kGunCount - 1> kFixed = {{
 }};
 
 constexpr std::array<std::string_view, 4> kBarKeys = {keys::GunAmmo1, keys::GunMuzzle1, keys::GunScope1,
-                                                       keys::GunMagazine1};
+                                                      keys::GunMagazine1};
 
 }  // namespace
 
 int gun_price(int gun) {
-  if (gun < 0 || gun >= kGunCount) throw std::out_of_range("no rifle " + std::to_string(gun) + " in the catalogue");
+  if (gun < 0 || gun >= kGunCount)
+    throw std::out_of_range("no rifle " + std::to_string(gun) + " in the catalogue");
   return kPrices[static_cast<size_t>(gun)];
 }
 
@@ -58,7 +59,8 @@ std::string ownership_key(int gun) { return gun == 0 ? std::string() : keys::Gun
 bool owns_gun(App& app, int gun) { return gun == 0 || app.prefs().get_int(keys::GunOwned(gun)) == 1; }
 
 const Readout& fixed_readout(int gun) {
-  if (gun < 1 || gun >= kGunCount) throw std::out_of_range("rifle " + std::to_string(gun) + " has no fixed readout");
+  if (gun < 1 || gun >= kGunCount)
+    throw std::out_of_range("rifle " + std::to_string(gun) + " has no fixed readout");
   return kFixed[static_cast<size_t>(gun - 1)];
 }
 

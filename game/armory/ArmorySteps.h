@@ -4,9 +4,9 @@
 // the stats readout of every rifle, the look-at camera's aim and the one-shot sounds they spawn.
 
 #include <array>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -47,7 +47,8 @@ std::string_view hunting_rifle_bar_key(int bar);
 void show_bar(const eng::Ref<eng::GameObject>& readout, const Bar& bar);
 
 // Points the look-at camera (`MyCameraFollow` on `camera`) at the active object tagged `tag`.
-void aim_camera(eng::App& app, const eng::Ref<eng::GameObject>& camera, std::string_view tag, eng::Vec3 offset);
+void aim_camera(eng::App& app, const eng::Ref<eng::GameObject>& camera, std::string_view tag,
+                eng::Vec3 offset);
 
 // Spawns one copy of a sound template; the copy removes itself once its clip is over.
 void play_once(eng::App& app, const eng::TemplateRef& sound);

@@ -26,7 +26,7 @@ struct ScrollStep {
   int from;
   float value;
 };
-constexpr ScrollStep kScrollSteps[] = {{44, 0.992302f}, {38, 0.8500826f}, {32, 0.7141544f}, {26, 0.567756f},
+constexpr ScrollStep kScrollSteps[] = {{44, 0.992302f},  {38, 0.8500826f}, {32, 0.7141544f}, {26, 0.567756f},
                                        {19, 0.4342858f}, {13, 0.297108f},  {6, 0.1425f},     {0, 0.0f}};
 
 }  // namespace
@@ -38,8 +38,8 @@ GameObject* GunSelection::gun(int i) const {
 
 std::string GunSelection::name_of(int g) const {
   if (g < 0 || g >= static_cast<int>(gunnames.size())) {
-    log().error("GunSelection on '" + game_object().path() + "': gunnames has " + std::to_string(gunnames.size()) +
-                " names, none for rifle " + std::to_string(g));
+    log().error("GunSelection on '" + game_object().path() + "': gunnames has " +
+                std::to_string(gunnames.size()) + " names, none for rifle " + std::to_string(g));
     return {};
   }
   return gunnames[static_cast<size_t>(g)];
@@ -168,8 +168,8 @@ void GunSelection::gun_stats() {
             if (g - 1 < static_cast<int>(guns_coins_prizes.size()))
               price->text = guns_coins_prizes[static_cast<size_t>(g - 1)];
             else
-              log().error("GunSelection.gun_stats on '" + game_object().path() + "': guns_coins_prizes has no label for rifle " +
-                          std::to_string(g));
+              log().error("GunSelection.gun_stats on '" + game_object().path() +
+                          "': guns_coins_prizes has no label for rifle " + std::to_string(g));
           }
       set_active(EquipButton, false);
       write(GunName, name_of(g));

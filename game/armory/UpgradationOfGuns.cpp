@@ -23,10 +23,9 @@ using namespace eng;
 
 namespace {
 
-const std::array<seams::Seam, 4> kHighlights = {seams::level_selection_HighlightedScope,
-                                                seams::level_selection_HighlightedMuzzle,
-                                                seams::level_selection_HighlightedMagazine,
-                                                seams::level_selection_HighlightedAmmo};
+const std::array<seams::Seam, 4> kHighlights = {
+    seams::level_selection_HighlightedScope, seams::level_selection_HighlightedMuzzle,
+    seams::level_selection_HighlightedMagazine, seams::level_selection_HighlightedAmmo};
 
 }  // namespace
 
@@ -94,7 +93,8 @@ void UpgradationOfGuns::on_create() {
 void UpgradationOfGuns::UpgradeButtonWork() {
   set_active(Gun_Selection, false);
   set_active(UpgradePanel, true);
-  by_name::set_field(app(), &game_object(), seams::main_menu_BackString, Value(std::string("GunUpgradation")));
+  by_name::set_field(app(), &game_object(), seams::main_menu_BackString,
+                     Value(std::string("GunUpgradation")));
   armory::aim_camera(app(), gun_lookat_cam, tags::GUN, kGunOffset);
   if (GunSelection* selection = GunSelection::instance(app())) active_gun_val = selection->active_gun_val;
   gun_stats();
@@ -103,7 +103,8 @@ void UpgradationOfGuns::UpgradeButtonWork() {
 void UpgradationOfGuns::gun_stats() {
   int g = active_gun_val;
   if (g < 0 || g >= armory::kGunCount) {
-    log().error("UpgradationOfGuns.gun_stats on '" + game_object().path() + "': no rifle " + std::to_string(g));
+    log().error("UpgradationOfGuns.gun_stats on '" + game_object().path() + "': no rifle " +
+                std::to_string(g));
     return;
   }
   if (g < static_cast<int>(gunnames.size())) write(GunName, gunnames[static_cast<size_t>(g)]);
@@ -124,7 +125,8 @@ void UpgradationOfGuns::open_kind(int kind) {
   const Kind& x = kinds()[static_cast<size_t>(kind)];
   // A layout without the node ends the opening here; what was done so far stays done.
   auto missing = [&](const std::string& what) {
-    log().error("UpgradationOfGuns." + std::string(x.name) + "Open on '" + game_object().path() + "': " + what);
+    log().error("UpgradationOfGuns." + std::string(x.name) + "Open on '" + game_object().path() +
+                "': " + what);
   };
   for (int i = 0; i < kUpgradedGuns && i < static_cast<int>(Guns.size()); ++i) {
     GameObject* model = Guns[static_cast<size_t>(i)].get();
@@ -132,7 +134,9 @@ void UpgradationOfGuns::open_kind(int kind) {
     GameObject* turnable = model->child(0);
     GameObject* holder = turnable ? turnable->child(0) : nullptr;
     GameObject* node = holder ? holder->find(x.name) : nullptr;
-    if (!node) return missing("'" + model->path() + "' has no item node " + std::string(x.name) + " under child 0's child 0");
+    if (!node)
+      return missing("'" + model->path() + "' has no item node " + std::string(x.name) +
+                     " under child 0's child 0");
     Items& list = carousel(kind);
     list.clear();
     for (GameObject* item : node->children()) list.emplace_back(item);
@@ -206,7 +210,8 @@ void UpgradationOfGuns::BuyPart() {
   int coins = app().prefs().get_int(keys::coins);
   for (int i = 1; i <= 3; ++i)
     for (int g = 0; g < 3; ++g)
-      if (armory::item_active(items(g, kind), i)) set_active(coins >= price(kind, i) ? ConfirmPanel : SorryPanel, true);
+      if (armory::item_active(items(g, kind), i))
+        set_active(coins >= price(kind, i) ? ConfirmPanel : SorryPanel, true);
 }
 
 void UpgradationOfGuns::ConfirmBuyPart() {
@@ -313,7 +318,8 @@ void UpgradationOfGuns::describe(ClassBuilder<UpgradationOfGuns>& c) {
                            {&U::Gun6Scopes, &U::Gun6Muzzles, &U::Gun6Magazines, &U::Gun6Ammos},
                            {&U::Gun7Scopes, &U::Gun7Muzzles, &U::Gun7Magazines, &U::Gun7Ammos}};
   for (int g = 0; g < 7; ++g)
-    for (int kind = 0; kind < 4; ++kind) c.field("Gun" + std::to_string(g + 1) + kind_words[kind], parts[g][kind]);
+    for (int kind = 0; kind < 4; ++kind)
+      c.field("Gun" + std::to_string(g + 1) + kind_words[kind], parts[g][kind]);
   c.field("SoundOfGunUpgrade", &U::SoundOfGunUpgrade).field("MyPrefNow", &U::MyPrefNow);
   c.op("UpgradeButtonWork", &U::UpgradeButtonWork)
       .op("ScopeOpen", &U::ScopeOpen)

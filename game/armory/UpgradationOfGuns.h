@@ -37,7 +37,9 @@ class UpgradationOfGuns : public eng::Component {
   static const std::array<Kind, 4>& kinds();
   // The kind named `name`, or -1.
   static int kind_index(std::string_view name);
-  static int price(int kind, int level) { return kinds()[static_cast<size_t>(kind)].prices[static_cast<size_t>(level - 1)]; }
+  static int price(int kind, int level) {
+    return kinds()[static_cast<size_t>(kind)].prices[static_cast<size_t>(level - 1)];
+  }
 
   Items Guns;
   eng::Ref<eng::GameObject> Gun_Selection;

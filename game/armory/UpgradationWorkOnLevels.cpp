@@ -10,7 +10,8 @@ namespace game {
 
 using namespace eng;
 
-int UpgradationWorkOnLevels::zoom_limit(int tutorial1, int tutorial2, int tutorial3, int gun, int scope_level) {
+int UpgradationWorkOnLevels::zoom_limit(int tutorial1, int tutorial2, int tutorial3, int gun,
+                                        int scope_level) {
   if (tutorial3 == 0) {
     // The tutorial missions open the scope one step further each.
     if (tutorial1 == 0) return 1;
@@ -44,8 +45,8 @@ int UpgradationWorkOnLevels::zoom_limit(int tutorial1, int tutorial2, int tutori
 void UpgradationWorkOnLevels::start() {
   PrefsStore& p = app().prefs();
   int t3 = p.get_int(keys::Tutorial_lvl3);
-  int limit = zoom_limit(p.get_int(keys::Tutorial_lvl1), p.get_int(keys::Tutorial_lvl2), t3, p.get_int(keys::gun),
-                         p.get_int(keys::GunScope1));
+  int limit = zoom_limit(p.get_int(keys::Tutorial_lvl1), p.get_int(keys::Tutorial_lvl2), t3,
+                         p.get_int(keys::gun), p.get_int(keys::GunScope1));
   if (limit == 0) return;
   if (ZoomSlider) {
     ZoomSlider->set_max_value(static_cast<float>(limit));
@@ -57,7 +58,8 @@ void UpgradationWorkOnLevels::start() {
 }
 
 void UpgradationWorkOnLevels::describe(ClassBuilder<UpgradationWorkOnLevels>& c) {
-  c.field("ZoomSlider", &UpgradationWorkOnLevels::ZoomSlider).field("RedDot", &UpgradationWorkOnLevels::RedDot);
+  c.field("ZoomSlider", &UpgradationWorkOnLevels::ZoomSlider)
+      .field("RedDot", &UpgradationWorkOnLevels::RedDot);
 }
 
 }  // namespace game

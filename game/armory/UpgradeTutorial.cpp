@@ -10,8 +10,8 @@ namespace game {
 using namespace eng;
 
 void UpgradeTutorial::start() {
-  for (const Ref<GameObject>& o : {UpgradeTopTutorialImage, BottomPanelBG, RecommendedArrow, RecommendedImage, BuyArrow,
-                                   BuyImage, ConfirmBuyArrow, ConfirmBuyImage})
+  for (const Ref<GameObject>& o : {UpgradeTopTutorialImage, BottomPanelBG, RecommendedArrow, RecommendedImage,
+                                   BuyArrow, BuyImage, ConfirmBuyArrow, ConfirmBuyImage})
     set_active(o, true);
   if (ConfirmCancelButton) ConfirmCancelButton->interactable = false;
   if (RecommendedImage_cancel) RecommendedImage_cancel->interactable = false;

@@ -20,7 +20,7 @@ constexpr float kPickDistance = 100.0f;
 }  // namespace
 
 bool rotate_object::presses_on_me(Vec2 point) const {
-  if (app().system<UiSystem>().handler_at(point)) return false;
+  if (app().system<UiSystem>().hit_test(point)) return false;
   Camera* cam = Camera::main(app());
   if (!cam) return false;
   auto hit = app().system<PhysicsWorld>().raycast(cam->screen_point_to_ray(point), kPickDistance);
@@ -76,6 +76,8 @@ void rotate_object::update() {
 
 void rotate_object::on_disable() { pointer_ = kNone; }
 
-void rotate_object::describe(ClassBuilder<rotate_object>& c) { c.field("rotSpeed", &rotate_object::rotSpeed); }
+void rotate_object::describe(ClassBuilder<rotate_object>& c) {
+  c.field("rotSpeed", &rotate_object::rotSpeed);
+}
 
 }  // namespace game
