@@ -12,7 +12,7 @@ PRICE_LABELS = ["300000", "300000", "300000", "600000", "600000", "600000"]
 PRICES = [300000, 300000, 300000, 600000, 600000, 600000]
 # The rifles lie on the bench muzzle to the right, small enough to sit between the panel's columns.
 BENCH = (0, 1.02, 0)
-GUN_SCALE = 0.45
+GUN_SCALE = 0.35
 # Where the model sits inside its turnable part, so the spin turns it about its middle.
 MODEL_SHIFT = -0.2
 SHOWN_OFFSET = (0.18, 0.31, -0.7)
@@ -148,7 +148,7 @@ def world():
     ])
     at = [round(b + o, 3) for b, o in zip(BENCH, SHOWN_OFFSET)]
     camera = obj(M.GUN_LOOKAT_CAM, [
-        {"type": "Camera", "field_of_view": 50, "near_clip": 0.02, "far_clip": 50, "clear_flags": "solid",
+        {"type": "Camera", "field_of_view": 55, "near_clip": 0.02, "far_clip": 50, "clear_flags": "solid",
          "background": "#101820"},
         {"type": "MyCameraFollow", "smoothSpeed": 0.125, "offset": list(SHOWN_OFFSET)},
         {"type": "AudioListener"},
@@ -254,8 +254,8 @@ def gun_selection_panel():
         label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 56)), 40, "#FFFFFF"),
         gun_list,
         readouts(me),
-        arrow("LeftArrow", "left", -290, me, "GunSelection.Left"),
-        arrow("RightArrow", "right", 290, me, "GunSelection.Right"),
+        arrow("LeftArrow", "left", -270, me, "GunSelection.Left"),
+        arrow("RightArrow", "right", 270, me, "GunSelection.Right"),
         label("EquippedText", "已拥有", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 112), size=(300, 36)), 24, "#A5D6A7"),
         button("EquipButton", "装备", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 28), size=(300, 76)), [me], ["GunSelection.Equip"], size=32),
         buy,
@@ -290,8 +290,8 @@ def upgrade_panel():
         label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 56)), 40, "#FFFFFF"),
         obj("Kinds", [rect((0, 0.5), pivot=(0, 0.5), pos=(24, 20), size=(220, 330)), img("#0B1622C8")], kinds),
         readouts(me),
-        arrow("LeftArrow", "left", -290, M.SCRIPT, "UpgradationOfGuns.Left"),
-        arrow("RightArrow", "right", 290, M.SCRIPT, "UpgradationOfGuns.Right"),
+        arrow("LeftArrow", "left", -270, M.SCRIPT, "UpgradationOfGuns.Left"),
+        arrow("RightArrow", "right", 270, M.SCRIPT, "UpgradationOfGuns.Right"),
         price,
         button("BuyButton", "购买", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 28), size=(300, 76)), [M.SCRIPT],
                ["UpgradationOfGuns.BuyPart"], color="#E65100", size=32, active=False),
