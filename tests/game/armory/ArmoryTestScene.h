@@ -34,31 +34,31 @@
 namespace game::testing {
 
 // The main menu as the armory sees it: where its back button leads, its banner, its two calls.
-struct MainMenuDouble : eng::Component {
+struct ArmoryMainMenuDouble : eng::Component {
   std::string BackString;
   eng::Ref<eng::GameObject> banner_ads_object;
   int promo_shows = 0;
   int backs = 0;
   void promo_ban_fun_show() { ++promo_shows; }
   void Back() { ++backs; }
-  static void describe(eng::ClassBuilder<MainMenuDouble>& c) {
-    c.field("BackString", &MainMenuDouble::BackString)
-        .field("banner_ads_object", &MainMenuDouble::banner_ads_object)
-        .op("promo_ban_fun_show", &MainMenuDouble::promo_ban_fun_show)
-        .op("Back", &MainMenuDouble::Back);
+  static void describe(eng::ClassBuilder<ArmoryMainMenuDouble>& c) {
+    c.field("BackString", &ArmoryMainMenuDouble::BackString)
+        .field("banner_ads_object", &ArmoryMainMenuDouble::banner_ads_object)
+        .op("promo_ban_fun_show", &ArmoryMainMenuDouble::promo_ban_fun_show)
+        .op("Back", &ArmoryMainMenuDouble::Back);
   }
 };
 
 // The mission list as the armory sees it: its scroll bar and the recommendation marks.
-struct LevelSelectionDouble : eng::Component {
+struct ArmoryLevelListDouble : eng::Component {
   eng::Ref<eng::ScrollBar> ScrollBarOfLevels;
   eng::Ref<eng::GameObject> HighlightedScope, HighlightedMuzzle, HighlightedMagazine, HighlightedAmmo;
-  static void describe(eng::ClassBuilder<LevelSelectionDouble>& c) {
-    c.field("ScrollBarOfLevels", &LevelSelectionDouble::ScrollBarOfLevels)
-        .field("HighlightedScope", &LevelSelectionDouble::HighlightedScope)
-        .field("HighlightedMuzzle", &LevelSelectionDouble::HighlightedMuzzle)
-        .field("HighlightedMagazine", &LevelSelectionDouble::HighlightedMagazine)
-        .field("HighlightedAmmo", &LevelSelectionDouble::HighlightedAmmo);
+  static void describe(eng::ClassBuilder<ArmoryLevelListDouble>& c) {
+    c.field("ScrollBarOfLevels", &ArmoryLevelListDouble::ScrollBarOfLevels)
+        .field("HighlightedScope", &ArmoryLevelListDouble::HighlightedScope)
+        .field("HighlightedMuzzle", &ArmoryLevelListDouble::HighlightedMuzzle)
+        .field("HighlightedMagazine", &ArmoryLevelListDouble::HighlightedMagazine)
+        .field("HighlightedAmmo", &ArmoryLevelListDouble::HighlightedAmmo);
   }
 };
 
@@ -78,8 +78,8 @@ class ArmoryScene : public ::testing::Test {
     eng::register_engine_classes(*reg);
     register_cameras_classes(*reg);
     register_armory_classes(*reg);
-    reg->add<MainMenuDouble>("MainMenu");
-    reg->add<LevelSelectionDouble>("MyLevelSelection");
+    reg->add<ArmoryMainMenuDouble>("MainMenu");
+    reg->add<ArmoryLevelListDouble>("MyLevelSelection");
     eng::AppOptions o;
     o.classes = reg;
     o.assets_dir = dir_;
@@ -190,12 +190,12 @@ class ArmoryScene : public ::testing::Test {
     s.Highlighted_img = &make("Highlight", &sel);
 
     script = &make("Veltor's Script");
-    menu = &script->add_component<MainMenuDouble>();
+    menu = &script->add_component<ArmoryMainMenuDouble>();
     menu->banner_ads_object = &make("Banner");
-    list = &script->add_component<LevelSelectionDouble>();
+    list = &script->add_component<ArmoryLevelListDouble>();
     list->ScrollBarOfLevels = &make("Scroll", &canvas).add_component<eng::ScrollBar>();
-    for (auto field : {&LevelSelectionDouble::HighlightedScope, &LevelSelectionDouble::HighlightedMuzzle,
-                       &LevelSelectionDouble::HighlightedMagazine, &LevelSelectionDouble::HighlightedAmmo})
+    for (auto field : {&ArmoryLevelListDouble::HighlightedScope, &ArmoryLevelListDouble::HighlightedMuzzle,
+                       &ArmoryLevelListDouble::HighlightedMagazine, &ArmoryLevelListDouble::HighlightedAmmo})
       list.get()->*field = &make("Highlighted", &canvas);
     upgrades = &script->add_component<UpgradationOfGuns>();
     UpgradationOfGuns& u = *upgrades;
@@ -237,8 +237,8 @@ class ArmoryScene : public ::testing::Test {
   eng::Ref<eng::GameObject> level_panel;
   eng::Ref<eng::GameObject> script;
   eng::Ref<GunSelection> selection;
-  eng::Ref<MainMenuDouble> menu;
-  eng::Ref<LevelSelectionDouble> list;
+  eng::Ref<ArmoryMainMenuDouble> menu;
+  eng::Ref<ArmoryLevelListDouble> list;
   eng::Ref<UpgradationOfGuns> upgrades;
   eng::Ref<eng::Text> price_label;
   std::vector<std::string> errors;
