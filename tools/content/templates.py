@@ -237,6 +237,11 @@ RIFLE_SHAPES = [
 ]
 
 
+# Which rifles carry a bipod under the barrel and a raised cheek rest on the stock.
+RIFLE_BIPODS = (2, 4, 5)
+RIFLE_CHEEK_RESTS = (1, 4, 6)
+
+
 def barrel_end(i):
     """Where the muzzle of rifle i ends, along +z from the receiver's origin."""
     return 0.21 + RIFLE_SHAPES[i][0]
@@ -266,6 +271,14 @@ def rifle_parts(i, layer=None, with_scope=True):
         part("Barrel", vis("cylinder", [0.024, barrel, 0.024], metal, "gun", layer=layer), (0, 0.02, 0.21 + barrel / 2), [90, 0, 0]),
         part("Bolt Handle", vis("capsule", [0.02, 0.07, 0.02], metal, "gun", layer=layer), (0.045, 0.02, -0.02), [0, 0, 70]),
     ]
+    if i in RIFLE_BIPODS:
+        # Folded forward under the barrel, as it rests in the hands.
+        for side, x in (("Left", -0.018), ("Right", 0.018)):
+            parts.append(part(f"Bipod {side}", vis("cylinder", [0.01, 0.2, 0.01], metal, "gun", layer=layer),
+                              (x, -0.005, 0.21 + barrel * 0.45), [96, 0, 0]))
+    if i in RIFLE_CHEEK_RESTS:
+        parts.append(part("Cheek Rest", vis("box", [0.045, 0.035, stock * 0.45], metal, "gun", layer=layer),
+                          (0, 0.045, -0.02 - stock * 0.4)))
     if with_scope:
         parts.insert(3, scope_part(i, layer))
     return parts
