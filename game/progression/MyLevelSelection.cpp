@@ -15,9 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Text.h"
-#include "game/common/ByName.h"
+#include "game/armory/UpgradationOfGuns.h"
 #include "game/common/Keys.h"
-#include "game/common/Seams.h"
 #include "game/common/UiSteps.h"
 #include "game/rules/AnimatedText.h"
 #include "game/shell/MainMenu.h"
@@ -102,18 +101,17 @@ constexpr Rule kUpgradeRules[] = {
     {Kind::Muzzle, 2, 28},   {Kind::Ammo, 0, 14},     {Kind::Ammo, 1, 30},  {Kind::Ammo, 2, 24},
 };
 
-const seams::Seam& open_operation(Kind k) {
+void open_kind(UpgradationOfGuns& upgrade, Kind k) {
   switch (k) {
     case Kind::Scope:
-      return seams::upgradation_ScopeOpen;
+      return upgrade.ScopeOpen();
     case Kind::Magazine:
-      return seams::upgradation_MagazineOpen;
+      return upgrade.MagazineOpen();
     case Kind::Muzzle:
-      return seams::upgradation_MuzzleOpen;
+      return upgrade.MuzzleOpen();
     case Kind::Ammo:
-      return seams::upgradation_AmmoOpen;
+      return upgrade.AmmoOpen();
   }
-  return seams::upgradation_ScopeOpen;
 }
 
 Color rgba(float r, float g, float b, float a) { return Color(r, g, b, a); }
@@ -300,22 +298,20 @@ Sequence MyLevelSelection::start_loading() {
 void MyLevelSelection::RecClose() { set_active(RecommendationPanel, false); }
 
 void MyLevelSelection::GoToUpgrade() {
-  // The upgrade screen belongs to another part of the menu and may not be built in.
-  Component* upgrade = by_name::component(app(), &game_object(), seams::upgradation.cls);
-  if (!upgrade) return;
+  UpgradationOfGuns* upgrade = get_component<UpgradationOfGuns>();
+  if (!upgrade) {
+    report("GoToUpgrade: no upgrade screen (UpgradationOfGuns) on this object");
+    return;
+  }
   PrefsStore& prefs = app().prefs();
   const int complete = prefs.get_int(keys::level_complete);
   for (const Rule& rule : kUpgradeRules) {
     if (prefs.get_int(level_key(rule.kind)) != rule.level || complete < rule.from) continue;
-    auto guns = by_name::get_field(app(), &game_object(), seams::upgradation_Guns);
-    if (guns && guns->is<ValueList>() && !guns->as<ValueList>().empty()) {
-      const Value& first = guns->as<ValueList>().front();
-      if (first.is<Ref<GameObject>>())
-        if (GameObject* gun = first.as<Ref<GameObject>>().get()) gun->set_active(true);
-    }
-    by_name::call(app(), upgrade, open_operation(rule.kind));
+    if (!upgrade->Guns.empty())
+      if (GameObject* gun = upgrade->Guns.front().get()) gun->set_active(true);
+    open_kind(*upgrade, rule.kind);
     // The carousel rests on the item of the next level: one step right per level.
-    for (int step = 0; step <= rule.level; ++step) by_name::call(app(), upgrade, seams::upgradation_Right);
+    for (int step = 0; step <= rule.level; ++step) upgrade->Right();
   }
 }
 

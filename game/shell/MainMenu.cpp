@@ -19,9 +19,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
-#include "game/common/ByName.h"
+#include "game/armory/GunSelection.h"
+#include "game/armory/UpgradationOfGuns.h"
+#include "game/armory/rotate_object.h"
 #include "game/common/Keys.h"
-#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 #include "game/common/UiSteps.h"
 #include "game/mission/cameras/MyCameraFollow.h"
@@ -274,7 +275,8 @@ void MainMenu::Back() {
     promo_ban_fun_show();
   } else if (BackString == kLevelSelection) {
     set_active(GunSelection, true);
-    if (GunSelection) by_name::call(app(), GunSelection.get(), seams::gun_selection_start_changed);
+    if (auto* selection = GunSelection ? GunSelection->get_component<game::GunSelection>() : nullptr)
+      selection->start_changed();
     set_active(LevelSelection, false);
     set_active(RecommendPanel, false);
     BackString = kGunSelection;
@@ -290,29 +292,29 @@ void MainMenu::Back() {
 }
 
 void MainMenu::back_from_upgrades() {
-  GameObject* self = &game_object();
-  by_name::call(app(), self, seams::upgradation_MyFun);
-  for (const seams::Seam* index :
-       {&seams::upgradation_k, &seams::upgradation_l, &seams::upgradation_m, &seams::upgradation_n})
-    by_name::set_field(app(), self, *index, Value(0));
-  by_name::call(app(), self, seams::upgradation_butons_normal_color);
+  // The upgrade screen beside this menu: its carousels start again at their first item.
+  if (auto* upgrades = get_component<UpgradationOfGuns>()) {
+    upgrades->k = upgrades->l = upgrades->m = upgrades->n = 0;
+    upgrades->butons_normal_color();
+  }
   set_active(GunUpgradation, false);
   set_active(GunSelection, true);
   BackString = kGunSelection;
 
-  if (GunSelection) {
-    auto models = by_name::as<std::vector<Ref<GameObject>>>(
-                      by_name::get_field(app(), GunSelection.get(), seams::gun_selection_Guns))
-                      .value_or(std::vector<Ref<GameObject>>{});
-    for (size_t i = 0; i < models.size() && i < kTurningGuns; ++i) {
-      GameObject* model = models[i].get();
-      if (!model) continue;
-      by_name::set_enabled(app(), model, seams::rotate_object, true);
-      if (!model->children().empty())
-        if (auto* box = model->children().front()->get_component<BoxCollider>()) box->set_enabled(true);
+  // The models turn again (the upgrade screen stopped the one it showed a part of).
+  if (auto* selection = GunSelection ? GunSelection->get_component<game::GunSelection>() : nullptr) {
+    for (size_t i = 0; i < selection->Guns.size() && i < kTurningGuns; ++i) {
+      GameObject* gun = selection->Guns[i].get();
+      if (!gun || gun->children().empty()) continue;
+      GameObject* model = gun->children().front();
+      if (auto* turning = model->get_component<rotate_object>()) turning->set_enabled(true);
+      if (auto* box = model->get_component<BoxCollider>()) box->set_enabled(true);
     }
   }
-  if (GameObject* camera = app().find("Main Camera"))
+  // The camera that looks at the models ("Main Camera" where the menu has one by that name).
+  GameObject* camera = app().find("Main Camera");
+  if (!camera) camera = gun_lookat_cam.get();
+  if (camera)
     if (auto* follow = camera->get_component<MyCameraFollow>())
       follow->target = app().find_with_tag(tags::GUN);
   if (gun_lookat_cam)

@@ -11,6 +11,7 @@ import mission_gen
 import menu
 import splash
 import ads_objects
+import menu_armory
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -54,6 +55,8 @@ def main(argv=None):
     out("templates/tracer.json", T.tracer())
     out("templates/shell.json", T.shell())
     out("templates/click_sound.json", T.click_sound())
+    for rel, data in menu_armory.templates().items():
+        out(rel, data)
 
     problems = mission_gen.Problems()
     built = {}

@@ -4,7 +4,7 @@ import math
 
 import texts
 from world import BUILDINGS, VANTAGES
-from templates import vis, rifle_parts, RIFLE_LOOKS, RIFLE_LAYER, RIFLE_MASK, WORLD_MASK
+from templates import vis, rifle_parts, barrel_end, RIFLE_LOOKS, RIFLE_LAYER, RIFLE_MASK, WORLD_MASK
 from mission_gen import player_pose
 from missions import BY_INDEX
 
@@ -155,8 +155,9 @@ def rifle(i):
         obj("ScopeAnchor", tag="VeltorScope", pos=(0, 0.085, -0.12)),
         obj("Shell Spawn", pos=(0.035, 0.03, 0.05)),
         obj("Muzzle Flash", [{"type": "Effect", "kind": "muzzle_flash", "color": "#FFD27A", "duration": 0.08,
-                              "size": 0.3, "deactivate_when_done": True, "layer": RIFLE_LAYER}], active=False, pos=(0, 0.02, 0.85)),
-        obj("Muzzle Point", pos=(0, 0.02, 0.9)),
+                              "size": 0.3, "deactivate_when_done": True, "layer": RIFLE_LAYER}], active=False,
+            pos=(0, 0.02, barrel_end(i) + 0.02)),
+        obj("Muzzle Point", pos=(0, 0.02, barrel_end(i) + 0.07)),
     ]
     # Active in the layout, so each rifle takes its resting pose when the scene wakes; the gun
     # handler then switches off all but the equipped one.
@@ -234,6 +235,7 @@ def veltor_script():
          "GunView": f"{P}/GunView", "ZoomingText": "Touch Canvas/ZoomingText", "ZoomImage": "Touch Canvas/ZoomImage",
          "Scr": "Veltor Script", "Scr1": f"{P}/GunView", "FireButton": "Touch Canvas/FireButton"},
         {"type": "SetTimeScaleToOneOnSlider"},
+        {"type": "UpgradationWorkOnLevels", "ZoomSlider": "Touch Canvas/ZoomSlider", "RedDot": "HUD Canvas/MyScope/RedDot"},
         # No EscapeButtonGamePlay here: in a mission the back key belongs to pause_game, which keeps
         # the panel shut during the briefing, after the outcome and for a first-time player.
         {"type": "pause_game",
@@ -320,6 +322,8 @@ def hud_canvas():
         obj("Surround", [stretch(), img("#000000", "scope")]),
         obj("Range", [rect((0.5, 0.5), pos=(0, -250), size=(220, 40))],
             [obj("RangeText", [stretch(), txt("10 <size=10>英尺</size>", 22, "#E8E8E8")])]),
+        # The red aiming dot, lit by UpgradationWorkOnLevels after the tutorials with the zoom it sets.
+        obj("RedDot", [rect((0.5, 0.5), size=(8, 8)), img("#FF2020", "dot")], active=False),
     ], active=False)
     bullets = [obj(f"Bullet {i}", [rect((1, 1), pivot=(1, 1), pos=(-24 - i * 26, -20), size=(14, 46)),
                                    img("#D8B040", "bullet_icon")], active=False) for i in range(4)]

@@ -49,15 +49,17 @@ RIFLE_MASK = 1 << RIFLE_LAYER
 WORLD_MASK = ~RIFLE_MASK
 
 
-# Stock and metal colours and zoom steps (fields of view) of the seven rifles.
+# Stock and metal colours and zoom steps (fields of view) of the seven rifles. Each list reaches
+# the highest zoom-slider maximum that rifle can get in a mission (a full scope on the hunting
+# rifle: 5; rifle 1: 5; rifle 2: 7; the others keep the slider's own 4).
 RIFLE_LOOKS = [
-    ("#6B4226", "#222222", [60, 30, 15, 8, 4]),
-    ("#2A2A2A", "#1A1A1A", [60, 30, 15, 8, 4]),
-    ("#3A3F44", "#151515", [60, 28, 14, 7, 4]),
-    ("#20242A", "#101010", [60, 28, 13, 7, 3.5]),
-    ("#4A4A3A", "#1A1A1A", [60, 26, 12, 6, 3.5]),
-    ("#2E2E38", "#121212", [60, 25, 12, 6, 3]),
-    ("#101010", "#0A0A0A", [60, 24, 11, 5, 2.5]),
+    ("#6B4226", "#222222", [60, 30, 15, 8, 4, 3]),
+    ("#556B2F", "#1A1A1A", [60, 30, 15, 8, 4, 3]),
+    ("#3A3F44", "#151515", [60, 28, 14, 7, 4, 3, 2.5, 2]),
+    ("#8A5A30", "#101010", [60, 28, 13, 7, 3.5]),
+    ("#A08A60", "#1A1A1A", [60, 26, 12, 6, 3.5]),
+    ("#5F6F7F", "#121212", [60, 25, 12, 6, 3]),
+    ("#C8CCD0", "#2A2A2A", [60, 24, 11, 5, 2.5]),
 ]
 
 
@@ -237,22 +239,64 @@ def sport_bike():
     }}
 
 
-def rifle_parts(i, layer=None):
+# The seven rifles' build, so each one reads apart on the bench and in the hands: barrel length,
+# stock length, scope length and scope diameter (metres).
+RIFLE_SHAPES = [
+    (0.62, 0.40, 0.30, 0.040),
+    (0.70, 0.36, 0.34, 0.048),
+    (0.66, 0.44, 0.36, 0.044),
+    (0.56, 0.38, 0.27, 0.052),
+    (0.82, 0.46, 0.40, 0.058),
+    (0.70, 0.42, 0.33, 0.046),
+    (0.76, 0.34, 0.38, 0.054),
+]
+
+
+# Which rifles carry a bipod under the barrel and a raised cheek rest on the stock.
+RIFLE_BIPODS = (2, 4, 5)
+RIFLE_CHEEK_RESTS = (1, 4, 6)
+
+
+def barrel_end(i):
+    """Where the muzzle of rifle i ends, along +z from the receiver's origin."""
+    return 0.21 + RIFLE_SHAPES[i][0]
+
+
+def scope_part(i, layer=None, grow=1.0, name="Scope"):
+    """The scope of rifle i, `grow` times its stock size."""
+    _, _, length, diameter = RIFLE_SHAPES[i]
+    return {"name": name, "position": [0, round(0.085 + (grow - 1) * 0.02, 3), 0.06], "rotation": [90, 0, 0],
+            "components": [vis("cylinder", [round(diameter * grow, 3), round(length * grow, 3), round(diameter * grow, 3)],
+                               "#0C0C0C", "gun", layer=layer)]}
+
+
+def rifle_parts(i, layer=None, with_scope=True):
     """The visible rifle of index i, muzzle toward +z: stock, receiver, barrel, scope and bolt handle."""
     body, metal, _ = RIFLE_LOOKS[i]
+    barrel, stock, _, _ = RIFLE_SHAPES[i]
 
     def part(name, comp, pos, rot=None):
-        o = {"name": name, "position": list(pos), "components": [comp]}
+        o = {"name": name, "position": [round(x, 3) for x in pos], "components": [comp]}
         if rot:
             o["rotation"] = rot
         return o
-    return [
-        part("Stock", vis("box", [0.055, 0.1, 0.4], body, "gun", layer=layer), (0, -0.02, -0.22)),
+    parts = [
+        part("Stock", vis("box", [0.055, 0.1, stock], body, "gun", layer=layer), (0, -0.02, -0.02 - stock / 2)),
         part("Receiver", vis("box", [0.05, 0.07, 0.3], metal, "gun", layer=layer), (0, 0.01, 0.08)),
-        part("Barrel", vis("cylinder", [0.024, 0.62, 0.024], metal, "gun", layer=layer), (0, 0.02, 0.52), [90, 0, 0]),
-        part("Scope", vis("cylinder", [0.04, 0.3, 0.04], "#0C0C0C", "gun", layer=layer), (0, 0.085, 0.06), [90, 0, 0]),
+        part("Barrel", vis("cylinder", [0.024, barrel, 0.024], metal, "gun", layer=layer), (0, 0.02, 0.21 + barrel / 2), [90, 0, 0]),
         part("Bolt Handle", vis("capsule", [0.02, 0.07, 0.02], metal, "gun", layer=layer), (0.045, 0.02, -0.02), [0, 0, 70]),
     ]
+    if i in RIFLE_BIPODS:
+        # Folded forward under the barrel, as it rests in the hands.
+        for side, x in (("Left", -0.018), ("Right", 0.018)):
+            parts.append(part(f"Bipod {side}", vis("cylinder", [0.01, 0.2, 0.01], metal, "gun", layer=layer),
+                              (x, -0.005, 0.21 + barrel * 0.45), [96, 0, 0]))
+    if i in RIFLE_CHEEK_RESTS:
+        parts.append(part("Cheek Rest", vis("box", [0.045, 0.035, stock * 0.45], metal, "gun", layer=layer),
+                          (0, 0.045, -0.02 - stock * 0.4)))
+    if with_scope:
+        parts.insert(3, scope_part(i, layer))
+    return parts
 
 
 def bullet():

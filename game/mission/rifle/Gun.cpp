@@ -136,6 +136,11 @@ void Gun::update_range_label() {
 
 float Gun::zoom_step_value() const { return slide ? slide->value() : 0.0f; }
 
+float Gun::last_zoom_step() const {
+  if (!ZoomFOVLists.empty()) return static_cast<float>(ZoomFOVLists.size() - 1);
+  return slide ? slide->max_value() : 0.0f;
+}
+
 void Gun::drive_field_of_view() {
   if (NormalCamera) {
     float& fov = NormalCamera->field_of_view;
@@ -319,7 +324,7 @@ void Gun::Zoom() { Zooming = !Zooming; }
 void Gun::ZoomToggle() {
   Zooming = true;
   if (!slide) return;
-  if (slide->value() < slide->max_value()) {
+  if (slide->value() < last_zoom_step()) {
     slide->set_value(slide->value() + 1);
   } else {
     Zooming = false;
@@ -330,7 +335,7 @@ void Gun::ZoomToggle() {
 void Gun::ZoomDelta(int plus) {
   if (!statics(app()).Active || !slide) return;
   if (plus > 0) {
-    if (slide->value() < slide->max_value()) slide->set_value(slide->value() + 1);
+    if (slide->value() < last_zoom_step()) slide->set_value(slide->value() + 1);
   } else if (slide->value() > slide->min_value()) {
     slide->set_value(slide->value() - 1);
   }

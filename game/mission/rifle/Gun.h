@@ -183,6 +183,9 @@ class Gun : public eng::Component {
   void play_sound(const std::string& clip);
   eng::Animation* animation() const;
   float zoom_step_value() const;
+  // The rifle's own last zoom step (the end of ZoomFOVLists; the slider's maximum without a list).
+  // The slider keeps every step within its own maximum, which the upgrades set per mission.
+  float last_zoom_step() const;
 
   eng::Ref<eng::Animation> anim_;
   eng::Ref<eng::AudioSource> audio_;

@@ -345,6 +345,30 @@ TEST_F(GunTest, ZoomToggleStepsTheSliderUpThenClosesTheScope) {
   EXPECT_FALSE(gun->Zooming);
 }
 
+TEST_F(GunTest, TheSlidersMaximumHoldsTheZoomBelowTheRiflesLastStepAndTheScopeStaysOpen) {
+  build();
+  gun->ZoomFOVLists = {60, 30, 15, 8, 4, 3};
+  // A tutorial mission allows one step; an upgraded scope four.
+  for (float limit : {1.0f, 4.0f}) {
+    SCOPED_TRACE(limit);
+    slider->set_value(0);
+    slider->set_max_value(limit);
+    for (int i = 0; i < 6; ++i) {
+      gun->ZoomToggle();
+      EXPECT_TRUE(gun->Zooming);
+    }
+    EXPECT_FLOAT_EQ(slider->value(), limit);
+    gun->ZoomDelta(1);
+    EXPECT_FLOAT_EQ(slider->value(), limit);
+  }
+  // At the rifle's own last step the toggle closes the scope.
+  slider->set_max_value(5);
+  slider->set_value(5);
+  gun->ZoomToggle();
+  EXPECT_FALSE(gun->Zooming);
+  EXPECT_FLOAT_EQ(slider->value(), 0);
+}
+
 TEST_F(GunTest, ZoomDeltaWorksOnlyWhileTheRifleIsActive) {
   build();
   gun->ZoomDelta(1);
