@@ -156,7 +156,8 @@ def world():
     return [
         obj("Armory Light", [{"type": "Light", "kind": "directional", "intensity": 1.1, "color": "#FFF1DC"}], rot=[45, -30, 0]),
         room,
-        obj(M.GUNS, children=[gun_model(i) for i in range(7)]),
+        # Shown with the gun selection (the main menu's play).
+        obj(M.GUNS, children=[gun_model(i) for i in range(7)], active=False),
         camera,
     ]
 
@@ -249,7 +250,8 @@ def gun_selection_panel():
         "BuyButtonPrize": f"{me}/BuyButton", "guns_coins_prizes": PRICE_LABELS, "guns_prizes_int_val": PRICES,
         "Highlighted_img": f"{me}/GunList/Highlight",
     }
-    return obj("GunSelectionPanel", [stretch(), component], [
+    # Opened by the main menu's play.
+    return obj("GunSelectionPanel", [stretch(), component], active=False, children=[
         label("Title", "选择武器", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -70), size=(400, 40)), 26, "#CFD8DC"),
         label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 56)), 40, "#FFFFFF"),
         gun_list,

@@ -30,37 +30,10 @@
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/MyCameraFollow.h"
+#include "game/progression/MyLevelSelection.h"
+#include "game/shell/MainMenu.h"
 
 namespace game::testing {
-
-// The main menu as the armory sees it: where its back button leads, its banner, its two calls.
-struct ArmoryMainMenuDouble : eng::Component {
-  std::string BackString;
-  eng::Ref<eng::GameObject> banner_ads_object;
-  int promo_shows = 0;
-  int backs = 0;
-  void promo_ban_fun_show() { ++promo_shows; }
-  void Back() { ++backs; }
-  static void describe(eng::ClassBuilder<ArmoryMainMenuDouble>& c) {
-    c.field("BackString", &ArmoryMainMenuDouble::BackString)
-        .field("banner_ads_object", &ArmoryMainMenuDouble::banner_ads_object)
-        .op("promo_ban_fun_show", &ArmoryMainMenuDouble::promo_ban_fun_show)
-        .op("Back", &ArmoryMainMenuDouble::Back);
-  }
-};
-
-// The mission list as the armory sees it: its scroll bar and the recommendation marks.
-struct ArmoryLevelListDouble : eng::Component {
-  eng::Ref<eng::ScrollBar> ScrollBarOfLevels;
-  eng::Ref<eng::GameObject> HighlightedScope, HighlightedMuzzle, HighlightedMagazine, HighlightedAmmo;
-  static void describe(eng::ClassBuilder<ArmoryLevelListDouble>& c) {
-    c.field("ScrollBarOfLevels", &ArmoryLevelListDouble::ScrollBarOfLevels)
-        .field("HighlightedScope", &ArmoryLevelListDouble::HighlightedScope)
-        .field("HighlightedMuzzle", &ArmoryLevelListDouble::HighlightedMuzzle)
-        .field("HighlightedMagazine", &ArmoryLevelListDouble::HighlightedMagazine)
-        .field("HighlightedAmmo", &ArmoryLevelListDouble::HighlightedAmmo);
-  }
-};
 
 inline constexpr const char* kKinds[4] = {"Scope", "Muzzle", "Magazine", "Ammo"};
 
@@ -78,8 +51,8 @@ class ArmoryScene : public ::testing::Test {
     eng::register_engine_classes(*reg);
     register_cameras_classes(*reg);
     register_armory_classes(*reg);
-    reg->add<ArmoryMainMenuDouble>("MainMenu");
-    reg->add<ArmoryLevelListDouble>("MyLevelSelection");
+    register_shell_classes(*reg);        // the main menu beside the screens
+    register_progression_classes(*reg);  // the mission list they lead to
     eng::AppOptions o;
     o.classes = reg;
     o.assets_dir = dir_;
@@ -190,12 +163,14 @@ class ArmoryScene : public ::testing::Test {
     s.Highlighted_img = &make("Highlight", &sel);
 
     script = &make("Veltor's Script");
-    menu = &script->add_component<ArmoryMainMenuDouble>();
+    menu = &script->add_component<MainMenu>();
     menu->banner_ads_object = &make("Banner");
-    list = &script->add_component<ArmoryLevelListDouble>();
+    menu->cross_promo_banner_show_img = &make("PromoBanner", &canvas, false);
+    menu->GunSelection = &sel;
+    list = &script->add_component<MyLevelSelection>();
     list->ScrollBarOfLevels = &make("Scroll", &canvas).add_component<eng::ScrollBar>();
-    for (auto field : {&ArmoryLevelListDouble::HighlightedScope, &ArmoryLevelListDouble::HighlightedMuzzle,
-                       &ArmoryLevelListDouble::HighlightedMagazine, &ArmoryLevelListDouble::HighlightedAmmo})
+    for (auto field : {&MyLevelSelection::HighlightedScope, &MyLevelSelection::HighlightedMuzzle,
+                       &MyLevelSelection::HighlightedMagazine, &MyLevelSelection::HighlightedAmmo})
       list.get()->*field = &make("Highlighted", &canvas);
     upgrades = &script->add_component<UpgradationOfGuns>();
     UpgradationOfGuns& u = *upgrades;
@@ -203,6 +178,7 @@ class ArmoryScene : public ::testing::Test {
     u.Guns = guns;
     u.Gun_Selection = &sel;
     u.UpgradePanel = &up;
+    menu->GunUpgradation = &up;
     u.BuyButton = &make("BuyButton", &up);
     u.EquipButton = &make("EquipButton", &up);
     u.ConfirmPanel = &make("ConfirmPanel", &up, false);
@@ -237,8 +213,8 @@ class ArmoryScene : public ::testing::Test {
   eng::Ref<eng::GameObject> level_panel;
   eng::Ref<eng::GameObject> script;
   eng::Ref<GunSelection> selection;
-  eng::Ref<ArmoryMainMenuDouble> menu;
-  eng::Ref<ArmoryLevelListDouble> list;
+  eng::Ref<MainMenu> menu;
+  eng::Ref<MyLevelSelection> list;
   eng::Ref<UpgradationOfGuns> upgrades;
   eng::Ref<eng::Text> price_label;
   std::vector<std::string> errors;

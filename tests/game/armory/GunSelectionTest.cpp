@@ -231,7 +231,7 @@ TEST_F(GunSelectionTest, EquipStoresTheShownRifleAndOpensTheMissionListScrolledT
   EXPECT_EQ(prefs().get_int(keys::gun), 4);
   EXPECT_EQ(prefs().get_int(keys::ad_lvlsec_val), 1);
   EXPECT_FALSE(menu->banner_ads_object->active_self());
-  EXPECT_EQ(menu->promo_shows, 0);
+  EXPECT_FALSE(menu->cross_promo_banner_show_img->active_self()) << "no cross-promotion on the first equip";
   EXPECT_EQ(menu->BackString, "LevelSelection");
   for (const auto& g : guns) EXPECT_FALSE(g->active_self());
   EXPECT_TRUE(level_panel->active_self());
@@ -246,7 +246,7 @@ TEST_F(GunSelectionTest, EquipStoresTheShownRifleAndOpensTheMissionListScrolledT
   selection->start_changed();
   EXPECT_TRUE(guns[4]->active_self());
   selection->Equip();
-  EXPECT_EQ(menu->promo_shows, 1);
+  EXPECT_TRUE(menu->cross_promo_banner_show_img->active_self());
   EXPECT_EQ(prefs().get_int(keys::gun), 4);
   for (int i = 0; i < 6; ++i) step();
   EXPECT_FLOAT_EQ(list->ScrollBarOfLevels->value(), 0.7141544f);

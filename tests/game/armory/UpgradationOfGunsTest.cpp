@@ -228,10 +228,14 @@ TEST_F(UpgradationOfGunsTest, OpeningAKindStopsTheModelsAndEquipLetsThemBeDragge
   upgrades->butons_normal_color();
   for (const auto& b : upgrades->upgrade_btns) EXPECT_FLOAT_EQ(b->get_component<Image>()->color.g, 0.2f);
 
+  menu->BackString = "GunUpgradation";
   upgrades->Equip();
   for (int g = 0; g < 4; ++g)
     EXPECT_TRUE(guns[static_cast<size_t>(g)]->child(0)->get_component<BoxCollider>()->enabled());
-  EXPECT_EQ(menu->backs, 1);
+  // The main menu's back took the player to the gun selection.
+  EXPECT_EQ(menu->BackString, "GunSelection");
+  EXPECT_FALSE(upgrades->UpgradePanel->active_self());
+  EXPECT_TRUE(selection->GunSelectionPanel->active_self());
 }
 
 TEST_F(UpgradationOfGunsTest, TheFirstScopeIsOfferedOnTheModelFromTheStart) {

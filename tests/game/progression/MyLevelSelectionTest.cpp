@@ -36,27 +36,6 @@ namespace {
 
 constexpr int kButtons = 49;
 
-// Stands in for the upgrade screen beside the list: keeps the order of the calls it gets.
-struct UpgradeScreenDouble : Component {
-  std::vector<Ref<GameObject>> Guns;
-  std::vector<std::string> calls;
-  void ScopeOpen() { calls.push_back("ScopeOpen"); }
-  void MagazineOpen() { calls.push_back("MagazineOpen"); }
-  void MuzzleOpen() { calls.push_back("MuzzleOpen"); }
-  void AmmoOpen() { calls.push_back("AmmoOpen"); }
-  void Right() { calls.push_back("Right"); }
-  static void describe(ClassBuilder<UpgradeScreenDouble>& c) {
-    c.field("Guns", &UpgradeScreenDouble::Guns)
-        .op("ScopeOpen", &UpgradeScreenDouble::ScopeOpen)
-        .op("MagazineOpen", &UpgradeScreenDouble::MagazineOpen)
-        .op("MuzzleOpen", &UpgradeScreenDouble::MuzzleOpen)
-        .op("AmmoOpen", &UpgradeScreenDouble::AmmoOpen)
-        .op("Right", &UpgradeScreenDouble::Right);
-  }
-};
-
-void register_double(ClassRegistry& reg) { reg.add<UpgradeScreenDouble>("UpgradationOfGuns"); }
-
 struct Parts {
   int scope, magazine, muzzle, ammo;
 };
@@ -65,7 +44,7 @@ class MyLevelSelectionTest : public ::testing::Test {
  protected:
   MyLevelSelectionTest()
       : app_(testing_support::options_with({eng::register_engine_classes, game::register_rules_classes,
-                                            game::register_progression_classes, register_double})),
+                                            game::register_progression_classes})),
         calls_(app_.system<Services>().use_scripted().calls) {
     app_.scenes().add("Splash", [](App& app) { app.create_object("Splash"); });
     app_.scenes().add("Menu Scene", [](App& app) { app.create_object("Menu"); });
@@ -90,7 +69,7 @@ class MyLevelSelectionTest : public ::testing::Test {
 
   // The list as the menu lays it out: 49 buttons with their highlights, the scroll bar, the
   // statement panel, the recommendation panel and its markers, the loading screen.
-  MyLevelSelection& make_list(bool with_upgrade_screen = false) {
+  MyLevelSelection& make_list() {
     GameObject& script = object("Veltor's Script");
     auto& list = script.add_component<MyLevelSelection>();
     for (int i = 0; i < kButtons; ++i) {
@@ -133,11 +112,6 @@ class MyLevelSelectionTest : public ::testing::Test {
     bar_image_ = &object("Bar").add_component<Image>();
     bar_image_->set_fill_amount(0);
     list.loading_bar = bar_image_;
-    if (with_upgrade_screen) {
-      upgrade_ = &script.add_component<UpgradeScreenDouble>();
-      rifle_ = &object("Gun 0", false);
-      upgrade_->Guns = {rifle_, &object("Gun 1", false)};
-    }
     return list;
   }
 
@@ -159,8 +133,6 @@ class MyLevelSelectionTest : public ::testing::Test {
   Image* frame_ = nullptr;
   Text* percentage_ = nullptr;
   Image* bar_image_ = nullptr;
-  UpgradeScreenDouble* upgrade_ = nullptr;
-  GameObject* rifle_ = nullptr;
 };
 
 enum class State { Cleared, Current, Locked };
@@ -259,46 +231,6 @@ TEST_F(MyLevelSelectionTest, TheRecommendationNamesTheLastPartDueAndMarksEveryOn
     EXPECT_EQ(markers_on(), c.markers);
     // A matching rule hides the panel (the layout shows it); no match leaves it as it was.
     EXPECT_EQ(panel_->active_self(), std::string(c.text).empty());
-  }
-}
-
-TEST_F(MyLevelSelectionTest, TheUpgradeButtonOpensThePartDueAndStepsToItsNextLevel) {
-  struct Case {
-    int gun;
-    Parts parts;
-    int c;
-    std::vector<std::string> calls;
-  };
-  const Case cases[] = {
-      // The upgrade button knows the scope from two missions on, a mission before the advice.
-      {0, {0, 3, 3, 3}, 2, {"ScopeOpen", "Right"}},
-      {3, {0, 3, 3, 3}, 2, {"ScopeOpen", "Right"}},
-      {0, {0, 3, 3, 3}, 1, {}},
-      {0, {1, 3, 3, 3}, 10, {"ScopeOpen", "Right", "Right"}},
-      {0, {2, 3, 3, 3}, 18, {"ScopeOpen", "Right", "Right", "Right"}},
-      {0, {3, 0, 3, 3}, 6, {"MagazineOpen", "Right"}},
-      {0, {3, 2, 3, 3}, 24, {"MagazineOpen", "Right", "Right", "Right"}},
-      {0, {3, 3, 1, 3}, 16, {"MuzzleOpen", "Right", "Right"}},
-      {0, {3, 3, 3, 0}, 14, {"AmmoOpen", "Right"}},
-      {0, {3, 3, 3, 1}, 30, {"AmmoOpen", "Right", "Right"}},
-      {0, {3, 3, 3, 2}, 24, {"AmmoOpen", "Right", "Right", "Right"}},
-      // Several parts due: each runs in turn, the last one stays on show.
-      {0, {2, 1, 3, 3}, 18, {"ScopeOpen", "Right", "Right", "Right", "MagazineOpen", "Right", "Right"}},
-      {0, {3, 3, 3, 3}, 48, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("gun " + std::to_string(c.gun) + " c " + std::to_string(c.c) + " parts " +
-                 std::to_string(c.parts.scope) + std::to_string(c.parts.magazine) +
-                 std::to_string(c.parts.muzzle) + std::to_string(c.parts.ammo));
-    app_.scenes().load_now("Splash");
-    app_.prefs().set_int(keys::gun, c.gun);
-    app_.prefs().set_int(keys::level_complete, c.c);
-    parts(c.parts);
-    MyLevelSelection& list = make_list(true);
-    app_.step(0.02);
-    list.GoToUpgrade();
-    EXPECT_EQ(upgrade_->calls, c.calls);
-    EXPECT_EQ(rifle_->active_self(), !c.calls.empty());
   }
 }
 

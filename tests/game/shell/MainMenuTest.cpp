@@ -25,6 +25,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameClasses.h"
+#include "game/armory/GunSelection.h"
+#include "game/armory/UpgradationOfGuns.h"
+#include "game/armory/rotate_object.h"
 #include "game/common/Keys.h"
 #include "game/mission/cameras/MyCameraFollow.h"
 #include "game/rules/GameStat.h"
@@ -37,40 +40,12 @@ using game::MainMenu;
 
 namespace {
 
-// The gun selection on its panel: how often it was asked to show the equipped gun again.
-struct GunSelectionDouble : Component {
-  std::vector<Ref<GameObject>> Guns;
-  int shown = 0;
-  void start_changed() { ++shown; }
-  static void describe(ClassBuilder<GunSelectionDouble>& c) {
-    c.field("Guns", &GunSelectionDouble::Guns).op("start_changed", &GunSelectionDouble::start_changed);
-  }
-};
-
-// The upgrade screen on "Veltor's Script": what the menu reset when leaving it.
-struct UpgradationDouble : Component {
-  std::vector<std::string> calls;
-  int k = 2, l = 1, m = 3, n = 1;
-  void MyFun() { calls.emplace_back("MyFun"); }
-  void butons_normal_color() { calls.emplace_back("butons_normal_color"); }
-  static void describe(ClassBuilder<UpgradationDouble>& c) {
-    c.field("k", &UpgradationDouble::k)
-        .field("l", &UpgradationDouble::l)
-        .field("m", &UpgradationDouble::m)
-        .field("n", &UpgradationDouble::n)
-        .op("MyFun", &UpgradationDouble::MyFun)
-        .op("butons_normal_color", &UpgradationDouble::butons_normal_color);
-  }
-};
-
-// A gun model's turning.
-struct RotateDouble : Component {};
-
 class MainMenuTest : public ::testing::Test {
  protected:
   MainMenuTest()
-      : app_(testing_support::options_with({&register_engine_classes, &game::register_shell_classes,
-                                            &game::register_cameras_classes, &register_doubles})),
+      : app_(
+            testing_support::options_with({&register_engine_classes, &game::register_shell_classes,
+                                           &game::register_cameras_classes, &game::register_armory_classes})),
         services_(app_.system<Services>().use_scripted()) {
     app_.log().set_sink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Error) errors_.emplace_back(line);
@@ -82,12 +57,6 @@ class MainMenuTest : public ::testing::Test {
     prefs().set_float(keys::music, 1);
     prefs().set_float(keys::sound, 1);
     services_.ads.set_function_result("400", {"1"});
-  }
-
-  static void register_doubles(ClassRegistry& reg) {
-    reg.add<GunSelectionDouble>("GunSelection");
-    reg.add<UpgradationDouble>("UpgradationOfGuns");
-    reg.add<RotateDouble>("rotate_object");
   }
 
   PrefsStore& prefs() { return app_.prefs(); }
@@ -107,12 +76,18 @@ class MainMenuTest : public ::testing::Test {
 
   void build(App& app) {
     GameObject& script = object(app, "Veltor's Script");
-    upgrades_ = &script.add_component<UpgradationDouble>();
+    upgrades_ = &script.add_component<game::UpgradationOfGuns>();
+    // The upgrade screen left on its second items, its scope button pressed.
+    upgrades_->k = 2, upgrades_->l = 1, upgrades_->m = 3, upgrades_->n = 1;
+    upgrades_->normal_color_g = 0.2f;
+    upgrades_->upgrade_btns.emplace_back(&object(app, "Scope"));
+    upgrades_->upgrade_btns.back()->add_component<Image>().color = Color(1, 0.5f, 0, 1);
     menu_ = &script.add_component<MainMenu>();
     MainMenu& m = *menu_;
     m.MainPanel = &object(app, "MainPanel");
     GameObject& guns_panel = object(app, "GunSelection", false);
-    gun_selection_ = &guns_panel.add_component<GunSelectionDouble>();
+    gun_selection_ = &guns_panel.add_component<game::GunSelection>();
+    gun_selection_->gunnames = {"0", "1", "2", "3", "4", "5", "6"};
     m.GunSelection = &guns_panel;
     m.LevelSelection = &object(app, "LevelSelection", false);
     m.RecommendPanel = &object(app, "RecommendPanel", false);
@@ -121,10 +96,11 @@ class MainMenuTest : public ::testing::Test {
     m.Top_Bar = &with_children(app, "Top_Bar", 1);
     m.Guns = &object(app, "Guns", false);
     for (int i = 0; i < 7; ++i) {
-      GameObject& model = object(app, "Gun " + std::to_string(i), true, m.Guns.get());
-      model.add_component<RotateDouble>().set_enabled(false);
-      object(app, "Body", true, &model).add_component<BoxCollider>().set_enabled(false);
-      gun_selection_->Guns.emplace_back(&model);
+      GameObject& gun = object(app, "Gun " + std::to_string(i), i == 0, m.Guns.get());
+      GameObject& model = object(app, "Model", true, &gun);
+      model.add_component<game::rotate_object>().set_enabled(false);
+      model.add_component<BoxCollider>().set_enabled(false);
+      gun_selection_->Guns.emplace_back(&gun);
     }
     m.Guns->children().front()->set_tag("GUN");
     object(app, "Main Camera").add_component<game::MyCameraFollow>();
@@ -186,8 +162,8 @@ class MainMenuTest : public ::testing::Test {
   ScriptedServices services_;
   std::vector<std::string> errors_;
   MainMenu* menu_ = nullptr;
-  UpgradationDouble* upgrades_ = nullptr;
-  GunSelectionDouble* gun_selection_ = nullptr;
+  game::UpgradationOfGuns* upgrades_ = nullptr;
+  game::GunSelection* gun_selection_ = nullptr;
 };
 
 // ---- timed gift ----
@@ -388,10 +364,13 @@ TEST_F(MainMenuTest, BackWalksFromEachScreenToTheOneBefore) {
   menu_->LevelSelection->set_active(true);
   menu_->RecommendPanel->set_active(true);
   menu_->BackString = "LevelSelection";
+  prefs().set_int(keys::gun, 2);
   menu_->Back();
   EXPECT_TRUE(shown(menu_->GunSelection));
   EXPECT_FALSE(shown(menu_->LevelSelection) || shown(menu_->RecommendPanel));
-  EXPECT_EQ(gun_selection_->shown, 1);
+  // The selection shows the equipped rifle again.
+  EXPECT_EQ(gun_selection_->active_gun_val, 2);
+  EXPECT_TRUE(gun_selection_->Guns[2]->active_self());
   EXPECT_EQ(menu_->BackString, "GunSelection");
 
   // The upgrade screen.
@@ -399,14 +378,15 @@ TEST_F(MainMenuTest, BackWalksFromEachScreenToTheOneBefore) {
   menu_->GunUpgradation->set_active(true);
   menu_->BackString = "GunUpgradation";
   menu_->Back();
-  EXPECT_EQ(upgrades_->calls, (std::vector<std::string>{"MyFun", "butons_normal_color"}));
+  EXPECT_FLOAT_EQ(upgrades_->upgrade_btns.front()->get_component<Image>()->color.g, 0.2f)
+      << "kind buttons normal again";
   EXPECT_EQ(upgrades_->k + upgrades_->l + upgrades_->m + upgrades_->n, 0);
   EXPECT_TRUE(shown(menu_->GunSelection));
   EXPECT_FALSE(shown(menu_->GunUpgradation));
   for (size_t i = 0; i < gun_selection_->Guns.size(); ++i) {
-    GameObject& model = *gun_selection_->Guns[i];
-    EXPECT_EQ(model.get_component<RotateDouble>()->enabled(), i < 5) << i;
-    EXPECT_EQ(model.children().front()->get_component<BoxCollider>()->enabled(), i < 5) << i;
+    GameObject& model = *gun_selection_->Guns[i]->children().front();
+    EXPECT_EQ(model.get_component<game::rotate_object>()->enabled(), i < 5) << i;
+    EXPECT_EQ(model.get_component<BoxCollider>()->enabled(), i < 5) << i;
   }
   EXPECT_EQ(app_.find("Main Camera")->get_component<game::MyCameraFollow>()->target.get(),
             gun_selection_->Guns[0].get());
@@ -427,7 +407,7 @@ TEST_F(MainMenuTest, BackWalksFromEachScreenToTheOneBefore) {
   EXPECT_FALSE(shown(menu_->free_coins_panel));
   app_.step(kFrame60);
   EXPECT_FALSE(shown(menu_->Top_Bar));  // hidden while the main panel shows
-  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
 }
 
 struct BackKeyCase {
