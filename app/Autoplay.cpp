@@ -251,11 +251,10 @@ MissionResult play_mission(const std::filesystem::path& assets_dir, int mission,
 
 int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
   std::filesystem::path assets = options.assets_dir.empty() ? default_assets_dir() : options.assets_dir;
-  std::vector<int> missions = options.missions.empty() ? built_missions(assets) : options.missions;
-  if (missions.empty()) {
-    err << "sniper: no built mission to play\n";
-    return 1;
-  }
+  // --all is every mission of the game: one that is not built counts as lost.
+  std::vector<int> missions = options.missions;
+  if (missions.empty())
+    for (int m = 0; m < 49; ++m) missions.push_back(m);
   std::vector<MissionResult> results(missions.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {
@@ -281,8 +280,10 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
     }
     out << line << "\n";
   }
-  out << won << " won, " << results.size() - static_cast<size_t>(won) << " lost\n";
-  return won == static_cast<int>(results.size()) ? 0 : 1;
+  const size_t lost = results.size() - static_cast<size_t>(won);
+  out << won << " won, " << lost << " lost\n";
+  if (lost > 0) err << "sniper: " << lost << " of " << results.size() << " missions lost\n";
+  return lost == 0 ? 0 : 1;
 }
 
 }  // namespace app

@@ -639,7 +639,7 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
       std::filesystem::path rel = std::filesystem::relative(file, app_.options().assets_dir);
       std::string asset = (rel.parent_path() / rel.stem()).generic_string();
       auto t = parse_template(asset);
-      if (t->placeholder) issues.push_back({file.string(), "", "not built (placeholder template)", true});
+      if (t->placeholder) issues.push_back({file.string(), "", "not built (placeholder template)", false});
     }
   } catch (const ContentError& e) {
     return e.issues();

@@ -7,13 +7,17 @@
 #include "game/characters/scripts/ScriptSupport.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/PlayerHealthDisplay.h"
 #include "game/rules/mission_initial_work.h"
 
 namespace game {
 
 using namespace eng;
 
-void Level27Work::start() { invoke("SetFlag", kArmDelay); }
+void Level27Work::start() {
+  PlayerHealthDisplay::track(app(), *this, PlayerHealth);
+  invoke("SetFlag", kArmDelay);
+}
 
 void Level27Work::SetFlag() {
   flag1 = true;

@@ -9,6 +9,7 @@
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/shot/DamageManager.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/PlayerHealthDisplay.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ using namespace eng;
 // A mission template cannot name the player's aim point of the scene: unset, it is the object
 // tagged "PlayerCube".
 void Level28Work::start() {
+  PlayerHealthDisplay::track(app(), *this, PlayerHealth);
   if (!PlayerCube) PlayerCube = app().find_with_tag(tags::PlayerCube);
   invoke("PoliceDie", PoliceManDeadTime);
 }

@@ -12,6 +12,7 @@
 #include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
+#include "game/rules/PlayerHealthDisplay.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ using namespace eng;
 // A mission template cannot name the player's aim point of the scene: unset, it is the object
 // tagged "PlayerCube".
 void Level29Work::start() {
+  PlayerHealthDisplay::track(app(), *this, PlayerHealth);
   if (!PlayerCube) PlayerCube = app().find_with_tag(tags::PlayerCube);
   invoke("HideBoss", kHideBossDelay);
   invoke("SetFlag", kArmDelay);

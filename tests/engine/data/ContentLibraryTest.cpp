@@ -196,11 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
             "/root/children/0/override/Hat>active", "no object"}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
 
-TEST_F(ContentTest, PlaceholderTemplatesAreWarningsNotErrors) {
+// Every mission is built: a template still marked as a placeholder is a mission a player would find
+// empty, so it fails the check.
+TEST_F(ContentTest, APlaceholderTemplateIsAnError) {
   write("templates/later.json", R"({"placeholder": true, "root": {"name": "Later"}})");
   auto issues = app->content().check_file(dir_ / "templates/later.json");
   ASSERT_EQ(issues.size(), 1u);
-  EXPECT_TRUE(issues[0].warning);
+  EXPECT_FALSE(issues[0].warning);
   EXPECT_NE(issues[0].message.find("not built"), std::string::npos);
 }
 
