@@ -12,16 +12,15 @@
 #include "game/common/UiSteps.h"
 #include "game/shell/FirstRun.h"
 #include "game/shell/LoadingBar.h"
+#include "game/shell/ads/SdkCallEntry.h"
 
 namespace game {
 
 using namespace eng;
 
-void NewSplashScript::on_create() {
-  AdService& ads = app().system<Services>().ads();
-  ads.initialise();
-  ads.configure_app(sdk_app_id, sdk_app_key, 100, 100, 0, 0);
-}
+// The advert SDK starts with the app, through the game's SDK call entry (the ads manager's object
+// carries it, with the app's identifiers).
+void NewSplashScript::on_create() { SdkCallEntry::Init(app()); }
 
 void NewSplashScript::start() {
   time().time_scale = 1;
@@ -75,8 +74,6 @@ void NewSplashScript::describe(ClassBuilder<NewSplashScript>& c) {
       .field("_loading_bar", &NewSplashScript::_loading_bar)
       .field("_loading_percentage", &NewSplashScript::_loading_percentage)
       .field("_scene_index", &NewSplashScript::_scene_index)
-      .field("sdk_app_id", &NewSplashScript::sdk_app_id)
-      .field("sdk_app_key", &NewSplashScript::sdk_app_key)
       .static_field("a", &NewSplashScriptStatics::a)
       .static_field("b", &NewSplashScriptStatics::b)
       .op("MyFun", &NewSplashScript::MyFun)

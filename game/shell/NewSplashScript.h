@@ -32,9 +32,6 @@ class NewSplashScript : public eng::Component {
   eng::Ref<eng::Image> _loading_bar;
   eng::Ref<eng::Text> _loading_percentage;
   int _scene_index = 0;  // 1 returning player, 2 new player; only load_lvl reads it
-  // The advertising SDK's two app identifiers (settings of the layout).
-  std::string sdk_app_id;
-  std::string sdk_app_key;
 
   static NewSplashScriptStatics& statics(eng::App& app) { return app.statics<NewSplashScriptStatics>(); }
 

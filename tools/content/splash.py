@@ -12,8 +12,6 @@ LOADING_PANEL = f"{CANVAS}/LoadingPanel"
 BAR = f"{LOADING_PANEL}/BarFrame/Bar"
 PERCENTAGE = f"{LOADING_PANEL}/Percentage"
 # The advertising SDK's app identifiers for this build of the game.
-SDK_APP_ID = "sniper-city-app"
-SDK_APP_KEY = "sniper-city-key"
 
 
 def logo():
@@ -55,6 +53,5 @@ def splash_scene():
         obj("Main Camera", [{"type": "Camera", "clear_flags": "solid", "background": "#05090C"}], tag="MainCamera"),
         obj(CANVAS, [{"type": "Canvas"}], [bg_panel(), loading_panel()]),
         obj("Splash Script", [{"type": "NewSplashScript", "bg_panel": BG_PANEL, "loading_panel": LOADING_PANEL,
-                               "_loading_bar": BAR, "_loading_percentage": PERCENTAGE,
-                               "sdk_app_id": SDK_APP_ID, "sdk_app_key": SDK_APP_KEY}]),
+                               "_loading_bar": BAR, "_loading_percentage": PERCENTAGE}]),
     ]}

@@ -17,6 +17,7 @@
 #include "game/GameClasses.h"
 #include "game/common/Keys.h"
 #include "game/shell/NewSplashScript.h"
+#include "game/shell/ads/SdkCallEntry.h"
 #include "tests/FrameTimes.h"
 #include "tests/TestOptions.h"
 
@@ -29,7 +30,8 @@ using game::NewSplashScript;
 class NewSplashScriptTest : public ::testing::Test {
  protected:
   NewSplashScriptTest()
-      : app_(testing_support::options_with({register_ui_classes, game::register_shell_classes})),
+      : app_(testing_support::options_with(
+            {register_ui_classes, game::register_shell_classes, game::register_ads_classes})),
         services_(app_.system<Services>().use_scripted()) {
     app_.log().set_sink([this](LogLevel level, std::string_view line) {
       if (level >= LogLevel::Error) errors_.emplace_back(line);
@@ -47,8 +49,10 @@ class NewSplashScriptTest : public ::testing::Test {
       splash.loading_panel = &loading;
       splash._loading_bar = &bar;
       splash._loading_percentage = &label;
-      splash.sdk_app_id = "app-id";
-      splash.sdk_app_key = "app-key";
+      // The ads manager's object with the SDK call entry and the app's identifiers.
+      auto& sdk = app.create_object("_ads_manager").add_component<game::SdkCallEntry>();
+      sdk.app_id = "app-id";
+      sdk.app_key = "app-key";
     });
   }
 
