@@ -154,6 +154,12 @@ class Runner {
 
  private:
   void seed(const Words& w) { app_->random().seed(static_cast<uint32_t>(to_int(w[1]))); }
+  // The store as a new install finds it: every key gone, whatever an earlier run left.
+  void fresh_install(const Words&) {
+    PrefsStore& prefs = app_->prefs();
+    for (const PrefEntry& e : prefs.entries()) prefs.remove(e.key);
+    prefs.flush();
+  }
 
   void pref(const Words& w) {
     PrefsStore& p = app_->prefs();
@@ -567,6 +573,7 @@ class Runner {
 std::span<const Command> Runner::commands() {
   static constexpr Command table[] = {
       {"seed", 1, 1, "seed N", &Runner::seed},
+      {"fresh-install", 0, 0, "fresh-install", &Runner::fresh_install},
       {"pref", 3, 3, "pref int|float|string KEY VALUE", &Runner::pref},
       {"clock", 1, 1, "clock HH:MM:SS", &Runner::clock},
       {"mission", 1, 2, "mission N [new-player]", &Runner::mission},
