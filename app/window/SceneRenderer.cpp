@@ -116,9 +116,6 @@ void main() { o_color = vec4(v_down > 0.0 ? v_land : v_sky, 1.0); }
 
 constexpr int kSkyGrid = 24;
 
-const Vec3 kZenith{0.30f, 0.50f, 0.82f};
-const Vec3 kHorizon{0.78f, 0.85f, 0.92f};
-const Vec3 kGround{0.42f, 0.41f, 0.38f};
 // The endless ground lies at height 0, behind everything the scene draws.
 constexpr float kGroundY = 0;
 
@@ -320,6 +317,7 @@ void SceneRenderer::draw(eng::App& app, int screen_w, int screen_h) {
   gather(app);
   const eng::RenderWorld* world = app.find_system<eng::RenderWorld>();
   fog_ = !world || world->fog;
+  sky_look_ = world ? world->sky : eng::SkyLook{};
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, screen_w, screen_h);
   glClearColor(0, 0, 0, 1);
@@ -352,7 +350,8 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   float near_clip = std::max(cam.near_clip, std::min(0.25f, cam.far_clip / 2000.0f));
   Mat4 view_proj = Mat4::perspective(cam.field_of_view, aspect, near_clip, cam.far_clip) * cam.view_matrix();
   Vec3 eye = cam.game_object().position();
-  Vec3 fog = kHorizon;
+  const eng::SkyLook& look = sky_look_;
+  Vec3 fog{look.horizon.r, look.horizon.g, look.horizon.b};
   if (cam.clear_flags == eng::ClearFlags::SolidColor) {
     glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -370,9 +369,9 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glUniform2f(sky_.uniform("u_tan"), t * aspect, t);
     glUniform3f(sky_.uniform("u_eye"), eye.x, eye.y, eye.z);
     glUniform1f(sky_.uniform("u_far"), cam.far_clip);
-    glUniform3f(sky_.uniform("u_zenith"), kZenith.x, kZenith.y, kZenith.z);
-    glUniform3f(sky_.uniform("u_horizon"), kHorizon.x, kHorizon.y, kHorizon.z);
-    glUniform3f(sky_.uniform("u_ground"), kGround.x, kGround.y, kGround.z);
+    glUniform3f(sky_.uniform("u_zenith"), look.zenith.r, look.zenith.g, look.zenith.b);
+    glUniform3f(sky_.uniform("u_horizon"), look.horizon.r, look.horizon.g, look.horizon.b);
+    glUniform3f(sky_.uniform("u_ground"), look.ground.r, look.ground.g, look.ground.b);
     glUniform1f(sky_.uniform("u_ground_y"), kGroundY);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(sky_vao_);
@@ -389,11 +388,11 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   glUniformMatrix4fv(lit_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
   glUniform3f(lit_.uniform("u_sun_dir"), sun_dir_.x, sun_dir_.y, sun_dir_.z);
   glUniform3f(lit_.uniform("u_sun_color"), sun_color_.x, sun_color_.y, sun_color_.z);
-  glUniform3f(lit_.uniform("u_ambient"), 0.42f, 0.44f, 0.48f);
+  glUniform3f(lit_.uniform("u_ambient"), look.ambient.r, look.ambient.g, look.ambient.b);
   glUniform3f(lit_.uniform("u_eye"), eye.x, eye.y, eye.z);
   glUniform3f(lit_.uniform("u_fog_color"), fog.x, fog.y, fog.z);
   // Without fog the fade starts beyond the far clip, so nothing drawn is tinted.
-  glUniform2f(lit_.uniform("u_fog"), fog_ ? cam.far_clip * 0.45f : cam.far_clip * 4,
+  glUniform2f(lit_.uniform("u_fog"), fog_ ? cam.far_clip * look.fog_start : cam.far_clip * 4,
               fog_ ? cam.far_clip : cam.far_clip * 5);
   glUniform1i(lit_.uniform("u_point_count"), point_count_);
   glUniform4fv(lit_.uniform("u_points"), 4, points_.data());

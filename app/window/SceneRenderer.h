@@ -14,6 +14,7 @@
 #include "app/window/GlProgram.h"
 #include "app/window/PrimitiveMesh.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderWorld.h"
 
 namespace eng {
 class App;
@@ -85,7 +86,8 @@ class SceneRenderer {
   std::array<float, 16> points_{};  // up to four point lights: position + range, colour x intensity
   std::array<float, 16> point_colors_{};
   int point_count_ = 0;
-  bool fog_ = true;  // the scene's distance fog
+  bool fog_ = true;        // the scene's distance fog
+  eng::SkyLook sky_look_;  // the scene's time of day and weather
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@ import menu
 import splash
 import ads_objects
 import menu_armory
+import atmosphere
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -63,6 +64,9 @@ def main(argv=None):
     dead_looks = set()
     for m in MISSIONS:
         built[m["index"]] = mission_gen.build(m, problems)
+        look = atmosphere.component(m["index"])
+        if look:
+            built[m["index"]]["root"].setdefault("components", []).append(look)
         for c in m["characters"]:
             if c["role"] != "innocent" or c.get("mortal"):
                 dead_looks.add(c["look"])
