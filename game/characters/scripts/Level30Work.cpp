@@ -20,9 +20,13 @@ void Level30Work::SetFlag() {
 
 void Level30Work::update() {
   if (!flag && !death_flag) return;
+  follow_the_count();
+}
+
+void Level30Work::follow_the_count() {
   std::optional<int> left = scripts::enemies_left(*this);
   if (!left) return;
-  if (flag && *left <= kFirstWaveAt) {
+  if (flag && *left <= first_wave_at_) {
     flag = false;
     invoke("StartRun", kFirstWaveDelay);
   }

@@ -35,6 +35,8 @@ class Level30Work : public eng::Component {
   eng::Ref<eng::GameObject> BlackAssasin4;
   eng::Ref<eng::GameObject> BlackAssasin5;
 
+  Level30Work() = default;
+
   void start() override;
   void update() override;
 
@@ -46,8 +48,15 @@ class Level30Work : public eng::Component {
 
   static void describe(eng::ClassBuilder<Level30Work>& c);
 
+ protected:
+  // The waves start when this many enemies are left.
+  explicit Level30Work(int first_wave_at) : first_wave_at_(first_wave_at) {}
+  // The waves and the halt, by the enemies left.
+  void follow_the_count();
+
  private:
   void run(std::initializer_list<eng::GameObject*> who);
+  int first_wave_at_ = kFirstWaveAt;
 };
 
 }  // namespace game
