@@ -40,10 +40,22 @@ std::vector<std::string> covered_labels(App& app, Vec2 screen) {
       bar_at = i;
     }
   if (bar_at == items.size()) return {"the top bar draws nothing"};
-  for (size_t i = 0; i < bar_at; ++i) {
+  auto label = [&](size_t i) -> Text* {
     auto* text = dynamic_cast<Text*>(items[i].widget);
-    if (!text || text->text.empty() || !overlap(items[i].rect, bar_rect)) continue;
-    covered.push_back(text->game_object().path() + " (" + text->text + ")");
+    return text && !text->text.empty() ? text : nullptr;
+  };
+  for (size_t i = 0; i < bar_at; ++i) {
+    Text* text = label(i);
+    if (!text) continue;
+    if (overlap(items[i].rect, bar_rect))
+      covered.push_back(text->game_object().path() + " (" + text->text + ")");
+    // The bar's own hints hang below it: they must not sit on the screen's labels either.
+    for (size_t j = bar_at + 1; j < items.size(); ++j) {
+      Text* hint = label(j);
+      if (hint && hint->game_object().is_child_of(*bar) && overlap(items[i].rect, items[j].rect))
+        covered.push_back(text->game_object().path() + " (" + text->text + ") under " +
+                          hint->game_object().path());
+    }
   }
   return covered;
 }
@@ -88,6 +100,14 @@ TEST(MenuTopBar, NoLabelOfTheScreensUnderTheBarHidesBehindIt) {
        "Canvas/UpgradePanel"},
       {"mission list",
        {"Canvas/MainPanel/PlayButton", "Canvas/GunSelectionPanel/EquipButton"},
+       "Canvas/LevelPanel"},
+      // Back from the upgrade screen the bar shows its upgrade hint over the gun selection.
+      {"gun selection after the upgrade screen",
+       {"Canvas/MainPanel/PlayButton", "Canvas/GunSelectionPanel/UpgradeButton", "Canvas/Top Bar/BackButton"},
+       "Canvas/GunSelectionPanel"},
+      {"mission list after the upgrade screen",
+       {"Canvas/MainPanel/PlayButton", "Canvas/GunSelectionPanel/UpgradeButton", "Canvas/Top Bar/BackButton",
+        "Canvas/GunSelectionPanel/EquipButton"},
        "Canvas/LevelPanel"},
   };
   for (const Screen& s : screens) {
