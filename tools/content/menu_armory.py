@@ -252,8 +252,8 @@ def gun_selection_panel():
     }
     # Opened by the main menu's play.
     return obj("GunSelectionPanel", [stretch(), component], active=False, children=[
-        label("Title", "选择武器", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -70), size=(400, 40)), 26, "#CFD8DC"),
-        label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 56)), 40, "#FFFFFF"),
+        label("Title", "选择武器", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 34)), 24, "#CFD8DC"),
+        label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -126), size=(500, 52)), 38, "#FFFFFF"),
         gun_list,
         readouts(me),
         arrow("LeftArrow", "left", -270, me, "GunSelection.Left"),
@@ -288,8 +288,8 @@ def upgrade_panel():
         button("Cancel", "取消", rect((0.5, 0), pivot=(0.5, 0), pos=(120, 24), size=(200, 64)), [M.SCRIPT],
                ["UpgradationOfGuns.CancelBuyPart"], color="#546E7A")])
     return obj("UpgradePanel", [stretch()], [
-        label("Title", "升级配件", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -70), size=(400, 40)), 26, "#CFD8DC"),
-        label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(500, 56)), 40, "#FFFFFF"),
+        label("Title", "升级配件", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -94), size=(400, 34)), 24, "#CFD8DC"),
+        label("GunName", "", rect((0.5, 1), pivot=(0.5, 1), pos=(0, -126), size=(500, 52)), 38, "#FFFFFF"),
         obj("Kinds", [rect((0, 0.5), pivot=(0, 0.5), pos=(24, 20), size=(220, 330)), img("#0B1622C8")], kinds),
         readouts(me),
         arrow("LeftArrow", "left", -270, M.SCRIPT, "UpgradationOfGuns.Left"),

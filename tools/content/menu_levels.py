@@ -127,12 +127,12 @@ def description():
     import menu
     p = menu.LEVEL_PANEL
     d = f"{p}/{DESCRIPTION}"
-    panel = rect((1, 0), (1, 1), pivot=(1, 0), pos=(-40, 120), size=(500, -180))
+    panel = rect((1, 0), (1, 1), pivot=(1, 0), pos=(-40, 120), size=(500, -216))
     guns = [obj(f"Gun {g}", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -78), size=(440, 34)),
                              txt(f"装备：{name}", 22, "#B0BEC5")], active=(g == 0))
             for g, name in enumerate(menu.GUN_NAMES)]
     frame = obj("MissionFrame", [panel, img("#1B2631E6", "mission_frame")])
-    heading = obj("MissionHeading", [rect((1, 1), pivot=(0.5, 1), pos=(-290, -80), size=(440, 50)), txt("关卡 01", 36)],
+    heading = obj("MissionHeading", [rect((1, 1), pivot=(0.5, 1), pos=(-290, -102), size=(440, 50)), txt("关卡 01", 36)],
                   tag="mission_text")
     statement = obj(DESCRIPTION, [panel,
                                   {"type": "AnimatedText", "TextArea": f"{d}/Statement",
@@ -167,7 +167,7 @@ def panels():
     import menu
     name = menu.LEVEL_PANEL.split("/")[-1]
     return [obj(name, [stretch(), img("#0E141C", catches=True)], [
-        obj("Title", [rect((0, 1), pivot=(0, 1), pos=(40, -40), size=(500, 56)), txt("选择任务", 38, align=ML)]),
+        obj("Title", [rect((0, 1), pivot=(0, 1), pos=(40, -94), size=(500, 34)), txt("选择任务", 30, align=ML)]),
         *mission_grid(),
         # Left and right page arrows of the list; the list keeps them hidden.
         obj("LeftButton", [rect((0, 0), pivot=(0, 0), pos=(0, 320), size=(36, 80)), img("#FFFFFF80", "arrow_left")]),

@@ -309,7 +309,8 @@ def overlays():
     m = _menu()
     bar = m.TOP_BAR.split("/")[-1]
     return [obj(bar, [rect((0, 1), (1, 1), pivot=(0.5, 1), size=(0, 90)), img("#0B1620D0")], [
-        obj("UpgradeHint", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -10), size=(520, 44)), img("#000000C0"),
+        # In the bar itself, between the back button and the coins: below it the screens' own labels sit.
+        obj("UpgradeHint", [rect((0.5, 0.5), size=(400, 44)), img("#000000C0"),
                             txt("升级配件可以提升武器性能", 24, GOLD)], active=False),
         _button("BackButton", "返回", rect((0, 0.5), pivot=(0, 0.5), pos=(20, 0), size=(160, 64)), "Back",
                 color="#546E7A"),

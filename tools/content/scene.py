@@ -435,7 +435,9 @@ def panel_canvas():
     home = button("HomeButton", "主页", rect((0, 1), pivot=(0, 1), pos=(20, -116), size=(140, 60)),
                   vs, [f"{pause}.load_home"], color="#455A64", active=False)
     rewards = [5 * (40 + 10 * i) for i in range(49)]
-    complete = obj("CompletePanel", [stretch(), img("#000000B0", catches=True), {
+    # The panels' backdrops dim the mission almost away: a warning or a tutorial caption still up when
+    # the mission ends must not read through the panel's title.
+    complete = obj("CompletePanel", [stretch(), img("#000000E0", catches=True), {
         "type": "CompleteMissionAnimatedScore",
         "MissionRewardText": "Panel Canvas/CompletePanel/Rewards/MissionRow/Value",
         "EnemiesKilledReward": "Panel Canvas/CompletePanel/Rewards/BodyRow/Value",
@@ -468,7 +470,7 @@ def panel_canvas():
         obj("NativeAd", [rect((1, 0.5), pivot=(1, 0.5), pos=(-20, 0), size=(180, 180)), img("#FFFFFF20")],
             [obj("Label", [stretch(), txt("广告", 22, "#C0C0C0")])]),
     ], active=False)
-    fail = obj("FailPanel", [stretch(), img("#300000B0", catches=True)], [
+    fail = obj("FailPanel", [stretch(), img("#300000E0", catches=True)], [
         obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(700, 70)), txt("任务失败", 52, "#FF5050")]),
         obj("FailReason", [rect((0.5, 0.5), pos=(0, 40), size=(900, 120)), txt("", 34, "#FFFFFF")]),
         button("RestartButton", "重新开始", rect((0.5, 0), pivot=(0.5, 0), pos=(-160, 90), size=(240, 70)), vs,
@@ -484,7 +486,7 @@ def panel_canvas():
                             "on_click_calls": ["HintOnLevelFail.OpenHint"]}],
             [obj("Label", [stretch(), txt("查看提示", 26)])]),
     ], active=False)
-    pause_panel = obj("PausePanel", [stretch(), img("#000000C0", catches=True)], [
+    pause_panel = obj("PausePanel", [stretch(), img("#000000E0", catches=True)], [
         obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(600, 70)), txt("暂停", 52)]),
         # Only pause_game closes its own panel: the outcome controller's ResumeFun would also drop the
         # panel canvas under the HUD for the next pause.
