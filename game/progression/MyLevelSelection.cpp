@@ -269,6 +269,16 @@ void MyLevelSelection::gameplay() {
   stop_all_sequences();
   scene_index = kMissionScene;
   invoke("loading_delay", kLoadingDelay);
+  // The mission loads at once when the wait is over, so the loading screen's bar shows the wait.
+  start_sequence("fill_while_waiting", fill_while_waiting());
+}
+
+Sequence MyLevelSelection::fill_while_waiting() {
+  for (float waited = 0; waited < kLoadingDelay; waited += time().delta) {
+    show_loading(waited / kLoadingDelay, " %");
+    co_await next_frame();
+  }
+  show_loading(1.0f, "%");
 }
 
 void MyLevelSelection::loading_delay() { app().scenes().load(scene_index); }

@@ -79,6 +79,8 @@ class MyLevelSelection : public eng::Component {
   static void describe(eng::ClassBuilder<MyLevelSelection>& c);
 
  private:
+  // The loading bar filled by the time waited before the mission loads.
+  eng::Sequence fill_while_waiting();
   // The bar and its percentage text at this fill, with the sign that follows the number.
   void show_loading(float fill, const char* sign);
   void colour_buttons(int complete);

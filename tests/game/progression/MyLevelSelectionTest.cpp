@@ -302,7 +302,11 @@ TEST_F(MyLevelSelectionTest, PlayStoresTheMissionShownAndLoadsTheMissionSceneBeh
     EXPECT_TRUE(list.loading_canvas->active_self());
     EXPECT_EQ(AudioListener::volume(app_), 0);
     EXPECT_EQ(list.scene_index, 2);
-    for (int i = 0; i < 14; ++i) app_.step(0.1);
+    // The bar fills over the wait before the mission loads.
+    for (int i = 0; i < 7; ++i) app_.step(0.1);
+    EXPECT_NEAR(bar_image_->fill_amount(), 0.7f / MyLevelSelection::kLoadingDelay, 0.07f);
+    EXPECT_EQ(percentage_->text.substr(percentage_->text.size() - 2), " %");
+    for (int i = 0; i < 7; ++i) app_.step(0.1);
     EXPECT_EQ(app_.active_scene().name(), "Menu Scene");
     for (int i = 0; i < 2; ++i) app_.step(0.1);
     EXPECT_EQ(app_.active_scene().name(), "MyLevels");
