@@ -127,6 +127,17 @@ std::vector<float> upgrade(int rate) {
   return s;
 }
 
+// Cross-fades the last `seconds` of a loop into its start and drops them, so the loop has no seam.
+void seamless_loop(std::vector<float>& s, float seconds, int rate) {
+  size_t fade = static_cast<size_t>(seconds * static_cast<float>(rate));
+  for (size_t i = 0; i < fade; ++i) {
+    float k = static_cast<float>(i) / static_cast<float>(fade);
+    size_t j = s.size() - fade + i;
+    s[i] = s[i] * k + s[j] * (1 - k);
+  }
+  s.resize(s.size() - fade);
+}
+
 std::vector<float> ambience(int rate) {
   const float length = 8.0f;
   std::vector<float> s = blank(length, rate);
@@ -148,14 +159,7 @@ std::vector<float> ambience(int rate) {
       s[i] += 0.03f * std::sin(kTau * (3200 + 9000 * t) * t) * std::sin(kTau * 0.5f * t / 0.09f);
     }
   }
-  // Cross-fade the end into the start so the loop has no seam.
-  size_t fade = static_cast<size_t>(0.25f * static_cast<float>(rate));
-  for (size_t i = 0; i < fade; ++i) {
-    float k = static_cast<float>(i) / static_cast<float>(fade);
-    size_t j = s.size() - fade + i;
-    s[i] = s[i] * k + s[j] * (1 - k);
-  }
-  s.resize(s.size() - fade);
+  seamless_loop(s, 0.25f, rate);
   return s;
 }
 
@@ -174,12 +178,42 @@ std::vector<float> whoosh(int rate) {
   return s;
 }
 
+// The menu's tune: a slow minor arpeggio over a soft pad, eight bars that loop without a seam.
+std::vector<float> music(int rate) {
+  const float beat = 0.5f;
+  // A minor, F, C, G: the root of each bar's chord, and its arpeggio in semitones above it.
+  const float roots[4] = {220.0f, 174.61f, 261.63f, 196.0f};
+  const int steps[8] = {0, 3, 7, 12, 7, 3, 0, 7};
+  const float length = 4 * 8 * beat;
+  std::vector<float> s = blank(length, rate);
+  for (size_t i = 0; i < s.size(); ++i) {
+    float t = t_of(i, rate);
+    int bar = static_cast<int>(t / (8 * beat)) % 4;
+    float root = roots[bar];
+    float third = bar == 0 ? 1.1892f : 1.2599f;  // minor on A, major on the others
+    // The pad: root, third and fifth, swelling with the bar.
+    float in_bar = std::fmod(t, 8 * beat) / (8 * beat);
+    float pad_env = 0.6f + 0.4f * std::sin(kTau * 0.5f * in_bar);
+    float pad = std::sin(kTau * root * 0.5f * t) + 0.6f * std::sin(kTau * root * 0.5f * third * t) +
+                0.5f * std::sin(kTau * root * 0.75f * t);
+    // The arpeggio: one plucked note a beat.
+    int step = static_cast<int>(t / beat) % 8;
+    float since = std::fmod(t, beat);
+    float note = root * std::pow(2.0f, static_cast<float>(steps[step]) / 12.0f);
+    float pluck = std::min(1.0f, since / 0.01f) * std::exp(-since / 0.25f);
+    s[i] = 0.12f * pad_env * pad + 0.35f * pluck * std::sin(kTau * note * t);
+  }
+  seamless_loop(s, 0.2f, rate);
+  return s;
+}
+
 }  // namespace
 
 Sound sound_for_clip(std::string_view clip) {
   std::string s(clip);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (s.empty()) return Sound::None;
+  if (sound_has(s, "music") || sound_has(s, "theme") || sound_has(s, "song")) return Sound::Music;
   if (sound_has(s, "bolt")) return Sound::Bolt;
   if (sound_has(s, "reload") || sound_has(s, "magazine") || sound_has(s, "clip")) return Sound::Reload;
   if (sound_has(s, "shell") || sound_has(s, "casing") || sound_has(s, "cartridge")) return Sound::Shell;
@@ -218,6 +252,8 @@ const char* sound_name(Sound s) {
       return "street ambience";
     case Sound::Whoosh:
       return "whoosh";
+    case Sound::Music:
+      return "music";
   }
   return "none";
 }
@@ -251,11 +287,15 @@ std::vector<float> synthesize(Sound sound, int rate) {
     case Sound::Whoosh:
       s = whoosh(rate);
       break;
+    case Sound::Music:
+      s = music(rate);
+      break;
   }
-  // Every sound peaks at the same loudness; the street stays quiet under the rest.
+  // Every sound peaks at the same loudness.
   float peak = 0;
   for (float v : s) peak = std::max(peak, std::fabs(v));
-  float target = sound == Sound::Ambience ? 0.18f : 0.9f;
+  // The street and the menu's tune stay quiet under the rest.
+  float target = sound == Sound::Ambience ? 0.18f : sound == Sound::Music ? 0.3f : 0.9f;
   if (peak > 0)
     for (float& v : s) v *= target / peak;
   return s;

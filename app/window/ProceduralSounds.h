@@ -16,7 +16,7 @@
 
 namespace app {
 
-enum class Sound { None, RifleShot, Bolt, Reload, Shell, Click, Upgrade, Ambience, Whoosh };
+enum class Sound { None, RifleShot, Bolt, Reload, Shell, Click, Upgrade, Ambience, Whoosh, Music };
 
 Sound sound_for_clip(std::string_view clip);
 const char* sound_name(Sound sound);

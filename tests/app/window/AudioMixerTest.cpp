@@ -23,30 +23,31 @@ TEST(ProceduralSounds, ClipNamesChooseTheSound) {
     const char* clip;
     Sound sound;
   };
-  for (Case c :
-       {Case{"RifleShot", Sound::RifleShot}, Case{"sniper_fire", Sound::RifleShot},
-        Case{"Gun Sound", Sound::RifleShot}, Case{"BoltStart", Sound::Bolt}, Case{"bolt_end", Sound::Bolt},
-        Case{"ReloadStart", Sound::Reload}, Case{"magazine_in", Sound::Reload},
-        Case{"shell_drop", Sound::Shell}, Case{"ButtonClick", Sound::Click},
-        Case{"upgrade_done", Sound::Upgrade}, Case{"coins", Sound::Upgrade},
-        Case{"street_ambience", Sound::Ambience}, Case{"CityTraffic", Sound::Ambience},
-        Case{"bullet_whoosh", Sound::Whoosh}, Case{"bullet_fly", Sound::Whoosh},
-        Case{"mission_complete", Sound::Upgrade}, Case{"", Sound::None}, Case{"whistle", Sound::None}})
+  for (Case c : {Case{"RifleShot", Sound::RifleShot}, Case{"sniper_fire", Sound::RifleShot},
+                 Case{"Gun Sound", Sound::RifleShot}, Case{"BoltStart", Sound::Bolt},
+                 Case{"bolt_end", Sound::Bolt}, Case{"ReloadStart", Sound::Reload},
+                 Case{"magazine_in", Sound::Reload}, Case{"shell_drop", Sound::Shell},
+                 Case{"ButtonClick", Sound::Click}, Case{"upgrade_done", Sound::Upgrade},
+                 Case{"coins", Sound::Upgrade}, Case{"street_ambience", Sound::Ambience},
+                 Case{"CityTraffic", Sound::Ambience}, Case{"bullet_whoosh", Sound::Whoosh},
+                 Case{"bullet_fly", Sound::Whoosh}, Case{"mission_complete", Sound::Upgrade},
+                 Case{"menu_music", Sound::Music}, Case{"", Sound::None}, Case{"whistle", Sound::None}})
     EXPECT_EQ(app::sound_for_clip(c.clip), c.sound) << c.clip;
 }
 
 TEST(ProceduralSounds, EverySoundIsMadeAlikeEachTimeAndTheStreetStaysQuiet) {
   for (Sound s : {Sound::RifleShot, Sound::Bolt, Sound::Reload, Sound::Shell, Sound::Click, Sound::Upgrade,
-                  Sound::Ambience, Sound::Whoosh}) {
+                  Sound::Ambience, Sound::Whoosh, Sound::Music}) {
     std::vector<float> a = app::synthesize(s, 22050), b = app::synthesize(s, 22050);
     ASSERT_FALSE(a.empty()) << app::sound_name(s);
     EXPECT_EQ(a, b) << app::sound_name(s);
     float peak = 0;
     for (float v : a) peak = std::max(peak, std::fabs(v));
     EXPECT_LE(peak, 1.0f);
-    EXPECT_GT(peak, s == Sound::Ambience ? 0.05f : 0.5f) << app::sound_name(s);
-    if (s == Sound::Ambience) {
-      EXPECT_LT(peak, 0.3f);
+    const bool quiet = s == Sound::Ambience || s == Sound::Music;
+    EXPECT_GT(peak, quiet ? 0.05f : 0.5f) << app::sound_name(s);
+    if (quiet) {
+      EXPECT_LT(peak, 0.35f) << app::sound_name(s);
     }
   }
   EXPECT_TRUE(app::synthesize(Sound::None, 22050).empty());
