@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <span>
@@ -99,6 +101,19 @@ double to_number(const std::string& s) {
   if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) bad("\"" + s + "\" is not a number");
   return v;
 }
+
+// A duration in seconds for `command`: refused when negative or longer than a script may wait.
+double seconds_of(const char* command, const std::string& word) {
+  double s = to_number(word);
+  if (s < 0) bad(std::string(command) + " must not be negative");
+  if (s > kMaxScriptSeconds)
+    bad(std::string(command) + " of " + word + " s is longer than the longest, " +
+        std::to_string(static_cast<int>(kMaxScriptSeconds)) + " s");
+  return s;
+}
+
+// Frames of 1/60 s in a duration that seconds_of has already bounded.
+int script_frames(double seconds) { return static_cast<int>(std::lround(seconds * 60)); }
 
 bool is_op(const std::string& s) {
   return s == "==" || s == "!=" || s == "<" || s == "<=" || s == ">" || s == ">=";
@@ -203,15 +218,10 @@ class Runner {
     step(n);
   }
 
-  void wait(const Words& w) {
-    double s = to_number(w[1]);
-    if (s < 0) bad("wait must not be negative");
-    step(static_cast<int>(std::lround(s * 60)));
-  }
+  void wait(const Words& w) { step(script_frames(seconds_of("wait", w[1]))); }
 
   void wait_game(const Words& w) {
-    double s = to_number(w[1]);
-    if (s < 0) bad("wait-game must not be negative");
+    double s = seconds_of("wait-game", w[1]);
     double until = app_->clock().time + s - 1e-9;
     int limit = 10 * 60 * 60;
     while (app_->clock().time < until) {
@@ -248,9 +258,7 @@ class Runner {
 
   void press(const Words& w) { hold_down(w[1], 1); }
 
-  void hold(const Words& w) {
-    hold_down(w[1], std::max(1, static_cast<int>(std::lround(to_number(w[2]) * 60))));
-  }
+  void hold(const Words& w) { hold_down(w[1], std::max(1, script_frames(seconds_of("hold", w[2])))); }
 
   // A key, or else a named button, held down for `frames` frames and let go for one more.
   void hold_down(const std::string& name, int frames) {
@@ -653,13 +661,37 @@ struct Line {
 };
 using Lines = std::vector<Line>;
 
-// Reads and checks every line first, so a typo fails before anything runs.
-bool read_script(const std::filesystem::path& file, Lines& lines, std::ostream& err) {
-  std::ifstream in(file);
-  if (!in) {
-    err << "sniper: " << file.string() << ": cannot open the script\n";
+// The whole file, or false with one line naming it and the cause: a read error (a folder, a
+// failing device) is not taken for the end of the script, and an endless or huge file is refused
+// once it passes the size limit.
+bool read_script_file(const std::filesystem::path& file, std::string& all, std::ostream& err) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+  if (!f) {
+    err << "sniper: " << file.string() << ": cannot open the script: " << std::strerror(errno) << "\n";
     return false;
   }
+  char buf[64 * 1024];
+  std::size_t got = 0;
+  while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
+    all.append(buf, got);
+    if (all.size() > kMaxScriptBytes) {
+      err << "sniper: " << file.string() << ": the script is larger than " << kMaxScriptBytes / 1024
+          << " KiB\n";
+      return false;
+    }
+  }
+  if (std::ferror(f.get())) {
+    err << "sniper: " << file.string() << ": cannot read the script: " << std::strerror(errno) << "\n";
+    return false;
+  }
+  return true;
+}
+
+// Reads and checks every line first, so a typo fails before anything runs.
+bool read_script(const std::filesystem::path& file, Lines& lines, std::ostream& err) {
+  std::string all;
+  if (!read_script_file(file, all, err)) return false;
+  std::istringstream in(all);
   std::string text;
   int n = 0;
   while (std::getline(in, text)) {

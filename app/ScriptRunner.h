@@ -1,8 +1,10 @@
 // `sniper script FILE`: a scenario of inputs and expectations played against the real game.
 // One command per line, `#` comments, double quotes around arguments with spaces. Exit 0 when
 // every expectation held, 1 at the first that did not, 2 for a line that cannot be run.
+// A script file holds at most kMaxScriptBytes; a wait or hold lasts at most kMaxScriptSeconds.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -14,6 +16,9 @@ class App;
 }
 
 namespace app {
+
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+inline constexpr double kMaxScriptSeconds = 3600;
 
 struct ScriptOptions {
   std::filesystem::path assets_dir;

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/Saturating.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Button.h"
@@ -64,13 +65,13 @@ void CompleteMissionAnimatedScore::start() {
   Reward1 = mission_reward(prefs.get_int(keys::level_num));
   Reward2 = prefs.get_int(keys::body_shot_score);
   Reward3 = prefs.get_int(keys::head_shot_score);
-  TotalReward = Reward1 + Reward2 + Reward3;
+  TotalReward = saturating_add(saturating_add(Reward1, Reward2), Reward3);
   write(MissionRewardText, Reward1);
   write(EnemiesKilledReward, Reward2);
   write(HeadshotText, Reward3);
   write(TotalText, TotalReward);
-  prefs.set_int(keys::coins, prefs.get_int(keys::coins) + TotalReward);
-  doubled_reward_counter = 2 * TotalReward;
+  prefs.set_int(keys::coins, saturating_add(prefs.get_int(keys::coins), TotalReward));
+  doubled_reward_counter = saturating_mul(2, TotalReward);
   write(double_reward_text1, doubled_reward_counter);
   write(double_reward_text2, doubled_reward_counter);
   show_row(MissionRewardText);

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"  // rewarded video and analytics
@@ -197,7 +198,7 @@ void GameStat::CompleteFun() {
   PrefsStore& prefs = app().prefs();
   // Progress advances only when the player finishes the next unplayed mission.
   if (prefs.get_int(keys::level_num) == prefs.get_int(keys::level_complete))
-    prefs.set_int(keys::level_complete, prefs.get_int(keys::level_complete) + 1);
+    prefs.set_int(keys::level_complete, saturating_add(prefs.get_int(keys::level_complete), 1));
   invoke("MyFun", kCompleteDelay);
   set_active(GunView, false);
   set_active(Scope, false);
@@ -212,7 +213,7 @@ void GameStat::MyFun() {
   if (flag) {
     NewSplashScript::statics(app()).a += 1;
     NewSplashScript::statics(app()).b += 1;
-    app().prefs().set_int(keys::rate_us, app().prefs().get_int(keys::rate_us) + 1);
+    app().prefs().set_int(keys::rate_us, saturating_add(app().prefs().get_int(keys::rate_us), 1));
     flag = false;
   }
   set_active(CompletePanel, true);
@@ -296,7 +297,7 @@ void GameStat::AddCoinsToReward_complete_panel() {
   set_active(TopBar_complete, false);
   set_active(reward_panel, true);
   if (total_reward_mission_text) total_reward_mission_text->text = std::to_string(total);
-  if (double_reward_text) double_reward_text->text = std::to_string(2 * total);
+  if (double_reward_text) double_reward_text->text = std::to_string(saturating_mul(2, total));
 }
 
 void GameStat::AddCoinsToReward() {
@@ -305,7 +306,7 @@ void GameStat::AddCoinsToReward() {
   reward_collected_ = true;
   int total = 0;
   if (total_reward(total, "AddCoinsToReward"))
-    app().prefs().set_int(keys::coins, app().prefs().get_int(keys::coins) + total);
+    app().prefs().set_int(keys::coins, saturating_add(app().prefs().get_int(keys::coins), total));
   invoke("RewardPanelClose2", kRewardCloseDelay);
 }
 
@@ -332,7 +333,7 @@ void GameStat::skip_level_by_reward_fun() {
 void GameStat::skip_level_reward_return() {
   PrefsStore& prefs = app().prefs();
   if (prefs.get_int(keys::level_num) == prefs.get_int(keys::level_complete))
-    prefs.set_int(keys::level_complete, prefs.get_int(keys::level_complete) + 1);
+    prefs.set_int(keys::level_complete, saturating_add(prefs.get_int(keys::level_complete), 1));
   set_active(loading_panel, true);
   app().statics<GameStatStatics>().DummyStats = 1;
   Check_LevelComplete_Analytics();
@@ -340,13 +341,13 @@ void GameStat::skip_level_reward_return() {
 }
 
 void GameStat::Check_LevelComplete_Analytics() {
-  counter += 1;
+  counter = saturating_add(counter, 1);
   int shown = mission_index() + 1;
   app().system<Services>().analytics().send("Level_Complete_" + std::to_string(shown) + "_v42",
                                             {{"level_index", shown}});
 }
 
-void GameStat::Check_LevelFail_Analytics() { counter += 1; }
+void GameStat::Check_LevelFail_Analytics() { counter = saturating_add(counter, 1); }
 
 void GameStat::AdFunComplete() {
   PrefsStore& prefs = app().prefs();

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -39,7 +40,7 @@ mission_briefing_script* mission_briefing_script::instance(App& app) {
 
 std::string mission_briefing_script::mission_number_label(int level_num1) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", level_num1 + 1);
+  std::snprintf(buf, sizeof buf, "%02d", saturating_add(level_num1, 1));
   return std::string("关卡 ") + buf;
 }
 

@@ -137,4 +137,67 @@ TEST_F(ScriptRunnerTest, PathsTagsClassesAndTaps) {
   EXPECT_EQ(run("scene Yard\nactivate Spare yes\n"), 2) << "activate takes true or false";
 }
 
+// A duration beyond the longest a script may wait is refused with its line, before it would turn
+// into a frame count that wraps or never ends.
+TEST_F(ScriptRunnerTest, WaitsAndHoldsLongerThanTheLimitAreRefused) {
+  struct Case {
+    std::string script;
+    std::string err;  // after "FILE: "
+  };
+  const Case cases[] = {
+      {"wait 1e10\n", "line 1: wait 1e10\n  wait of 1e10 s is longer than the longest, 3600 s\n"},
+      {"frames 1\nwait 1e300\n",
+       "line 2: wait 1e300\n  wait of 1e300 s is longer than the longest, 3600 s\n"},
+      {"wait 3600.5\n", "line 1: wait 3600.5\n  wait of 3600.5 s is longer than the longest, 3600 s\n"},
+      {"hold Fire1 1e300\n",
+       "line 1: hold Fire1 1e300\n  hold of 1e300 s is longer than the longest, 3600 s\n"},
+      {"hold Space 4000\n", "line 1: hold Space 4000\n  hold of 4000 s is longer than the longest, 3600 s\n"},
+      {"wait-game 1e300\n",
+       "line 1: wait-game 1e300\n  wait-game of 1e300 s is longer than the longest, 3600 s\n"},
+      {"hold Fire1 -1\n", "line 1: hold Fire1 -1\n  hold must not be negative\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(run(c.script), 2);
+    EXPECT_EQ(err_.str(), (dir_ / "s.txt").string() + ": " + c.err);
+  }
+}
+
+// A file that cannot be read to its end is refused in one line naming it and the cause, not taken
+// for a short script: a folder, an endless device, a file past the size limit, a missing file.
+TEST_F(ScriptRunnerTest, UnreadableOrOversizedScriptFilesAreRefusedInOneLine) {
+  std::filesystem::path big = dir_ / "big.txt";
+  {
+    std::ofstream f(big);
+    // Sixteen-byte lines, so that the file cut to the limit still ends on a whole line.
+    std::string line = "# padding line.\n";
+    for (std::size_t n = 0; n <= app::kMaxScriptBytes; n += line.size()) f << line;
+  }
+  struct Case {
+    std::filesystem::path file;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {dir_ / "assets", "cannot read the script: Is a directory"},
+      {"/dev/zero", "the script is larger than 1024 KiB"},
+      {big, "the script is larger than 1024 KiB"},
+      {dir_ / "none.txt", "cannot open the script: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    std::ostringstream out, err;
+    app::ScriptOptions o;
+    o.assets_dir = dir_ / "assets";
+    EXPECT_EQ(app::run_script(c.file, o, out, err), 2);
+    EXPECT_EQ(err.str(), "sniper: " + c.file.string() + ": " + c.cause + "\n");
+    EXPECT_EQ(out.str(), "");
+  }
+  // A script just under the limit still runs.
+  std::filesystem::resize_file(big, app::kMaxScriptBytes);
+  std::ostringstream out, err;
+  app::ScriptOptions o;
+  o.assets_dir = dir_ / "assets";
+  EXPECT_EQ(app::run_script(big, o, out, err), 0) << err.str();
+}
+
 }  // namespace

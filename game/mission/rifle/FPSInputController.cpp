@@ -1,6 +1,7 @@
 #include "game/mission/rifle/FPSInputController.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Saturating.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/touch/TouchButton.h"
@@ -54,7 +55,7 @@ void FPSInputController::update() {
     if (zoom >= 1 && !temp) {
       temp = true;
       temp1 = false;
-      ++count;
+      count = saturating_add(count, 1);
       if (gunHanddle) gunHanddle->ZoomToggle();
     }
     if (zoom == 0 && !temp1 && count > 0) {

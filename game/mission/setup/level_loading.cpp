@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/Saturating.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
@@ -85,7 +86,7 @@ void level_loading::update() {
       prefs.get_string(keys::level_failed_complete) == keys::level_failed_complete_null)
     start_reload();
   if (ammos)
-    ammos->text = std::to_string(prefs.get_int(keys::ammo) + 1) + " / " +
+    ammos->text = std::to_string(saturating_add(prefs.get_int(keys::ammo), 1)) + " / " +
                   std::to_string(prefs.get_int(keys::ammo_pack));
 }
 

@@ -2,6 +2,7 @@
 // panel appears, and the doubled reward that the outcome controller pays through it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,6 +209,33 @@ TEST_F(CompleteMissionAnimatedScoreTest, TheDoubledRewardPaysThePanelsTotalASeco
   stat.AddCoinsToReward();
   EXPECT_EQ(app_.prefs().get_int(keys::coins), 1200);
   EXPECT_TRUE(errors_.empty()) << errors_[0];
+}
+
+// A save at the edge of the coin range keeps the largest amount instead of wrapping negative, and
+// shot points that overflow the total show the largest total and doubled reward.
+TEST_F(CompleteMissionAnimatedScoreTest, RewardsAndCoinsStopAtTheLargestAmount) {
+  struct Case {
+    int body, head, coins;
+    int total, doubled, coins_after;
+  };
+  const Case cases[] = {
+      {200, 50, 1000, 350, 700, 1350},
+      {0, 0, INT_MAX, 100, 200, INT_MAX},
+      {200, 50, INT_MAX - 100, 350, 700, INT_MAX},
+      {INT_MAX, 0, 0, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MAX / 2, 0, -5, INT_MAX / 2 + 100, INT_MAX, INT_MAX / 2 + 95},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.body) + " + " + std::to_string(c.head) + " onto " +
+                 std::to_string(c.coins));
+    complete_mission(0, c.body, c.head, c.coins);
+    // Each case is a fresh completion: the panel works out and pays its reward when it starts.
+    score_->start();
+    EXPECT_EQ(score_->TotalReward, c.total);
+    EXPECT_EQ(score_->doubled_reward_counter, c.doubled);
+    EXPECT_EQ(app_.prefs().get_int(keys::coins), c.coins_after);
+  }
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST_F(BriefingTest, MissionNumberHasTwoDigits) {
   EXPECT_EQ(mission_briefing_script::mission_number_label(0), "关卡 01");
   EXPECT_EQ(mission_briefing_script::mission_number_label(11), "关卡 12");
   EXPECT_EQ(mission_briefing_script::mission_number_label(48), "关卡 49");
+  // A stored mission number at the top of the int range shows as the largest number, never wraps.
+  EXPECT_EQ(mission_briefing_script::mission_number_label(2147483647), "关卡 2147483647");
+  EXPECT_EQ(mission_briefing_script::mission_number_label(2147483646), "关卡 2147483647");
   auto& b = make(0, 1);
   frames(1);
   EXPECT_EQ(b.mission_number_text->get_component<Text>()->text, "关卡 01");

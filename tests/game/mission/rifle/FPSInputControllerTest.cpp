@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -135,6 +136,15 @@ TEST_F(FPSInputControllerTest, DragTurnsTheView) {
   step();
   EXPECT_GT(view->rotationXtemp, 0);
   EXPECT_FLOAT_EQ(view->mouseDirection.x, 0);
+}
+
+TEST_F(FPSInputControllerTest, ZoomCountStopsAtTheLargestInt) {
+  step();
+  controller->count = INT_MAX;
+  slider->set_value(1);
+  step();
+  EXPECT_EQ(controller->count, INT_MAX);
+  EXPECT_TRUE(gun->Zooming);
 }
 
 }  // namespace

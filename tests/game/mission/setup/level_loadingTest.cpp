@@ -232,6 +232,10 @@ TEST_F(level_loadingTest, LabelShowsSpareClipsPlusOneOverTheClipSize) {
   prefs().set_int(keys::ammo_pack, 7);
   step();
   EXPECT_EQ(ammos->text, "4 / 7");
+  // A spare-clip count at the top of the int range shows as the largest number, never wraps.
+  prefs().set_int(keys::ammo, 2147483647);
+  step();
+  EXPECT_EQ(ammos->text, "2147483647 / 7");
 }
 
 TEST_F(level_loadingTest, StartClearsTheFailureFlagHidesTheActionCameraAndLocksTheTouchControls) {
