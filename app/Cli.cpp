@@ -150,19 +150,23 @@ std::unique_ptr<eng::PrefsStore> open_store(const Options& o, std::ostream& err)
                                [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
 }
 
+// Opening a store that is not usable has already printed the one line that names it and the cause.
+// Listing needs the saved values (a read-only store has them); changing needs a store that saves.
+bool store_readable(const eng::PrefsStore& store) { return store.persistent() || store.read_only(); }
+
 int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
   const auto& a = o.rest;
   if (a.size() < 2) return usage_error(err, "prefs needs list, get, set or delete");
   const std::string& verb = a[1];
   if (verb == "list" && a.size() == 2) {
     auto store = open_store(o, err);
-    if (!store) return 1;
+    if (!store || !store_readable(*store)) return 1;
     for (const auto& e : store->entries()) out << e.key << " " << type_name(e.type) << " " << show(e) << "\n";
     return 0;
   }
   if (verb == "get" && a.size() == 3) {
     auto store = open_store(o, err);
-    if (!store) return 1;
+    if (!store || !store_readable(*store)) return 1;
     for (const auto& e : store->entries())
       if (e.key == a[2]) {
         out << show(e) << "\n";
@@ -184,26 +188,22 @@ int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
     if (type != "int" && type != "float" && type != "string")
       return usage_error(err, "the type must be int, float or string, not \"" + type + "\"");
     auto store = open_store(o, err);
-    if (!store) return 1;
+    if (!store || !store->persistent()) return 1;
     if (type == "int") store->set_int(key, i);
     if (type == "float") store->set_float(key, f);
     if (type == "string") store->set_string(key, value);
     store->flush();
-    if (store->dirty()) {
-      err << "sniper: the store could not be written\n";
-      return 1;
-    }
-    return 0;
+    return store->dirty() ? 1 : 0;  // the failed commit was reported
   }
   if (verb == "delete" && a.size() == 3) {
     auto store = open_store(o, err);
-    if (!store) return 1;
+    if (!store || !store->persistent()) return 1;
     if (!store->remove(a[2])) {
       err << "sniper: no key \"" << a[2] << "\" in the store\n";
       return 1;
     }
     store->flush();
-    return 0;
+    return store->dirty() ? 1 : 0;  // the failed commit was reported
   }
   return usage_error(err, "bad prefs command");
 }

@@ -25,7 +25,8 @@ constexpr int kTypeString = 2;
 constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
+    "ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
@@ -33,18 +34,14 @@ constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-// Errors that say the file is not a usable store. Everything else (a lock held by another process,
-// no memory, a failing disk, a read-only file) is an error of the moment after which the file must
-// be left where it is.
+// Errors that say the file is not a usable store: SQLite finds no database in it, or finds it
+// malformed. Everything else (a lock held by another process, no memory, a failing disk, a
+// read-only file, a store another process is still creating) is an error of the moment after
+// which the file must be left where it is.
 bool is_damage(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_ERROR:
-    case SQLITE_TOOBIG:
-    case SQLITE_MISMATCH:
       return true;
     default:
       return false;
@@ -79,6 +76,21 @@ Outcome run(sqlite3* db, const char* sql, Row&& row) {
 
 Outcome run(sqlite3* db, const char* sql) {
   return run(db, sql, [](sqlite3_stmt*) {});
+}
+
+// Turns the store to WAL. SQLite takes the exclusive lock this needs without calling the busy
+// handler, so a second process opening the store at the same moment makes it fail at once; it is
+// tried again for as long as the busy timeout would have waited.
+Outcome use_wal(sqlite3* db) {
+  Outcome o;
+  for (int waited = 0;; waited += 10) {
+    std::string mode;
+    o = run(db, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* st) { mode = column_string(st, 0); });
+    if (o.ok() && mode != "wal") o = {SQLITE_BUSY, "the store stayed in journal mode " + mode};
+    const int code = o.rc & 0xff;
+    if (o.ok() || (code != SQLITE_BUSY && code != SQLITE_LOCKED) || waited >= kBusyTimeoutMs) return o;
+    sqlite3_sleep(10);
+  }
 }
 
 bool same_value(const std::variant<int, float, std::string>& a,
@@ -175,13 +187,9 @@ struct PrefsStore::Database {
 PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file, Access access) {
   Opened out;
   auto conn = std::make_unique<Database>();
-  auto failed = [&](const Outcome& o) {
-    bool damage = is_damage(o.rc);
-    // A path that cannot even be created is a folder problem, not a damaged file.
-    if ((o.rc & 0xff) == SQLITE_CANTOPEN) {
-      std::error_code ec;
-      damage = fs::exists(fs::symlink_status(file, ec));
-    }
+  // `foreign`: the file is a sound database, but not a store this game can use.
+  auto failed = [&](const Outcome& o, bool foreign = false) {
+    const bool damage = foreign || is_damage(o.rc);
     out.status = damage ? Status::Damaged : Status::Unavailable;
     out.code = o.rc;
     out.reason = o.message;
@@ -218,9 +226,15 @@ PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file,
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   const bool read_only = sqlite3_db_readonly(db, "main") == 1;
 
+  // A writer checks, reads and sets up the store under the write lock, so a second process creating
+  // the same store meanwhile is waited for (busy timeout) and its table is found, not taken for
+  // damage. Closing the connection on any failure below rolls this back.
+  Outcome o;
+  if (!read_only && !(o = run(db, "BEGIN IMMEDIATE")).ok()) return failed(o);
+
   // Opening never reads the file, and garbage "opens" fine: the first read is the real test.
   std::string check;
-  Outcome o = run(db, "PRAGMA quick_check", [&](sqlite3_stmt* st) {
+  o = run(db, "PRAGMA quick_check", [&](sqlite3_stmt* st) {
     if (check.empty()) check = column_string(st, 0);
   });
   if (!o.ok()) return failed(o);
@@ -236,9 +250,10 @@ PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file,
 
   if (prefs_kind.empty()) {
     // An empty database is ours to set up; one holding something else belongs to someone else.
-    if (objects > 0) return failed({SQLITE_FORMAT, "a database without a prefs table"});
+    if (objects > 0) return failed({SQLITE_FORMAT, "a database without a prefs table"}, true);
   } else {
-    if (prefs_kind != "table") return failed({SQLITE_FORMAT, "'prefs' is a " + prefs_kind + ", not a table"});
+    if (prefs_kind != "table")
+      return failed({SQLITE_FORMAT, "'prefs' is a " + prefs_kind + ", not a table"}, true);
     std::string columns;
     o = run(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* st) {
       if (!columns.empty()) columns += ", ";
@@ -248,8 +263,8 @@ PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file,
     if (!o.ok()) return failed(o);
     const std::string expected = "key primary key, type, value";
     if (columns != expected) {
-      return failed(
-          {SQLITE_FORMAT, "table prefs has columns (" + columns + "), expected (" + expected + ")"});
+      return failed({SQLITE_FORMAT, "table prefs has columns (" + columns + "), expected (" + expected + ")"},
+                    true);
     }
     o = run(db, "SELECT key, type, value FROM prefs", [&](sqlite3_stmt* st) { load_row(st, out); });
     if (!o.ok()) return failed(o);
@@ -257,10 +272,11 @@ PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file,
 
   // Nothing is written before the file has passed every check, so a file moved aside is as it was found.
   if (!read_only) {
+    if (!(o = run(db, kCreateTable)).ok()) return failed(o);
+    if (!(o = run(db, "COMMIT")).ok()) return failed(o);
     // WAL with a synced commit: a commit survives a kill or a power cut, and a torn one is ignored.
-    if (!(o = run(db, "PRAGMA journal_mode=WAL")).ok()) return failed(o);
+    if (!(o = use_wal(db)).ok()) return failed(o);
     if (!(o = run(db, "PRAGMA synchronous=FULL")).ok()) return failed(o);
-    if (prefs_kind.empty() && !(o = run(db, kCreateTable)).ok()) return failed(o);
     int prc = sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &conn->upsert, nullptr);
     if (prc == SQLITE_OK)
       prc = sqlite3_prepare_v3(db, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &conn->erase, nullptr);
@@ -402,6 +418,7 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file, Report report
                " entries whose value does not match their type (first: key '" + opened.first_bad_key + "')");
   }
   if (opened.status == Status::ReadOnly) {
+    store->read_only_ = true;
     store->say(name + " is read-only; loaded " + std::to_string(store->values_.size()) +
                " values, changes will not be saved this run");
     return store;

@@ -72,6 +72,8 @@ class PrefsStore {
   bool dirty() const { return !pending_.empty(); }
   // False for in-memory stores and for files that could not be used.
   bool persistent() const { return persistent_; }
+  // True for a file whose values were loaded but that this process cannot write.
+  bool read_only() const { return read_only_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -95,6 +97,7 @@ class PrefsStore {
   Report report_;
   std::unique_ptr<Database> db_;
   bool persistent_ = false;
+  bool read_only_ = false;
   ValueMap values_;
   // Keys changed since the last commit; a key missing from values_ is a pending delete.
   KeySet pending_;

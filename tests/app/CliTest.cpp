@@ -1,12 +1,16 @@
 // The `sniper` executable as a player or a tool sees it: separate processes, real files.
 #include <gtest/gtest.h>
+#include <sqlite3.h>  // to hold the store's lock the way a second process would
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -26,12 +30,30 @@ class CliTest : public ::testing::Test {
   }
   ~CliTest() override { std::filesystem::remove_all(dir_); }
 
-  // Runs sniper with the given arguments (already shell-quoted where needed).
-  Outcome sniper(const std::string& args) {
+  // Runs sniper with the given arguments (already shell-quoted where needed). As `nobody` when the
+  // tests run as root, so that file permissions hold for it.
+  Outcome sniper(const std::string& args, bool unprivileged = false) {
     std::string out = (dir_ / "out.txt").string(), err = (dir_ / "err.txt").string();
     std::string cmd =
         std::string("'") + SNIPER_BINARY + "' " + args + " >'" + out + "' 2>'" + err + "' </dev/null";
-    int status = std::system(cmd.c_str());
+    int status = -1;
+    if (unprivileged && ::getuid() == 0) {
+      for (const std::string& f : {out, err}) {
+        std::ofstream{f};
+        std::filesystem::permissions(f, std::filesystem::perms::all & ~std::filesystem::perms::owner_exec &
+                                            ~std::filesystem::perms::group_exec &
+                                            ~std::filesystem::perms::others_exec);
+      }
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      ::waitpid(pid, &status, 0);
+    } else {
+      status = std::system(cmd.c_str());
+    }
     Outcome r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
     return r;
   }
@@ -87,6 +109,101 @@ TEST_F(CliTest, DamagedStoreIsSetAsideAndTheGameStartsFromDefaults) {
   EXPECT_EQ(aside, 1) << "the damaged file is kept";
   EXPECT_EQ(sniper(data() + " prefs set int coins 7").code, 0);
   EXPECT_EQ(sniper(data() + " prefs get coins").out, "7\n");
+}
+
+// Two players' tools saving at the same moment into a folder with no store yet: each must find the
+// store the other is creating and wait for it, not take it for damage and start over.
+TEST_F(CliTest, TwoProcessesCreatingTheStoreTogetherKeepBothValues) {
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::filesystem::path data = dir_ / ("race-" + std::to_string(round));
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> writers;
+    for (const char* key : {"coins", "score"}) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(gate[1]);
+        char c;
+        while (::read(gate[0], &c, 1) > 0) {
+        }
+        const std::string log = (dir_ / (std::string(key) + ".err")).string();
+        if (!std::freopen(log.c_str(), "w", stderr)) ::_exit(125);
+        ::execl(SNIPER_BINARY, SNIPER_BINARY, "--data-dir", data.c_str(), "prefs", "set", "int", key,
+                std::string(key) == "coins" ? "12" : "34", static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      writers.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // both writers start now
+    for (const pid_t pid : writers) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    EXPECT_EQ(slurp((dir_ / "coins.err").string()) + slurp((dir_ / "score.err").string()), "");
+    const Outcome r = sniper("--data-dir '" + data.string() + "' prefs list");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "coins int 12\nscore int 34\n");
+    for (auto& e : std::filesystem::directory_iterator(data))
+      EXPECT_EQ(e.path().filename().string().find("prefs.db.damaged-"), std::string::npos) << e.path();
+  }
+}
+
+// A command that saved nothing says so: non-zero, one line naming the folder, and the store as it was.
+TEST_F(CliTest, AChangeThatCannotBeSavedFailsWithOneLineNamingTheFolder) {
+  const std::filesystem::path store_dir = dir_ / "data";
+  ASSERT_EQ(sniper(data() + " prefs set int coins 5").code, 0);
+  {
+    std::ofstream f(dir_ / "plain-file");
+    f << "a file where the data folder should be";
+  }
+  const std::filesystem::path under_file = dir_ / "plain-file" / "sniper";
+
+  struct Case {
+    const char* what;
+    std::filesystem::path folder;
+    bool locked;
+    bool unprivileged;  // the store belongs to root and is read-only for this process
+  };
+  const Case cases[] = {
+      {"data folder under a regular file", under_file, false, false},
+      {"store locked by another process", store_dir, true, false},
+      {"read-only store", store_dir, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sqlite3* holder = nullptr;
+    if (c.locked) {
+      ASSERT_EQ(sqlite3_open((store_dir / "prefs.db").c_str(), &holder), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(holder,
+                             "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                             "UPDATE prefs SET value = value WHERE key = 'coins';",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK)
+          << sqlite3_errmsg(holder);
+    }
+    const std::string where = "--data-dir '" + c.folder.string() + "'";
+    for (const char* command : {"prefs set int coins 9", "prefs delete coins"}) {
+      SCOPED_TRACE(command);
+      const Outcome r = sniper(where + " " + command, c.unprivileged);
+      EXPECT_NE(r.code, 0);
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      EXPECT_NE(r.err.find(c.folder.string()), std::string::npos) << r.err;
+    }
+    const Outcome listed = sniper(where + " prefs list", c.unprivileged);
+    if (c.unprivileged) {
+      EXPECT_EQ(listed.code, 0) << "a store that can only be read still lists: " << listed.err;
+      EXPECT_EQ(listed.out, "coins int 5\n");
+    } else {
+      EXPECT_NE(listed.code, 0) << "listed \"" << listed.out << "\" from a store it could not read";
+      EXPECT_EQ(listed.out, "");
+    }
+    if (holder) sqlite3_close(holder);
+    EXPECT_EQ(sniper(data() + " prefs get coins").out, "5\n") << "the store changed";
+  }
 }
 
 TEST_F(CliTest, LintNamesTheFileAndPointerOfABrokenAsset) {
