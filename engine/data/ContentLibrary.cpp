@@ -756,6 +756,11 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
     } else {
       std::filesystem::path rel = std::filesystem::relative(file, app_.options().assets_dir);
       std::string asset = (rel.parent_path() / rel.stem()).generic_string();
+      if (!is_asset_path(asset))
+        return {{file.string(), "",
+                 "a template outside the assets folder " + app_.options().assets_dir.string() +
+                     " (name the folder it belongs to with --assets)",
+                 false}};
       auto t = parse_template(asset);
       if (t->placeholder) issues.push_back({file.string(), "", "not built (placeholder template)", false});
     }

@@ -276,6 +276,9 @@ TEST_F(ContentTest, TemplatePathOutsideTheAssetsIsRefused) {
   EXPECT_EQ(inner_app.spawn("../templates/other", {}, {}, nullptr), nullptr);
   ASSERT_FALSE(inner_logs.empty());
   EXPECT_NE(inner_logs.back().find("inside the assets folder"), std::string::npos) << inner_logs.back();
+  auto issues = inner_app.content().check_file(dir_ / "templates/other.json");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_NE(issues[0].message.find("outside the assets folder"), std::string::npos) << issues[0].line();
   EXPECT_NE(app->spawn("templates/other", {}, {}, nullptr), nullptr) << "a path inside still loads";
 }
 
