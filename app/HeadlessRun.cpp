@@ -6,6 +6,8 @@
 
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
+#include "engine/scene/GameObject.h"
+#include "game/rules/mission_briefing_script.h"
 
 namespace app {
 
@@ -18,6 +20,12 @@ int run_headless(const RunOptions& options, std::ostream& out, std::ostream& err
   });
   if (!start_mission(*app, options.mission, options.new_player)) {
     err << "sniper: the mission scene did not load\n";
+    return 1;
+  }
+  // A refused mission template leaves an empty mission: nothing to play, so the run fails.
+  const game::mission_briefing_script* briefing = game::mission_briefing_script::instance(*app);
+  if (!briefing || !briefing->mylevel) {
+    err << "sniper: mission " << options.mission << "'s template did not load\n";
     return 1;
   }
   constexpr double kFrame = 1.0 / 60.0;

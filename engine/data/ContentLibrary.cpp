@@ -1,9 +1,12 @@
 #include "engine/data/ContentLibrary.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -107,6 +110,16 @@ const ObjectDesc* find_desc(const std::vector<const ObjectDesc*>& level,
   return cur;
 }
 
+// An asset path names a file under the assets folder: relative, no ".." step, no backslash.
+bool is_asset_path(std::string_view p) {
+  if (p.empty() || p.front() == '/' || p.find('\\') != std::string_view::npos ||
+      p.find(':') != std::string_view::npos)
+    return false;
+  for (const auto& part : split_path(p))
+    if (part == "..") return false;
+  return true;
+}
+
 ObjectDesc* find_desc_mut(ObjectDesc& root, const std::vector<std::string>& path) {
   ObjectDesc* cur = &root;
   for (const auto& part : path) {
@@ -141,7 +154,11 @@ class ContentLibrary::Parser {
     return std::any_of(issues.begin(), issues.end(), [](const ContentIssue& i) { return !i.warning; });
   }
 
-  bool parse_object(const json& j, const std::string& ptr, ObjectDesc& out) {
+  bool parse_object(const json& j, const std::string& ptr, ObjectDesc& out, int depth = 0) {
+    if (depth > kMaxChildDepth) {
+      error(ptr, "children nested deeper than " + std::to_string(kMaxChildDepth) + " levels");
+      return false;
+    }
     if (!j.is_object()) {
       error(ptr, "expected an object description, got " + json_kind(j));
       return false;
@@ -160,13 +177,16 @@ class ContentLibrary::Parser {
         error(ptr + "/instance", "expected a template path string, got " + json_kind(*it));
       } else {
         std::string path = it->get<std::string>();
-        try {
-          auto t = lib_.parse_template(path);
-          out = t->root;
-          out.pointer = ptr;
-        } catch (const ContentError& e) {
-          error(ptr + "/instance", "template \"" + path + "\" is refused: " + e.issues().front().line());
-        }
+        if (!is_asset_path(path)) {
+          error(ptr + "/instance", "expected a template path inside the assets folder, got \"" + path + "\"");
+        } else
+          try {
+            auto t = lib_.parse_template(path);
+            out = t->root;
+            out.pointer = ptr;
+          } catch (const ContentError& e) {
+            error(ptr + "/instance", "template \"" + path + "\" is refused: " + e.issues().front().line());
+          }
       }
     }
     if (auto it = j.find("name"); it != j.end()) {
@@ -192,20 +212,19 @@ class ContentLibrary::Parser {
     }
     if (auto it = j.find("position"); it != j.end()) {
       Value v = convert(*it, type_desc_of<Vec3>(), ptr + "/position");
-      if (v.is<Vec3>()) out.position = v.as<Vec3>();
+      if (v.is<Vec3>() && sane_pose(v.as<Vec3>(), kMaxPosition, ptr + "/position", "a position"))
+        out.position = v.as<Vec3>();
     }
     if (auto it = j.find("rotation"); it != j.end()) {
       Value v = convert(*it, type_desc_of<Quat>(), ptr + "/rotation");
       if (v.is<Quat>()) out.rotation = v.as<Quat>();
     }
     if (auto it = j.find("scale"); it != j.end()) {
-      if (it->is_number()) {
-        float s = it->get<float>();
-        out.scale = {s, s, s};
-      } else {
-        Value v = convert(*it, type_desc_of<Vec3>(), ptr + "/scale");
-        if (v.is<Vec3>()) out.scale = v.as<Vec3>();
-      }
+      Value v = it->is_number() ? convert(*it, type_desc_of<float>(), ptr + "/scale")
+                                : convert(*it, type_desc_of<Vec3>(), ptr + "/scale");
+      if (v.is<float>()) v = Value(Vec3{v.as<float>(), v.as<float>(), v.as<float>()});
+      if (v.is<Vec3>() && sane_pose(v.as<Vec3>(), kMaxScale, ptr + "/scale", "a scale"))
+        out.scale = v.as<Vec3>();
     }
     if (auto it = j.find("components"); it != j.end()) {
       if (!it->is_array()) {
@@ -224,7 +243,7 @@ class ContentLibrary::Parser {
       } else {
         for (size_t i = 0; i < it->size(); ++i) {
           ObjectDesc child;
-          if (parse_object((*it)[i], ptr + "/children/" + std::to_string(i), child))
+          if (parse_object((*it)[i], ptr + "/children/" + std::to_string(i), child, depth + 1))
             out.children.push_back(std::move(child));
         }
       }
@@ -271,7 +290,10 @@ class ContentLibrary::Parser {
     }
     if (rest == "position" || rest == "rotation" || rest == "scale") {
       Value v = convert(value, rest == "rotation" ? type_desc_of<Quat>() : type_desc_of<Vec3>(), ptr);
-      if (v.is<Vec3>()) (rest == "position" ? target->position : target->scale) = v.as<Vec3>();
+      bool is_pos = rest == "position";
+      if (v.is<Vec3>() &&
+          sane_pose(v.as<Vec3>(), is_pos ? kMaxPosition : kMaxScale, ptr, is_pos ? "a position" : "a scale"))
+        (is_pos ? target->position : target->scale) = v.as<Vec3>();
       if (v.is<Quat>()) target->rotation = v.as<Quat>();
       return;
     }
@@ -339,13 +361,40 @@ class ContentLibrary::Parser {
     return true;
   }
 
+  // Each axis finite and within +-limit; otherwise an error and false.
+  bool sane_pose(Vec3 v, float limit, const std::string& ptr, const char* what) {
+    for (float x : {v.x, v.y, v.z})
+      if (!std::isfinite(x) || std::fabs(x) > limit) {
+        std::ostringstream os;
+        os << "expected " << what << " with each axis within +-" << limit << ", got " << x;
+        error(ptr, os.str());
+        return false;
+      }
+    return true;
+  }
+
+  // A JSON number as a float: numbers beyond float range are an error, never infinity.
+  bool float_of(const json& n, const std::string& ptr, float& dst) {
+    double d = n.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+      std::ostringstream os;
+      os << "expected a number within float range, got " << d;
+      error(ptr, os.str());
+      return false;
+    }
+    dst = static_cast<float>(d);
+    return true;
+  }
+
   Value convert(const json& j, const TypeDesc& t, const std::string& ptr, bool* has_refs = nullptr) {
+    bool out_of_range = false;
     auto numbers = [&](size_t n, float* dst) -> bool {
       if (!j.is_array() || j.size() != n) return false;
       for (size_t i = 0; i < n; ++i) {
         if (!j[i].is_number()) return false;
-        dst[i] = j[i].get<float>();
       }
+      for (size_t i = 0; i < n; ++i)
+        if (!float_of(j[i], ptr + "/" + std::to_string(i), dst[i])) out_of_range = true;
       return true;
     };
     auto bad = [&](const std::string& want) {
@@ -355,26 +404,42 @@ class ContentLibrary::Parser {
     switch (t.kind) {
       case FieldKind::Bool:
         return j.is_boolean() ? Value(j.get<bool>()) : bad("true or false");
-      case FieldKind::Int:
-        if (j.is_number_integer()) return Value(j.get<int>());
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
-          return Value(static_cast<int>(j.get<double>()));
-        return bad("an integer");
-      case FieldKind::Float:
-        return j.is_number() ? Value(j.get<float>()) : bad("a number");
+      case FieldKind::Int: {
+        if (!j.is_number() || (j.is_number_float() && std::trunc(j.get<double>()) != j.get<double>()))
+          return bad("an integer");
+        constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+        bool fits = j.is_number_unsigned()  ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(kHigh)
+                    : j.is_number_integer() ? j.get<std::int64_t>() >= static_cast<std::int64_t>(kLow) &&
+                                                  j.get<std::int64_t>() <= static_cast<std::int64_t>(kHigh)
+                                            : j.get<double>() >= kLow && j.get<double>() <= kHigh;
+        if (!fits) {
+          error(ptr, "expected an integer from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                         std::to_string(std::numeric_limits<int>::max()) + ", got " + j.dump());
+          return Value{};
+        }
+        return Value(j.is_number_float() ? static_cast<int>(j.get<double>())
+                                         : static_cast<int>(j.get<std::int64_t>()));
+      }
+      case FieldKind::Float: {
+        if (!j.is_number()) return bad("a number");
+        float f = 0;
+        return float_of(j, ptr, f) ? Value(f) : Value{};
+      }
       case FieldKind::String:
         return j.is_string() ? Value(j.get<std::string>()) : bad("a string");
       case FieldKind::Vec2: {
         float v[2];
-        return numbers(2, v) ? Value(Vec2{v[0], v[1]}) : bad("[x, y]");
+        if (!numbers(2, v)) return bad("[x, y]");
+        return out_of_range ? Value{} : Value(Vec2{v[0], v[1]});
       }
       case FieldKind::Vec3: {
         float v[3];
-        return numbers(3, v) ? Value(Vec3{v[0], v[1], v[2]}) : bad("[x, y, z]");
+        if (!numbers(3, v)) return bad("[x, y, z]");
+        return out_of_range ? Value{} : Value(Vec3{v[0], v[1], v[2]});
       }
       case FieldKind::Quat: {
         float v[4];
-        if (numbers(3, v)) return Value(Quat::euler(v[0], v[1], v[2]));
+        if (numbers(3, v)) return out_of_range ? Value{} : Value(Quat::euler(v[0], v[1], v[2]));
         if (j.is_object() && j.size() == 1 && j.contains("quat")) {
           const json& q = j["quat"];
           if (q.is_array() && q.size() == 4 &&
@@ -392,7 +457,8 @@ class ContentLibrary::Parser {
       }
       case FieldKind::Color: {
         float v[4] = {1, 1, 1, 1};
-        if (numbers(3, v) || numbers(4, v)) return Value(Color{v[0], v[1], v[2], v[3]});
+        if (numbers(3, v) || numbers(4, v))
+          return out_of_range ? Value{} : Value(Color{v[0], v[1], v[2], v[3]});
         if (j.is_string()) {
           std::string s = j.get<std::string>();
           if ((s.size() == 7 || s.size() == 9) && s[0] == '#' &&
@@ -420,8 +486,11 @@ class ContentLibrary::Parser {
         if (j.is_string()) {
           std::string path = j.get<std::string>();
           std::error_code ec;
-          if (!path.empty() && std::filesystem::is_regular_file(lib_.file_of(path), ec))
-            return Value(TemplateRef{path});
+          if (!is_asset_path(path)) {
+            error(ptr, "expected a template path inside the assets folder, got \"" + path + "\"");
+            return Value{};
+          }
+          if (std::filesystem::is_regular_file(lib_.file_of(path), ec)) return Value(TemplateRef{path});
           error(ptr, "expected a template; there is no file " + lib_.file_of(path).string());
           return Value{};
         }
@@ -522,6 +591,26 @@ std::filesystem::path ContentLibrary::file_of(std::string_view asset_path) const
 }
 
 namespace {
+// Where the reader is in the document, kept as it goes so a refusal can name a JSON pointer.
+struct ReadTrail {
+  struct Level {
+    bool list = false;
+    size_t index = 0;
+    std::string key;
+  };
+  std::vector<Level> levels;
+  std::string pointer() const {
+    std::string p;
+    for (const auto& l : levels) p += "/" + (l.list ? std::to_string(l.index) : escape_pointer(l.key));
+    return p;
+  }
+  void value_done() {
+    if (!levels.empty() && levels.back().list) ++levels.back().index;
+  }
+};
+
+struct TooDeep {};
+
 json read_json(const std::filesystem::path& file, const std::string& shown,
                std::vector<ContentIssue>& issues) {
   std::ifstream in(file, std::ios::binary);
@@ -531,12 +620,39 @@ json read_json(const std::filesystem::path& file, const std::string& shown,
   }
   std::stringstream ss;
   ss << in.rdbuf();
+  ReadTrail trail;
+  auto follow = [&trail](int depth, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+      case json::parse_event_t::array_start:
+        if (depth >= kMaxJsonDepth) throw TooDeep{};
+        trail.levels.push_back({event == json::parse_event_t::array_start, 0, {}});
+        break;
+      case json::parse_event_t::key:
+        trail.levels.back().key = parsed.get<std::string>();
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        trail.levels.pop_back();
+        trail.value_done();
+        break;
+      case json::parse_event_t::value:
+        trail.value_done();
+        break;
+    }
+    return true;
+  };
   try {
-    return json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+    return json::parse(ss.str(), follow);
+  } catch (const TooDeep&) {
+    issues.push_back({shown, trail.pointer(),
+                      "nested deeper than " + std::to_string(kMaxJsonDepth) + " lists and objects", false});
+  } catch (const json::out_of_range&) {
+    issues.push_back({shown, trail.pointer(), "expected a number that fits a double", false});
+  } catch (const json::exception& e) {
     issues.push_back({shown, "", std::string("not valid JSON: ") + e.what(), false});
-    return nullptr;
   }
+  return nullptr;
 }
 }  // namespace
 
@@ -553,6 +669,8 @@ std::shared_ptr<const nlohmann::json> ContentLibrary::raw(std::string_view asset
 std::shared_ptr<const TemplateDesc> ContentLibrary::parse_template(const std::string& asset_path) {
   if (auto it = templates_.find(asset_path); it != templates_.end()) return it->second;
   std::string shown = file_of(asset_path).string();
+  if (!is_asset_path(asset_path))
+    throw ContentError({{shown, "", "expected a template path inside the assets folder", false}});
   if (std::find(parsing_.begin(), parsing_.end(), asset_path) != parsing_.end())
     throw ContentError({{shown, "", "the template contains itself", false}});
   parsing_.push_back(asset_path);
@@ -638,6 +756,11 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
     } else {
       std::filesystem::path rel = std::filesystem::relative(file, app_.options().assets_dir);
       std::string asset = (rel.parent_path() / rel.stem()).generic_string();
+      if (!is_asset_path(asset))
+        return {{file.string(), "",
+                 "a template outside the assets folder " + app_.options().assets_dir.string() +
+                     " (name the folder it belongs to with --assets)",
+                 false}};
       auto t = parse_template(asset);
       if (t->placeholder) issues.push_back({file.string(), "", "not built (placeholder template)", false});
     }

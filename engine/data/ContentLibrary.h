@@ -20,6 +20,12 @@ namespace eng {
 class App;
 class GameObject;
 
+// Limits every scene and template is held to (lint and the loader alike).
+inline constexpr int kMaxChildDepth = 64;      // levels of "children" under one root
+inline constexpr int kMaxJsonDepth = 256;      // nested lists and objects in one file
+inline constexpr float kMaxPosition = 1.0e5f;  // metres from the parent, each axis
+inline constexpr float kMaxScale = 1.0e3f;     // each axis, either sign
+
 struct ContentIssue {
   std::string file;
   std::string pointer;  // JSON pointer into the file

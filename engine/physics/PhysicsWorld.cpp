@@ -139,30 +139,48 @@ void Impl::refresh(uint32_t id) {
   if (e.watch != kNone) moving[e.watch].seen = e.version;
   ShapeDesc desc = e.collider->shape();
   WorldShape shape;
+  Aabb box;
   try {
     shape = to_world(desc, {obj.position(), obj.rotation()}, obj.lossy_scale());
+    box = world_aabb(shape);
+    if (e.trigger == e.collider->is_trigger) tree_of(e).move(e.proxy, box, predicted_motion(e.box, box));
   } catch (const std::exception& ex) {
-    // The old shape stays in place until the fields make sense again.
+    // The old shape stays in place until the fields make sense again; a body that carried it
+    // there stops, as its pose can no longer be trusted.
     if (!e.bad_reported) app.log().error(where(*e.collider) + ": " + ex.what());
     e.bad_reported = true;
+    if (e.body != kNone && e.body < bodies.size()) fault_body(*bodies[e.body].body);
     return;
   }
   e.bad_reported = false;
-  Aabb box = world_aabb(shape);
   if (e.trigger != e.collider->is_trigger) {
     tree_of(e).remove(e.proxy);
     e.trigger = e.collider->is_trigger;
     e.in_volumes = e.trigger;
     e.proxy = tree_of(e).insert(box, id);
     topology_dirty = true;
-  } else {
-    tree_of(e).move(e.proxy, box, predicted_motion(e.box, box));
   }
   e.shape = shape;
   shapes[id] = shape;
   e.box = box;
   e.desc = desc;
   mark_dirty(id);
+}
+
+void Impl::fault_body(Rigidbody& rb) {
+  for (const Ref<Rigidbody>& f : faulted)
+    if (f.get() == &rb) return;
+  faulted.emplace_back(&rb);
+}
+
+void Impl::disable_faulted() {
+  std::vector<Ref<Rigidbody>> list;
+  list.swap(faulted);
+  for (const Ref<Rigidbody>& f : list)
+    if (Rigidbody* rb = f.get()) {
+      app.log().error(where(*rb) + ": disabled after a fault in the physics step");
+      rb->set_enabled(false);
+    }
 }
 
 void Impl::sync_moving() {
@@ -598,8 +616,21 @@ void PhysicsWorld::fixed_step(float dt) {
   m.rebuild_if_new();
   m.sweep(false);
   RigidbodySolver solver(m, {gravity, ground_height, ground_enabled});
-  for (uint32_t i = 0; i < m.bodies.size(); ++i) solver.step(i, dt);
+  for (uint32_t i = 0; i < m.bodies.size(); ++i) {
+    Rigidbody& rb = *m.bodies[i].body;
+    if (std::any_of(m.faulted.begin(), m.faulted.end(),
+                    [&](const Ref<Rigidbody>& f) { return f.get() == &rb; }))
+      continue;
+    try {
+      solver.step(i, dt);
+    } catch (const std::exception& ex) {
+      app_.log().error(m.where(rb) + ": failed in the physics step: " + ex.what());
+      m.fault_body(rb);
+    }
+  }
   m.sync_moving();
+  // Bodies that failed leave the world between passes, never while a pass walks the bodies.
+  m.disable_faulted();
   m.trigger_pass();
   m.contact_pass();
   m.dispatch();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/physics/Bvh.h"
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/Physics.h"
@@ -112,6 +113,11 @@ struct PhysicsWorld::Impl {
   Bvh& tree_of(const Entry& e) { return e.in_volumes ? volumes : solids; }
   void mark_dirty(uint32_t id);
   void sync_moving();
+  // A body whose step or pose went wrong: skipped from then on and disabled once the step's
+  // passes over the bodies are done (the frame and every other body go on).
+  void fault_body(Rigidbody& rb);
+  void disable_faulted();
+  std::vector<Ref<Rigidbody>> faulted;
   void watch(uint32_t id);
   void unwatch(uint32_t id);
   // Every collider: moved ones start being tracked as moving; with `check_fields`, changed sizes,

@@ -220,4 +220,31 @@ TEST_F(CliTest, LintNamesTheFileAndPointerOfABrokenAsset) {
   EXPECT_EQ(r.code, 0) << r.err;
 }
 
+// Numbers the game cannot hold are refused by lint with the place, not an abort.
+TEST_F(CliTest, LintRefusesANumberBeyondDoubleWithItsPointer) {
+  std::filesystem::create_directories(dir_ / "assets/templates");
+  std::ofstream(dir_ / "assets/templates/huge.json")
+      << R"({"root": {"name": "Huge", "position": [1, 1e400, 3]}})";
+  Outcome r = sniper("--assets '" + (dir_ / "assets").string() + "' lint");
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_NE(r.err.find("huge.json: /root/position/1: expected a number that fits a double"),
+            std::string::npos)
+      << r.err;
+}
+
+// A mission whose template is refused is not played as an empty mission.
+TEST_F(CliTest, RunFailsWhenTheMissionTemplateIsRefused) {
+  std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::copy(std::filesystem::path(SNIPER_TEST_DATA).parent_path().parent_path() / "assets",
+                        assets, std::filesystem::copy_options::recursive);
+  Outcome r = sniper("--assets '" + assets.string() + "' run --mission 1 --frames 2");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::ofstream(assets / "missions/m01.json", std::ios::trunc)
+      << R"({"root": {"name": "m01", "scale": 1e38}})";
+  r = sniper("--assets '" + assets.string() + "' run --mission 1 --frames 2");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.err.find("m01.json: /root/scale"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("mission 1's template did not load"), std::string::npos) << r.err;
+}
+
 }  // namespace

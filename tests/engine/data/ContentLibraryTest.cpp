@@ -190,11 +190,97 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NameWithSlash", R"({"root": {"name": "a/b"}})", "/root/name", "without '/'"},
         Broken{"SelfInstance", R"({"root": {"name": "a", "children": [{"instance": "templates/bad"}]}})",
                "/root/children/0/instance", "contains itself"},
+        Broken{"NumberBeyondDouble",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "speed": 1e400}]}})",
+               "/root/components/0/speed", "fits a double"},
+        Broken{"NumberBeyondDoubleInList", R"({"root": {"name": "a", "position": [1, -1e400, 0]}})",
+               "/root/position/1", "fits a double"},
+        Broken{"IntBeyondInt",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 99999999999}]}})",
+               "/root/components/0/count", "from -2147483648 to 2147483647"},
+        Broken{"NegativeIntBeyondInt",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "numbers": [1, -2147483649]}]}})",
+               "/root/components/0/numbers/1", "from -2147483648"},
+        Broken{"WholeFloatBeyondInt",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 3e9}]}})",
+               "/root/components/0/count", "from -2147483648"},
+        Broken{"FloatBeyondFloat",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "speed": 1e39}]}})",
+               "/root/components/0/speed", "within float range"},
+        Broken{"VectorBeyondFloat",
+               R"({"root": {"name": "a", "components": [{"type": "Holder", "offset": [0, 0, 1e39]}]}})",
+               "/root/components/0/offset/2", "within float range"},
+        Broken{"HugeRootScale", R"({"root": {"name": "a", "scale": 1e38}})", "/root/scale", "a scale"},
+        Broken{"HugeChildScale",
+               R"({"root": {"name": "a", "children": [{"name": "b", "scale": [1, 2000, 1]}]}})",
+               "/root/children/0/scale", "a scale"},
+        Broken{"FarPosition", R"({"root": {"name": "a", "position": [0, 2e5, 0]}})", "/root/position",
+               "a position"},
+        Broken{
+            "FarOverridePosition",
+            R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {".>position": [1e6, 0, 0]}}]}})",
+            "/root/children/0/override/.>position", "a position"},
+        Broken{"InstanceLeavingAssets",
+               R"({"root": {"name": "a", "children": [{"instance": "../../../../etc/passwd"}]}})",
+               "/root/children/0/instance", "inside the assets folder"},
+        Broken{"InstanceAbsolute", R"({"root": {"name": "a", "children": [{"instance": "/etc/passwd"}]}})",
+               "/root/children/0/instance", "inside the assets folder"},
+        Broken{
+            "TemplateFieldLeavingAssets",
+            R"({"root": {"name": "a", "components": [{"type": "Holder", "spawnable": "templates/../../other"}]}})",
+            "/root/components/0/spawnable", "inside the assets folder"},
         Broken{
             "OverrideMissingObject",
             R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {"Hat>active": true}}]}})",
             "/root/children/0/override/Hat>active", "no object"}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
+
+// A file nested past the limits is refused with a pointer, not read until the stack runs out.
+TEST_F(ContentTest, DeepNestingIsRefusedNotOverflowed) {
+  struct Case {
+    int levels;
+    const char* words;
+  };
+  for (const Case& c : {Case{kMaxChildDepth + 1, "children nested deeper than 64"},
+                        Case{3000, "nested deeper than 256 lists"}, Case{kMaxChildDepth, nullptr}}) {
+    std::string text = R"({"root": {"name": "n")";
+    for (int i = 0; i < c.levels; ++i) text += R"(, "children": [{"name": "n")";
+    for (int i = 0; i < c.levels; ++i) text += "}]";
+    text += "}}";
+    std::string file = "templates/deep" + std::to_string(c.levels) + ".json";
+    write(file, text);
+    auto issues = app->content().check_file(dir_ / file);
+    if (!c.words) {
+      EXPECT_TRUE(issues.empty()) << issues.front().line();
+      continue;
+    }
+    ASSERT_FALSE(issues.empty()) << c.levels;
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer.rfind("/root/children/0/children/0", 0), 0u) << issues.front().line();
+  }
+}
+
+// A path reaching out of the assets folder is refused even where code asks for it by name.
+TEST_F(ContentTest, TemplatePathOutsideTheAssetsIsRefused) {
+  std::filesystem::create_directories(dir_ / "inner");
+  write("templates/other.json", R"({"root": {"name": "Other"}})");
+  App inner_app([&] {
+    AppOptions o;
+    o.classes = std::make_shared<ClassRegistry>();
+    o.assets_dir = dir_ / "inner";
+    o.load_build_list = false;
+    return o;
+  }());
+  std::vector<std::string> inner_logs;
+  inner_app.log().set_sink([&](LogLevel, std::string_view l) { inner_logs.emplace_back(l); });
+  EXPECT_EQ(inner_app.spawn("../templates/other", {}, {}, nullptr), nullptr);
+  ASSERT_FALSE(inner_logs.empty());
+  EXPECT_NE(inner_logs.back().find("inside the assets folder"), std::string::npos) << inner_logs.back();
+  auto issues = inner_app.content().check_file(dir_ / "templates/other.json");
+  ASSERT_EQ(issues.size(), 1u);
+  EXPECT_NE(issues[0].message.find("outside the assets folder"), std::string::npos) << issues[0].line();
+  EXPECT_NE(app->spawn("templates/other", {}, {}, nullptr), nullptr) << "a path inside still loads";
+}
 
 // Every mission is built: a template still marked as a placeholder is a mission a player would find
 // empty, so it fails the check.

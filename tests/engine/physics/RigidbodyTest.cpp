@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,39 @@ TEST(PhysicsWorldBody, BadFieldsAreReportedOnceAndTheBodyStandsStill) {
   s.run(5);
   EXPECT_LT(rb.game_object().position().y, 3);
   EXPECT_EQ(s.errors.size(), 1u);
+}
+
+// A body whose pose can no longer go into the world (thrown to the edge of the float range,
+// a position blown to infinity) is reported with its object's path and taken out; the frame and
+// every other body go on.
+TEST(PhysicsWorldBody, ABodyThatFailsIsDisabledWhileTheRestRunOn) {
+  struct Case {
+    const char* name;
+    Vec3 first, then;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"thrown to the edge of the float range", {5, 3, 0}, {3e38f, 3, 0}},
+      {"infinite position", {5, 3, 0}, {inf, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene s;
+    GameObject& holder = s.object("Level");
+    Rigidbody& broken = drop(s, "Crate", c.first, ShapeDesc::box({1, 1, 1}));
+    broken.game_object().set_parent(&holder);
+    Rigidbody& fine = drop(s, "Ball", {-5, 3, 0}, ShapeDesc::sphere(0.3f));
+    s.run(2);
+    ASSERT_TRUE(s.errors.empty()) << s.errors.front();
+    broken.game_object().set_position(c.then);
+    ASSERT_NO_THROW(s.run(100));
+    EXPECT_FALSE(broken.enabled());
+    ASSERT_FALSE(s.errors.empty());
+    for (const std::string& line : s.errors) EXPECT_NE(line.find("Level/Crate"), std::string::npos) << line;
+    EXPECT_LE(s.errors.size(), 2u) << "the fault and the disabling, once each";
+    EXPECT_NEAR(lowest_point(*fine.get_component<Collider>()), 0, 0.01f) << "the other body landed";
+    EXPECT_NE(s.world().raycast({{-5, 5, 0}, {0, -1, 0}}, 10), std::nullopt);
+  }
 }
 
 }  // namespace
