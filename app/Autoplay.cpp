@@ -195,7 +195,7 @@ std::vector<int> built_missions(const std::filesystem::path& assets_dir) {
 }
 
 MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
-                           uint32_t seed) {
+                           uint32_t seed, const std::filesystem::path& data_dir) {
   MissionResult r;
   r.mission = mission;
   std::vector<Shot> shots;
@@ -203,6 +203,7 @@ MissionResult play_mission(const std::filesystem::path& assets_dir, int mission,
   GameOptions go;
   go.assets_dir = assets_dir;
   go.seed = seed;
+  go.data_dir = data_dir;
   auto app = make_game_app(go);
   app->log().set_sink([](LogLevel, std::string_view) {});
   // The result screen writes this at the scene's start; a game without it waits here.
@@ -255,13 +256,19 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
   std::vector<int> missions = options.missions;
   if (missions.empty())
     for (int m = 0; m < 49; ++m) missions.push_back(m);
+  if (!options.data_dir.empty()) {
+    // The bot's games say nothing; what is wrong with the store is said once, here.
+    PrefsStore::open(options.data_dir / "prefs.db",
+                     [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
+  }
   std::vector<MissionResult> results(missions.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {
     for (size_t i; (i = next++) < missions.size();)
-      results[i] = play_mission(assets, missions[i], options.new_player, options.seed);
+      results[i] = play_mission(assets, missions[i], options.new_player, options.seed, options.data_dir);
   };
-  int jobs = std::clamp(options.jobs, 1, static_cast<int>(missions.size()));
+  // Games side by side on one store would each save over the others' progress.
+  int jobs = options.data_dir.empty() ? std::clamp(options.jobs, 1, static_cast<int>(missions.size())) : 1;
   std::vector<std::thread> pool;
   for (int j = 1; j < jobs; ++j) pool.emplace_back(worker);
   worker();

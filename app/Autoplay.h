@@ -12,6 +12,9 @@ namespace app {
 
 struct AutoplayOptions {
   std::filesystem::path assets_dir;
+  // Empty: each mission starts from a store in memory. Otherwise the missions are played one after
+  // another on the saved progress in this folder, each seeing what the one before it saved.
+  std::filesystem::path data_dir;
   std::vector<int> missions;  // empty: every built mission
   bool new_player = false;
   int jobs = 1;
@@ -29,7 +32,7 @@ struct MissionResult {
 
 // Plays one mission in an App of its own.
 MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
-                           uint32_t seed);
+                           uint32_t seed, const std::filesystem::path& data_dir = {});
 // The missions whose templates are built (not placeholders) and carry a solution.
 std::vector<int> built_missions(const std::filesystem::path& assets_dir);
 int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);

@@ -59,8 +59,14 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
         return false;
       }
       (a == "--data-dir" ? o.data_dir : o.assets_dir) = args[++i];
-    } else if (a.rfind("--data-dir=", 0) == 0) {
-      o.data_dir = a.substr(11);
+    } else if (a.rfind("--data-dir=", 0) == 0 || a.rfind("--assets=", 0) == 0) {
+      const size_t eq = a.find('=');
+      const std::string flag = a.substr(0, eq);
+      if (eq + 1 == a.size()) {
+        why = flag + "= needs a folder";
+        return false;
+      }
+      (flag == "--data-dir" ? o.data_dir : o.assets_dir) = a.substr(eq + 1);
     } else if (a == "--mission" || a == "--scene" || a == "--screenshot" || a == "--frames" ||
                a == "--script" || a == "--size") {
       if (i + 1 >= args.size()) {
@@ -84,6 +90,13 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
 bool parse_int(const std::string& s, int& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+// 0 to 4294967295, digits only.
+bool parse_seed(const std::string& s, uint32_t& out) {
+  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
 }
 
 // "1280x720": the window's size in screen points.
@@ -192,8 +205,7 @@ int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
     if (type == "int") store->set_int(key, i);
     if (type == "float") store->set_float(key, f);
     if (type == "string") store->set_string(key, value);
-    store->flush();
-    return store->dirty() ? 1 : 0;  // the failed commit was reported
+    return store->close() ? 0 : 1;  // the failed commit was reported, in one line
   }
   if (verb == "delete" && a.size() == 3) {
     auto store = open_store(o, err);
@@ -202,8 +214,7 @@ int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
       err << "sniper: no key \"" << a[2] << "\" in the store\n";
       return 1;
     }
-    store->flush();
-    return store->dirty() ? 1 : 0;  // the failed commit was reported
+    return store->close() ? 0 : 1;  // the failed commit was reported, in one line
   }
   return usage_error(err, "bad prefs command");
 }
@@ -247,6 +258,7 @@ int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
 int run_mission_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   RunOptions r;
   r.assets_dir = o.assets_dir;
+  r.data_dir = o.data_dir;
   bool have_mission = false;
   for (size_t i = 1; i < o.rest.size(); ++i) {
     const std::string& a = o.rest[i];
@@ -312,6 +324,7 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
 int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   AutoplayOptions a;
   a.assets_dir = o.assets_dir;
+  a.data_dir = o.data_dir;
   bool all = false;
   for (size_t i = 1; i < o.rest.size(); ++i) {
     const std::string& f = o.rest[i];
@@ -329,8 +342,9 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
       if (v < 1) return usage_error(err, "--jobs needs at least 1");
       a.jobs = v;
       ++i;
-    } else if (f == "--seed" && has_value) {
-      a.seed = static_cast<uint32_t>(v);
+    } else if (f == "--seed" && i + 1 < o.rest.size()) {
+      if (!parse_seed(o.rest[i + 1], a.seed))
+        return usage_error(err, "--seed needs a whole number 0 to 4294967295");
       ++i;
     } else {
       return usage_error(err, "autoplay: unexpected " + f);

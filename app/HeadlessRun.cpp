@@ -13,7 +13,9 @@ namespace app {
 
 int run_headless(const RunOptions& options, std::ostream& out, std::ostream& err) {
   GameOptions go;
-  go.assets_dir = options.assets_dir;  // no data folder: a headless run never touches saved progress
+  go.assets_dir = options.assets_dir;
+  // Without --data-dir a headless run never touches saved progress.
+  go.data_dir = options.data_dir;
   auto app = make_game_app(go);
   app->log().set_sink([&err](eng::LogLevel level, std::string_view line) {
     if (level >= eng::LogLevel::Warning) err << line << "\n";

@@ -9,6 +9,7 @@ namespace app {
 
 struct RunOptions {
   std::filesystem::path assets_dir;
+  std::filesystem::path data_dir;  // empty: the saved progress stays in memory
   int mission = 0;
   int frames = -1;  // -1: until the mission ends (at most ten minutes of game time)
   bool new_player = false;

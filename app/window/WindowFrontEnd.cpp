@@ -22,6 +22,7 @@
 #include "app/window/FrameStats.h"
 #include "app/window/GlyphAtlas.h"
 #include "app/window/HudOverlay.h"
+#include "app/window/NoticeBanner.h"
 #include "app/window/OverlayGl.h"
 #include "app/window/PngWriter.h"
 #include "app/window/SceneRenderer.h"
@@ -82,6 +83,7 @@ class WindowSession {
   UiRenderer ui_{atlas_};
   HudOverlay hud_{ui_};
   AdvertScreen adverts_{ui_};
+  NoticeBanner notice_{ui_};
   Batch2D batch_;
   AudioMixer mixer_;
   FrameStats stats_;
@@ -332,6 +334,7 @@ void WindowSession::render() {
   hud_.build_under_widgets(*app_, screen, batch_);
   ui_.build(*app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); });
   hud_.build_over_widgets(*app_, screen, batch_);
+  notice_.build(app_->notice(), screen, batch_);
   adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
   overlay_->upload(atlas_);
   overlay_->draw(batch_, drawable_w_, drawable_h_);

@@ -193,6 +193,12 @@ void App::step(double real_dt) {
   process_removals();
   scenes_->end_of_frame();
   prefs_->tick(clock_.real_time);
+  notice_.advance(real_dt);
+  // Play goes on from memory; the player hears of it once.
+  if (prefs_->cannot_save() && !told_cannot_save_) {
+    told_cannot_save_ = true;
+    notice_.show(kCannotSaveNotice);
+  }
 }
 
 void App::run_starts() {

@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/PlayerNotice.h"
 #include "engine/core/System.h"
 
 namespace eng {
@@ -51,6 +52,8 @@ class App {
   Random& random() { return *random_; }
   Log& log() { return log_; }
   PrefsStore& prefs() { return *prefs_; }
+  // What the engine tells the player over the game; the window draws it.
+  PlayerNotice& notice() { return notice_; }
   Scheduler& scheduler() { return *scheduler_; }
   SceneManager& scenes() { return *scenes_; }
   ContentLibrary& content() { return *content_; }
@@ -171,6 +174,8 @@ class App {
   bool quit_requested_ = false;
   int target_frame_rate_ = 0;
   bool hook_lists_dirty_ = false;
+  PlayerNotice notice_;
+  bool told_cannot_save_ = false;  // once per run, however often commits fail
 };
 
 // ---- templates ----

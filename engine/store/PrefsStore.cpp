@@ -93,6 +93,30 @@ Outcome use_wal(sqlite3* db) {
   }
 }
 
+// SQLite's integrity report is several lines ("*** in database main ***", then one per problem);
+// a report line names the first problem and how many more there are.
+std::string first_problem(const std::string& check) {
+  std::string first;
+  int more = 0;
+  size_t at = 0;
+  while (at <= check.size()) {
+    size_t end = check.find('\n', at);
+    if (end == std::string::npos) end = check.size();
+    std::string line = check.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.starts_with("***")) continue;
+    if (first.empty()) {
+      first = std::move(line);
+    } else {
+      ++more;
+    }
+  }
+  if (first.empty()) first = "failed";
+  if (more > 0) first += " (and " + std::to_string(more) + " more)";
+  return first;
+}
+
 bool same_value(const std::variant<int, float, std::string>& a,
                 const std::variant<int, float, std::string>& b) {
   if (a.index() != b.index()) return false;
@@ -238,7 +262,7 @@ PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file,
     if (check.empty()) check = column_string(st, 0);
   });
   if (!o.ok()) return failed(o);
-  if (check != "ok") return failed({SQLITE_CORRUPT, "integrity check: " + check});
+  if (check != "ok") return failed({SQLITE_CORRUPT, "integrity check: " + first_problem(check)});
 
   int objects = 0;
   std::string prefs_kind;
@@ -254,11 +278,16 @@ PrefsStore::Database::Opened PrefsStore::Database::connect(const fs::path& file,
   } else {
     if (prefs_kind != "table")
       return failed({SQLITE_FORMAT, "'prefs' is a " + prefs_kind + ", not a table"}, true);
+    // A newer build may have added columns after these three: they are kept as they are and
+    // ignored, since every statement here names its columns.
     std::string columns;
+    int listed = 0;
     o = run(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* st) {
+      const bool primary = sqlite3_column_int(st, 5) != 0;
+      if (listed++ >= 3 && !primary) return;
       if (!columns.empty()) columns += ", ";
       columns += column_string(st, 1);
-      if (sqlite3_column_int(st, 5) != 0) columns += " primary key";
+      if (primary) columns += " primary key";
     });
     if (!o.ok()) return failed(o);
     const std::string expected = "key primary key, type, value";
@@ -370,6 +399,8 @@ std::unique_ptr<PrefsStore> PrefsStore::in_memory() {
 
 std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file, Report report) {
   std::unique_ptr<PrefsStore> store(new PrefsStore(file, std::move(report)));
+  // Until the file has proved usable below, changes have nowhere to go.
+  store->cannot_save_ = true;
   const std::string name = "saved progress store " + quoted(file);
   const std::string unsaved = "; starting from defaults, progress will not be saved this run";
 
@@ -425,7 +456,14 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const fs::path& file, Report report
   }
   store->db_ = std::move(opened.db);
   store->persistent_ = true;
+  store->cannot_save_ = false;
   return store;
+}
+
+bool PrefsStore::close() {
+  const bool saved = commit(true);
+  if (!saved) pending_.clear();
+  return saved && !cannot_save_;
 }
 
 void PrefsStore::say(const std::string& line) const {
@@ -536,6 +574,7 @@ void PrefsStore::fail_commit(const std::string& line, bool closing) {
     say(line + "; " + count + " changes kept in memory, will retry");
   }
   failing_ = true;
+  cannot_save_ = true;
 }
 
 bool PrefsStore::commit(bool closing) {
@@ -570,6 +609,7 @@ bool PrefsStore::commit(bool closing) {
   pending_.clear();
   pending_since_.reset();
   failing_ = false;
+  cannot_save_ = false;
   return true;
 }
 

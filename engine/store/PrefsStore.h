@@ -63,6 +63,10 @@ class PrefsStore {
   // Commits every pending write now, in one transaction. A failed commit is reported and the
   // writes stay pending for the next attempt.
   void flush();
+  // The last commit of a run that ends now (a command line tool): commits every pending write, and
+  // when that fails reports one line saying the changes are lost and forgets them, so closing the
+  // store does not try and report again. True when nothing was lost.
+  bool close();
   // Called once per frame with the real clock. Commits once there are pending writes and
   // commit_delay seconds have passed since the first tick that saw them; after a failed commit the
   // next attempt waits another commit_delay, so a full disk is not hammered every frame.
@@ -75,6 +79,9 @@ class PrefsStore {
   // True for a file whose values were loaded but that this process cannot write.
   bool read_only() const { return read_only_; }
   const std::filesystem::path& file() const { return file_; }
+  // True while changes cannot reach the file that was asked for: the store runs in memory or
+  // read-only instead, or the last commit failed. What the game tells the player about.
+  bool cannot_save() const { return cannot_save_; }
 
  private:
   struct Database;  // the SQLite connection and its prepared statements
@@ -104,6 +111,7 @@ class PrefsStore {
   std::optional<double> pending_since_;
   double commit_delay_ = 3.0;
   bool failing_ = false;  // one report per run of failed commits
+  bool cannot_save_ = false;
 };
 
 }  // namespace eng

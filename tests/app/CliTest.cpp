@@ -81,10 +81,26 @@ TEST_F(CliTest, ValueSetInOneProcessIsReadInTheNext) {
 }
 
 TEST_F(CliTest, BadCommandLinesPrintOneUsageLineAndExit2) {
-  for (const char* args :
-       {"--bogus", "prefs", "prefs set int coins five", "prefs set number coins 5", "prefs get", "frobnicate",
-        "--data-dir", "--size", "--size 800", "--size 800x", "--size 80x600", "--size 800x600x2",
-        "--size x600", "--scene", "--scene Splash --mission 2"}) {
+  for (const char* args : {"--bogus",
+                           "prefs",
+                           "prefs set int coins five",
+                           "prefs set number coins 5",
+                           "prefs get",
+                           "frobnicate",
+                           "--data-dir",
+                           "--size",
+                           "--size 800",
+                           "--size 800x",
+                           "--size 80x600",
+                           "--size 800x600x2",
+                           "--size x600",
+                           "--scene",
+                           "--scene Splash --mission 2",
+                           "--data-dir= prefs list",
+                           "--assets= lint",
+                           "autoplay --seed -1",
+                           "autoplay --seed 4294967296",
+                           "autoplay --seed 12x"}) {
     Outcome r = sniper(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.err.find("usage: sniper"), std::string::npos) << args;
@@ -204,6 +220,50 @@ TEST_F(CliTest, AChangeThatCannotBeSavedFailsWithOneLineNamingTheFolder) {
     if (holder) sqlite3_close(holder);
     EXPECT_EQ(sniper(data() + " prefs get coins").out, "5\n") << "the store changed";
   }
+}
+
+// A save that fails on a full disk: the command fails and says so once, not once for the save and
+// again when the store closes.
+TEST_F(CliTest, AFailedSaveOnAFullDiskPrintsOneLine) {
+  ASSERT_EQ(sniper(data() + " prefs set int coins 5").code, 0);
+  const std::string big(100000, 'b');
+  // The shell's file size limit stands in for the full disk; SIGXFSZ is ignored so that the write
+  // fails instead of ending the process.
+  std::string out = (dir_ / "out.txt").string(), err = (dir_ / "err.txt").string();
+  const std::string cmd = "trap '' XFSZ; ulimit -f 64; exec '" + std::string(SNIPER_BINARY) + "' " + data() +
+                          " prefs set string person " + big + " >'" + out + "' 2>'" + err + "' </dev/null";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string lines = slurp(err);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+  EXPECT_NE(lines.find((dir_ / "data").string()), std::string::npos) << lines;
+  EXPECT_EQ(sniper(data() + " prefs get coins").out, "5\n");
+  EXPECT_EQ(sniper(data() + " prefs get person").code, 1);
+}
+
+// The folder flags in both spellings, and the commands that play a mission using the saved
+// progress of --data-dir.
+TEST_F(CliTest, FolderFlagsWorkInBothSpellingsAndEveryCommandUsesTheDataFolder) {
+  const std::string folder = (dir_ / "data").string();
+  EXPECT_EQ(sniper("--data-dir='" + folder + "' prefs set int coins 40").code, 0);
+  EXPECT_EQ(sniper(data() + " prefs get coins").out, "40\n");
+  std::filesystem::create_directories(dir_ / "assets/templates");
+  std::ofstream(dir_ / "assets/templates/bad.json")
+      << R"({"root": {"name": "Bad", "position": [1, "x", 3]}})";
+  Outcome r = sniper("--assets='" + (dir_ / "assets").string() + "' lint");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("bad.json: /root/position"), std::string::npos) << r.err;
+
+  // Starting the mission stores its index in the store of the data folder.
+  r = sniper(data() + " run --mission 1 --frames 3");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(sniper(data() + " prefs get level_num").out, "1\n");
+  // A won mission pays its coins into the same store; any seed of the unsigned range is taken.
+  r = sniper(data() + " autoplay --mission 1 --seed 4294967295");
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  const Outcome coins = sniper(data() + " prefs get coins");
+  EXPECT_GT(std::stoi(coins.out), 40) << r.out;
 }
 
 TEST_F(CliTest, LintNamesTheFileAndPointerOfABrokenAsset) {

@@ -539,6 +539,108 @@ TEST(PrefsStoreDamage, RowsThisStoreCannotHaveWrittenAreSkippedAndReported) {
   EXPECT_TRUE(damaged_copies(file).empty());
 }
 
+// A store whose integrity check finds problems says so in one line: SQLite's report is several.
+TEST(PrefsStoreDamage, AFailedIntegrityCheckIsReportedInOneLine) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  sqlite_script(
+      file,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
+      "INSERT INTO prefs SELECT printf('k%05d', i), 0, i FROM n;");
+  // The first free block of a leaf page pointed at the page's start: the pages still read, but the
+  // check counts the page's free bytes wrong.
+  std::string bytes = read_file(file);
+  ASSERT_GT(bytes.size(), 4 * 4096u);
+  bytes[3 * 4096 + 3] = 0;
+  bytes[3 * 4096 + 4] = 1;
+  write_file(file, bytes);
+  Reports reports;
+  auto s = PrefsStore::open(file, reports.sink());
+  ASSERT_EQ(reports.lines.size(), 1u);
+  EXPECT_NE(reports.lines[0].find("integrity check: "), std::string::npos) << reports.lines[0];
+  EXPECT_EQ(reports.lines[0].find('\n'), std::string::npos) << reports.lines[0];
+  EXPECT_EQ(reports.lines[0].find("***"), std::string::npos) << reports.lines[0];
+  EXPECT_EQ(damaged_copies(file).size(), 1u);
+}
+
+// A newer build that added a column to the table has not damaged anything: the values load, the
+// column and what it holds stay, and saving goes on.
+TEST(PrefsStoreCompatibility, ColumnsAddedByANewerBuildAreKeptAndIgnored) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  {
+    auto s = PrefsStore::open(file, {});
+    s->set_int("coins", 2400);
+    s->set_string("person", "Boss");
+  }
+  sqlite_script(file,
+                "ALTER TABLE prefs ADD COLUMN changed_at INTEGER NOT NULL DEFAULT 0;"
+                "UPDATE prefs SET changed_at = 77 WHERE key = 'coins';");
+  Reports reports;
+  {
+    auto s = PrefsStore::open(file, reports.sink());
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
+    EXPECT_TRUE(s->persistent());
+    EXPECT_EQ(s->get_int("coins"), 2400);
+    EXPECT_EQ(s->get_string("person"), "Boss");
+    s->set_int("coins", 2500);
+    s->set_int("gun", 3);
+    s->remove("person");
+    EXPECT_TRUE(s->close());
+  }
+  EXPECT_TRUE(reports.lines.empty());
+  EXPECT_TRUE(damaged_copies(file).empty());
+  auto again = PrefsStore::open(file, reports.sink());
+  EXPECT_EQ(again->get_int("coins"), 2500);
+  EXPECT_EQ(again->get_int("gun"), 3);
+  EXPECT_FALSE(again->has("person"));
+  again.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, changed_at FROM prefs ORDER BY key", -1, &st, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  std::string rows;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + "=" +
+            std::to_string(sqlite3_column_int(st, 1)) + " ";
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  EXPECT_EQ(rows, "coins=77 gun=0 ");
+}
+
+// A store written in a format newer than this build can write says it is read-only when it opens,
+// once; later saves add no lines and leave the file as it was.
+TEST(PrefsStoreCompatibility, ANewerWriteFormatOpensReadOnlyAndSaysSoOnce) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  {
+    auto s = PrefsStore::open(file, {});
+    s->set_int("coins", 900);
+  }
+  sqlite_script(file, "PRAGMA journal_mode=DELETE;");
+  std::string bytes = read_file(file);
+  ASSERT_GT(bytes.size(), 100u);
+  bytes[18] = 3;  // the file format's write version
+  write_file(file, bytes);
+  Reports reports;
+  auto s = PrefsStore::open(file, reports.sink());
+  ASSERT_EQ(reports.lines.size(), 1u);
+  EXPECT_NE(reports.lines[0].find("read-only"), std::string::npos) << reports.lines[0];
+  EXPECT_TRUE(s->read_only());
+  EXPECT_TRUE(s->cannot_save());
+  EXPECT_EQ(s->get_int("coins"), 900);
+  s->set_int("coins", 1000);
+  s->flush();
+  s->tick(100.0);
+  EXPECT_FALSE(s->close());
+  s.reset();
+  EXPECT_EQ(reports.lines.size(), 1u);
+  EXPECT_TRUE(read_file(file) == bytes);
+}
+
 // --- Files that cannot be used -------------------------------------------------------------------
 
 TEST(PrefsStoreFallback, FolderThatCannotBeCreatedRunsInMemory) {
@@ -660,6 +762,36 @@ TEST(PrefsStoreCommitFailure, AFullDiskKeepsTheWritesAndTheNextCommitSavesThem) 
     return c.result();
   });
   EXPECT_EQ(result, "");
+}
+
+// A tool that saves once and ends says it lost the change in one line, not once for the failed
+// save and again when the store closes.
+TEST(PrefsStoreCommitFailure, ClosingAfterAFailedSaveReportsOneLine) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.db";
+  PrefsStore::open(file, {})->set_int("coins", 1);
+  const std::string result = in_child([&] {
+    Checks c;
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit low{};
+    getrlimit(RLIMIT_FSIZE, &low);
+    low.rlim_cur = 64 * 1024;
+    Reports reports;
+    {
+      auto s = PrefsStore::open(file, reports.sink());
+      setrlimit(RLIMIT_FSIZE, &low);
+      s->set_string("person", std::string(200000, 'p'));
+      c.expect(!s->close(), "close() claims the change was saved");
+      c.expect(reports.lines.size() == 1, std::to_string(reports.lines.size()) + " lines at close");
+      c.expect(!reports.lines.empty() && reports.lines[0].find("lost") != std::string::npos,
+               "the line does not say the change is lost");
+      c.expect(s->cannot_save(), "cannot_save() is false after the failure");
+    }
+    c.expect(reports.lines.size() == 1, std::to_string(reports.lines.size()) + " lines after the store went");
+    return c.result();
+  });
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(PrefsStore::open(file, {})->get_int("coins"), 1);
 }
 
 TEST(PrefsStoreCommitFailure, ARemovedStoreIsWrittenAgainWithEveryValue) {
