@@ -10,6 +10,7 @@
 #include "game/armory/ArmorySteps.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/common/UiSteps.h"
 #include "game/progression/MyLevelSelection.h"
@@ -69,7 +70,7 @@ void GunSelection::show_only(int val) {
 }
 
 void GunSelection::start_changed() {
-  int g = app().prefs().get_int(keys::gun);
+  int g = stored::gun(app());
   if (GameObject* model = gun(g)) model->set_active(true);
   active_gun_val = g;
   highlight(g);

@@ -12,6 +12,7 @@
 #include "game/armory/rotate_object.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/common/UiSteps.h"
 #include "game/progression/MyLevelSelection.h"
@@ -142,7 +143,7 @@ void UpgradationOfGuns::open_kind(int kind) {
     list.clear();
     for (GameObject* item : node->children()) list.emplace_back(item);
   }
-  int level = app().prefs().get_int(x.key);
+  int level = stored::part_level(app(), x.key);
   Items& offered = items(0, kind);
   if (level >= 0 && level <= 2) {
     for (int i = 0; i <= level; ++i) armory::set_item(offered, i, false);

@@ -16,6 +16,7 @@
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
 #include "game/common/Seams.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
@@ -42,7 +43,7 @@ LevelAIScript* LevelAIScript::instance(App& app) {
 void LevelAIScript::start() {
   auto& statics = app().statics<LevelAIScriptStatics>();
   statics.instance = this;
-  int level = app().prefs().get_int(keys::level_num);
+  int level = stored::mission(app(), keys::level_num);
   Player = app().find_with_tag(tags::PlayerCube);
   // The first three missions get their reaction from shot resolution, once per give-away shot.
   if (level + 1 > kLastDirectMission + 1) invoke("Level" + std::to_string(level + 1), kLevelDelay);

@@ -8,6 +8,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/RectLayout.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 
 namespace game {
 
@@ -120,7 +121,7 @@ void IconHandler::update() {
   const std::array<GameObject*, 4> icons = {ZoomIcon.get(), MagazineIcon.get(), RangeIcon.get(),
                                             DamageIcon.get()};
   const std::array<GameObject*, 4> slots = {Pos1.get(), Pos2.get(), Pos3.get(), Pos4.get()};
-  const int gun = app().prefs().get_int(keys::gun);
+  const int gun = stored::gun(app());
   if (gun == 1) {
     for (size_t i = 0; i < icons.size(); ++i) {
       if (!icons[i]) continue;

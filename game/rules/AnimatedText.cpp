@@ -7,6 +7,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/progression/MyLevelSelection.h"
 #include "game/rules/MissionTable.h"
@@ -64,7 +65,7 @@ void AnimatedText::on_enable() {
     report("TextArea is not set; the statement is not shown");
   }
 
-  const int gun = prefs.get_int(keys::gun);
+  const int gun = stored::gun(app());
   for (size_t i = 0; i < guns_img.size(); ++i)
     if (GameObject* img = guns_img[i].get()) img->set_active(static_cast<int>(i) == gun);
 

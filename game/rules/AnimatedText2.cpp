@@ -7,6 +7,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/rules/Typewriter.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game {
 using namespace eng;
 
 void AnimatedText2::on_enable() {
-  const int index = app().prefs().get_int(keys::level_num);
+  const int index = stored::mission(app(), keys::level_num);
   const std::string where = "AnimatedText2 on \"" + game_object().path() + "\": ";
   if (index < 0 || index >= static_cast<int>(MissionStateMent.size())) {
     log().warning(where + "no statement " + std::to_string(index) + " among its " +

@@ -7,6 +7,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/rules/MissionTable.h"
 #include "game/rules/Typewriter.h"
 
@@ -20,7 +21,7 @@ void AnimatedText3::on_enable() {
   for (int i = 0; i < missions::kCount; ++i)
     MissionStateMent[static_cast<size_t>(i)] = std::string(missions::statement(i));
 
-  const int index = app().prefs().get_int(keys::level_num);
+  const int index = stored::mission(app(), keys::level_num);
   const std::string where = "AnimatedText3 on \"" + game_object().path() + "\": ";
   if (index < 0 || index >= static_cast<int>(MissionStateMent.size())) {
     log().warning(where + "no mission statement " + std::to_string(index) +

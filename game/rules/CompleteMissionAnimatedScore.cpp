@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ int CompleteMissionAnimatedScore::mission_reward(int mission_index) const {
 void CompleteMissionAnimatedScore::start() {
   app().statics<CompleteMissionAnimatedScoreStatics>().instance = this;
   PrefsStore& prefs = app().prefs();
-  Reward1 = mission_reward(prefs.get_int(keys::level_num));
+  Reward1 = mission_reward(stored::mission(app(), keys::level_num));
   Reward2 = prefs.get_int(keys::body_shot_score);
   Reward3 = prefs.get_int(keys::head_shot_score);
   TotalReward = saturating_add(saturating_add(Reward1, Reward2), Reward3);

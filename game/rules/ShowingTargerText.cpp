@@ -5,13 +5,14 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 
 namespace game {
 
 using namespace eng;
 
 void ShowingTargerText::start() {
-  int index = app().prefs().get_int(keys::level_num);
+  int index = stored::mission(app(), keys::level_num);
   if (index < 0 || index >= static_cast<int>(Texts.size())) {
     log().error("ShowingTargerText on '" + game_object().path() + "': Texts has " +
                 std::to_string(Texts.size()) + " lines, none for mission index " + std::to_string(index));

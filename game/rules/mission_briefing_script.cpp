@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/common/UiSteps.h"
 #include "game/rules/TutorialLevel.h"
@@ -54,7 +55,6 @@ void mission_briefing_script::set_text(const Ref<GameObject>& obj, const std::st
 }
 
 void mission_briefing_script::on_create() {
-  PrefsStore& prefs = app().prefs();
   app().statics<mission_briefing_scriptStatics>().instance = this;
   camera_single_double_fun();
   briefing_bool = true;
@@ -65,7 +65,8 @@ void mission_briefing_script::on_create() {
   show(bullet_lost_img, false);
   block_pad(look_touch_pad, true);
 
-  if (const TemplateRef* level = at(Levels, prefs.get_int(keys::level_num1, 0)); level && !level->empty()) {
+  if (const TemplateRef* level = at(Levels, stored::mission(app(), keys::level_num1));
+      level && !level->empty()) {
     mylevel = app().spawn_template(level->path);
   }
   // The vantage point is the template's third child; without one the player stays put.
@@ -92,7 +93,8 @@ void mission_briefing_script::start() {
   set_text(mission_number_text, mission_number_label(level1));
   if (const std::string* s = at(short_briefing_strings, level1)) set_text(mission_short_briefing, *s);
   if (const std::string* s = at(detail_briefing_strings, level1)) set_text(mission_detail_briefing, *s);
-  if (const std::string* s = at(Texts_target, prefs.get_int(keys::level_num, 0))) set_text(TargetText, *s);
+  if (const std::string* s = at(Texts_target, stored::mission(app(), keys::level_num)))
+    set_text(TargetText, *s);
   show(TargetText, true);
 
   text_short_desp = mission_short_briefing ? mission_short_briefing->get_component<Text>() : nullptr;
@@ -150,7 +152,7 @@ void mission_briefing_script::briefing_panel_off() {
     if (slider) slider->interactable = true;
   }
 
-  std::string_view gun_tag = prefs.get_int(keys::gun, 0) != 0 ? tags::gun_used : tags::gun_used2;
+  std::string_view gun_tag = stored::gun(app()) != 0 ? tags::gun_used : tags::gun_used2;
   if (GameObject* gun = app().find_with_tag(gun_tag))
     if (auto* anim = gun->get_component<Animation>()) anim->play("StartGunAnimation");
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/UiSteps.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/rules/GameStat.h"
@@ -93,7 +94,7 @@ void pause_game::pause() {
   PauseFlag = true;
   set_active(top_bar, true);
   set_active(action_Camera, false);
-  int index = app().prefs().get_int(keys::gun);
+  int index = stored::gun(app());
   if (index >= 0 && index < static_cast<int>(gun.size()) && gun[static_cast<size_t>(index)]) {
     gun[static_cast<size_t>(index)]->Zooming = false;
   } else {

@@ -8,13 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 
 namespace game {
 
 using namespace eng;
 
 void SettingFOVforBulletCam::start() {
-  int mission = app().prefs().get_int(keys::level_num1, 0);
+  int mission = stored::mission(app(), keys::level_num1);
   if (auto* cam = get_component<Camera>()) {
     if (mission >= 0 && mission < static_cast<int>(FOVForLevels.size())) {
       cam->far_clip = FOVForLevels[static_cast<size_t>(mission)];

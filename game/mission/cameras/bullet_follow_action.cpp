@@ -15,6 +15,7 @@
 #include "engine/tween/RotationTween.h"
 #include "game/common/Keys.h"
 #include "game/common/SceneNames.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/CameraShake.h"
 #include "game/mission/rifle/Gun.h"
@@ -65,7 +66,7 @@ void bullet_follow_action::start() {
   } else {
     log().warning("bullet_follow_action: no marker tagged \"love\" to fly to; the bullet stays where it is");
   }
-  int gun = app().prefs().get_int(keys::gun, 0);
+  int gun = stored::gun(app());
   if (GunToBeShownOnFire) {
     if (GameObject* model = GunToBeShownOnFire->child(gun)) model->set_active(true);
     GunToBeShownOnFire->set_parent(nullptr);
@@ -97,7 +98,7 @@ void bullet_follow_action::update() {
     if (GameObject* impact = self.child(kArrivalChild)) impact->set_active(true);
     flag = false;
     if (auto* rules = mission_initial_work::instance(app())) rules->wait_for_bullet_hit_fun();
-    int mission = app().prefs().get_int(keys::level_num1, 0);
+    int mission = stored::mission(app(), keys::level_num1);
     invoke(reaction_name(mission + 1), kReactionDelay);
   }
   if (dis < kNearDistance) smoothSpeed = kNearSmoothSpeed;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/bullet_follow_action.h"
 
@@ -36,7 +37,7 @@ void bullet_follow_camera::late_update() {
 }
 
 void bullet_follow_camera::MyFun() {
-  int mission = app().prefs().get_int(keys::level_num, 0);
+  int mission = stored::mission(app(), keys::level_num);
   invoke_repeating("MyFun" + std::to_string(mission + 1), kEaseDelay, kEaseRate);
 }
 

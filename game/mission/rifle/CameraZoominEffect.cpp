@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/common/Tags.h"
 #include "game/mission/rifle/Gun.h"
 
@@ -15,7 +16,7 @@ using namespace eng;
 void CameraZoominEffect::start() {
   Prev = game_object().position();
   if (!Gun) {
-    int index = app().prefs().get_int(keys::gun);
+    int index = stored::gun(app());
     if (index >= 0 && index < static_cast<int>(MyGuns.size())) Gun = MyGuns[index];
   }
   // The scope anchor belongs to the rifle model, which comes up a moment after the scene.

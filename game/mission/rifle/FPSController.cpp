@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/rules/mission_briefing_script.h"
 
 namespace game {
@@ -49,7 +50,7 @@ void FPSController::camera_values() {
   if (!briefing) return;
   const std::vector<float>& min_x = briefing->minX;
   const std::vector<float>& max_x = briefing->maxX;
-  int level = app().prefs().get_int(keys::level_num);
+  int level = stored::mission(app(), keys::level_num);
   if (level >= 0 && level < static_cast<int>(min_x.size())) minimumX = min_x[level];
   if (level >= 0 && level < static_cast<int>(max_x.size())) maximumX = max_x[level];
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/mission/rifle/Gun.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game {
 using namespace eng;
 
 void GunHanddle::start() {
-  GunIndex = app().prefs().get_int(keys::gun);
+  GunIndex = stored::gun(app());
   if (Guns.empty())
     for (Gun* g : game_object().get_components_in_children<Gun>(true)) Guns.emplace_back(g);
   for (const Ref<Gun>& g : Guns) {

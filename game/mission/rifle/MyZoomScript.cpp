@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/LevelAIScript.h"  // the fire control held by a level script
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 #include "game/mission/rifle/CameraZoominEffect.h"
 #include "game/mission/rifle/Gun.h"
 #include "game/mission/setup/level_loading.h"
@@ -20,7 +21,7 @@ namespace game {
 using namespace eng;
 
 void MyZoomScript::start() {
-  int index = app().prefs().get_int(keys::gun);
+  int index = stored::gun(app());
   if (index >= 0 && index < static_cast<int>(MyGuns.size()) && MyGuns[index]) Gun = MyGuns[index];
   statics(app()).flag = true;
   Dummy = 0;

@@ -7,13 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "game/common/Keys.h"
+#include "game/common/StoredIndex.h"
 
 namespace game {
 
 using namespace eng;
 
 void SetPositionOfPlayer::start() {
-  int level = app().prefs().get_int(keys::level_num);
+  int level = stored::mission(app(), keys::level_num);
   if (level < 0 || level >= static_cast<int>(LevelPositions.size()) || !LevelPositions[level])
     throw std::out_of_range("SetPositionOfPlayer: no vantage-point marker for mission index " +
                             std::to_string(level) + " (LevelPositions has " +

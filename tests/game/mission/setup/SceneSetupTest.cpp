@@ -44,6 +44,33 @@ TEST_F(SceneSetupTest, PlayerGoesToTheMarkerOfTheStoredMission) {
   EXPECT_NEAR(rig.euler_angles().y, 30, 1e-3f);
 }
 
+// A stored mission index no mission has (an older build, a hand-edited store) places the player at
+// the first mission's marker, with one line saying what was read.
+TEST_F(SceneSetupTest, StoredIndexBeyondTheMissionsFallsBackToTheFirstMarker) {
+  for (int stored : {49, 99, -3}) {
+    SCOPED_TRACE(stored);
+    logs.clear();
+    prefs().set_int(keys::level_num, stored);
+    GameObject& rig = app().create_object("Player");
+    GameObject& setter = app().create_object("Setter");
+    auto& set = setter.add_component<SetPositionOfPlayer>();
+    set.player = &rig;
+    for (int i = 0; i < 50; ++i) {
+      GameObject& marker = app().create_object("Marker" + std::to_string(i));
+      marker.set_position({static_cast<float>(i) + 1, 2, 0});
+      set.LevelPositions.emplace_back(&marker);
+    }
+    step();
+    EXPECT_NEAR(rig.position().x, 1, 1e-5f);
+    int lines = 0;
+    for (const auto& l : logs) lines += l.find("level_num = " + std::to_string(stored)) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    app().destroy(setter);
+    app().destroy(rig);
+    step();
+  }
+}
+
 TEST_F(SceneSetupTest, MissingMarkerIsReportedWithTheMissionIndex) {
   prefs().set_int(keys::level_num, 7);
   GameObject& setter = app().create_object("Setter");
