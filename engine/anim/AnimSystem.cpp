@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RefList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StepFaults.h"
 
 namespace eng {
 
@@ -18,18 +19,20 @@ void AnimSystem::remove(Animation& a) { std::erase(animations_, Ref<Animation>(&
 
 void AnimSystem::update() {
   const float dt = app_.clock().delta;
+  StepFaults faults;
   std::vector<Ref<Animator>> animators = animators_;
   for (const auto& r : animators) {
     Animator* a = r.get();
     if (!a || !a->is_active_and_enabled()) continue;
-    app_.guarded(*a, "animator", [&] { a->evaluate(dt); });
+    faults.run(*a, "animation", [&] { a->evaluate(dt); });
   }
   std::vector<Ref<Animation>> animations = animations_;
   for (const auto& r : animations) {
     Animation* a = r.get();
     if (!a || !a->is_active_and_enabled()) continue;
-    app_.guarded(*a, "animation", [&] { a->advance(dt); });
+    faults.run(*a, "animation", [&] { a->advance(dt); });
   }
+  faults.disable_all(app_);
   std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
   std::erase_if(animations_, [](const Ref<Animation>& r) { return !r; });
 }

@@ -1,5 +1,9 @@
 #include "engine/anim/Animator.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "engine/anim/AnimSystem.h"
 #include "engine/core/App.h"
 
@@ -152,6 +156,9 @@ void Animator::take(const AnimatorTransition& t) {
 }
 
 void Animator::evaluate(float dt) {
+  // A speed that is not a number would leave the state's clock meaningless for good.
+  if (!std::isfinite(speed))
+    throw std::invalid_argument("speed " + std::to_string(speed) + " is not a finite number");
   enter_default();
   time_in_state_ += static_cast<double>(dt) * speed;
   // An "Any" transition never re-enters the state it leads to, or it would fire every frame.

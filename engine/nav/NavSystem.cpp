@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StepFaults.h"
 
 namespace eng {
 
@@ -38,11 +39,13 @@ void NavSystem::update() {
   const float dt = app_.clock().delta;
   // An agent switched on during this step moves from the next frame; one switched off stops now.
   std::vector<Ref<NavAgent>> batch = agents_;
+  StepFaults faults;
   for (const auto& r : batch) {
     NavAgent* a = r.get();
     if (!a || !a->is_active_and_enabled()) continue;
-    app_.guarded(*a, "navigation", [&] { a->step(dt, *this); });
+    faults.run(*a, "navigation", [&] { a->step(dt, *this); });
   }
+  faults.disable_all(app_);
   std::erase_if(agents_, [](const Ref<NavAgent>& r) { return !r; });
 }
 

@@ -183,6 +183,23 @@ void Impl::disable_faulted() {
     }
 }
 
+void Impl::fault_in_pass(uint32_t id, const char* pass, const char* what) {
+  Entry& e = entries[id];
+  if (!e.collider) return;
+  for (const Ref<Collider>& f : faulted_colliders)
+    if (f.get() == e.collider) return;
+  app.log().error(where(*e.collider) + ": failed in the " + pass + " pass and was switched off: " + what);
+  faulted_colliders.emplace_back(e.collider);
+  if (e.body != kNone && e.body < bodies.size()) fault_body(*bodies[e.body].body);
+}
+
+void Impl::disable_faulted_colliders() {
+  std::vector<Ref<Collider>> list;
+  list.swap(faulted_colliders);
+  for (const Ref<Collider>& f : list)
+    if (Collider* c = f.get()) c->set_enabled(false);
+}
+
 void Impl::sync_moving() {
   if (topology_dirty) refresh_topology();
   for (size_t i = 0; i < moving.size(); ++i)
@@ -324,31 +341,35 @@ void Impl::trigger_pass() {
     if (!e.collider || !e.dirty) continue;
     e.dirty = false;
     e.evaluated_step = step;
-    auto meet = [&](uint32_t o, int) {
-      if (o == id) return;
-      Entry& x = entries[o];
-      if (!e.box.overlaps(x.box) || same_mover(e, x) || (!e.moving && !x.moving)) return;
-      if (!overlaps(e.shape, x.shape)) return;
-      uint64_t key = key_of(id, o);
-      auto [it, inserted] = trigger_pairs.try_emplace(key);
-      if (inserted) {
-        it->second.a = std::min(id, o);
-        it->second.b = std::max(id, o);
-        events.push_back(pair_event(EventKind::TriggerEnter, key, e.collider, x.collider));
-      }
-      it->second.stamp = step;
-    };
-    volumes.query(e.box, meet);
-    if (e.trigger) {
-      solids.query(e.box, meet);
-    } else if (any_asleep && (e.body == kNone || bodies[e.body].body->is_kinematic)) {
-      // Scenery and kinematic boxes moving into sleeping bodies wake them so they get pushed.
-      solids.query(e.box, [&](uint32_t o, int) {
+    try {
+      auto meet = [&](uint32_t o, int) {
+        if (o == id) return;
         Entry& x = entries[o];
-        if (o != id && x.body != kNone && bodies[x.body].body->sleeping_ && e.box.overlaps(x.box) &&
-            !same_mover(e, x))
-          bodies[x.body].body->wake_up();
-      });
+        if (!e.box.overlaps(x.box) || same_mover(e, x) || (!e.moving && !x.moving)) return;
+        if (!overlaps(e.shape, x.shape)) return;
+        uint64_t key = key_of(id, o);
+        auto [it, inserted] = trigger_pairs.try_emplace(key);
+        if (inserted) {
+          it->second.a = std::min(id, o);
+          it->second.b = std::max(id, o);
+          events.push_back(pair_event(EventKind::TriggerEnter, key, e.collider, x.collider));
+        }
+        it->second.stamp = step;
+      };
+      volumes.query(e.box, meet);
+      if (e.trigger) {
+        solids.query(e.box, meet);
+      } else if (any_asleep && (e.body == kNone || bodies[e.body].body->is_kinematic)) {
+        // Scenery and kinematic boxes moving into sleeping bodies wake them so they get pushed.
+        solids.query(e.box, [&](uint32_t o, int) {
+          Entry& x = entries[o];
+          if (o != id && x.body != kNone && bodies[x.body].body->sleeping_ && e.box.overlaps(x.box) &&
+              !same_mover(e, x))
+            bodies[x.body].body->wake_up();
+        });
+      }
+    } catch (const std::exception& ex) {
+      fault_in_pass(id, "trigger", ex.what());
     }
   }
   // Pairs that one side looked around for and did not find again have come apart.
@@ -378,38 +399,42 @@ void Impl::contact_pass() {
     for (uint32_t id : b.colliders) {
       Entry& e = entries[id];
       e.contact_step = step;
-      Aabb probe = e.box.expanded(2 * kContactSkin);
-      solids.query(probe, [&](uint32_t o, int) {
-        if (o == id) return;
-        Entry& x = entries[o];
-        if (x.trigger || x.body == bi || same_mover(e, x) || !probe.overlaps(x.box)) return;
-        uint64_t key = key_of(id, o);
-        auto it = contact_pairs.find(key);
-        // Touching is kept with a wider margin than it is found with, so resting does not flicker.
-        float margin = it == contact_pairs.end() ? kContactSkin : 2 * kContactSkin;
-        WorldShape mover = inflated(e.shape, margin);
-        if (!overlaps(mover, x.shape)) return;
-        if (it != contact_pairs.end()) {
-          it->second.stamp = step;
-          return;
-        }
-        Pair p;
-        p.a = std::min(id, o);
-        p.b = std::max(id, o);
-        p.stamp = step;
-        contact_pairs.emplace(key, p);
-        Vec3 normal = (e.shape.center - x.shape.center).normalized();
-        if (x.shape.kind == ShapeKind::Box)
-          if (auto pen = penetration(mover, x.shape)) normal = pen->normal;
-        if (normal.length_sq() == 0) normal = Vec3::up();
-        Vec3 point = support(e.shape, -normal);
-        Event ev = pair_event(EventKind::Collision, key, e.collider, x.collider);
-        ev.point = point;
-        ev.normal = normal;
-        ev.velocity_a = b.impact_velocity;
-        ev.velocity_b = x.body != kNone ? bodies[x.body].body->velocity : Vec3{};
-        events.push_back(ev);
-      });
+      try {
+        Aabb probe = e.box.expanded(2 * kContactSkin);
+        solids.query(probe, [&](uint32_t o, int) {
+          if (o == id) return;
+          Entry& x = entries[o];
+          if (x.trigger || x.body == bi || same_mover(e, x) || !probe.overlaps(x.box)) return;
+          uint64_t key = key_of(id, o);
+          auto it = contact_pairs.find(key);
+          // Touching is kept with a wider margin than it is found with, so resting does not flicker.
+          float margin = it == contact_pairs.end() ? kContactSkin : 2 * kContactSkin;
+          WorldShape mover = inflated(e.shape, margin);
+          if (!overlaps(mover, x.shape)) return;
+          if (it != contact_pairs.end()) {
+            it->second.stamp = step;
+            return;
+          }
+          Pair p;
+          p.a = std::min(id, o);
+          p.b = std::max(id, o);
+          p.stamp = step;
+          contact_pairs.emplace(key, p);
+          Vec3 normal = (e.shape.center - x.shape.center).normalized();
+          if (x.shape.kind == ShapeKind::Box)
+            if (auto pen = penetration(mover, x.shape)) normal = pen->normal;
+          if (normal.length_sq() == 0) normal = Vec3::up();
+          Vec3 point = support(e.shape, -normal);
+          Event ev = pair_event(EventKind::Collision, key, e.collider, x.collider);
+          ev.point = point;
+          ev.normal = normal;
+          ev.velocity_a = b.impact_velocity;
+          ev.velocity_b = x.body != kNone ? bodies[x.body].body->velocity : Vec3{};
+          events.push_back(ev);
+        });
+      } catch (const std::exception& ex) {
+        fault_in_pass(id, "contact", ex.what());
+      }
     }
   }
   for (auto it = contact_pairs.begin(); it != contact_pairs.end();) {
@@ -634,6 +659,8 @@ void PhysicsWorld::fixed_step(float dt) {
   m.trigger_pass();
   m.contact_pass();
   m.dispatch();
+  m.disable_faulted_colliders();
+  m.disable_faulted();
 }
 
 // ---- queries ----

@@ -118,6 +118,11 @@ struct PhysicsWorld::Impl {
   void fault_body(Rigidbody& rb);
   void disable_faulted();
   std::vector<Ref<Rigidbody>> faulted;
+  // A collider whose trigger or contact test failed: logged once with its path and switched off
+  // (with its body, if it has one) after the step's passes; the other pairs are still tested.
+  void fault_in_pass(uint32_t id, const char* pass, const char* what);
+  void disable_faulted_colliders();
+  std::vector<Ref<Collider>> faulted_colliders;
   void watch(uint32_t id);
   void unwatch(uint32_t id);
   // Every collider: moved ones start being tracked as moving; with `check_fields`, changed sizes,

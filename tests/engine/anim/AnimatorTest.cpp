@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,6 +251,33 @@ TEST_F(AnimatorTest, TableIsAReflectedListOfLines) {
   EXPECT_EQ(a.current_state(), "Walk");
   EXPECT_THROW(t->set(a, Value(ValueList{Value("Idle => Walk")})), std::invalid_argument);
   ASSERT_NE(info->op("set_trigger"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// An animator that fails in the animation step is switched off with one line naming its object;
+// the others and the frame go on.
+TEST_F(AnimatorTest, AnAnimatorThatFailsIsSwitchedOffWhileTheOthersGoOn) {
+  std::vector<std::string> lines;
+  app->log().set_sink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  Animator& good = make("Idle", {"Idle -> Run when run"});
+  GameObject& broken_obj = app->create_object("broken");
+  app->create_object("legs", &broken_obj);
+  Animator& bad = broken_obj.child(0)->add_component<Animator>();
+  bad.default_state = "Idle";
+  bad.set_transitions({"Idle -> Run when run"});
+  bad.speed = std::numeric_limits<float>::quiet_NaN();
+  for (int i = 0; i < 5; ++i) app->step(kFrame60);
+  EXPECT_FALSE(bad.enabled());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("broken/legs"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("animation"), std::string::npos) << lines[0];
+  good.set_bool("run", true);
+  app->step(kFrame60);
+  EXPECT_TRUE(good.enabled());
+  EXPECT_EQ(good.current_state(), "Run");
 }
 
 }  // namespace

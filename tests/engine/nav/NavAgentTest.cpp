@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,35 @@ TEST_F(NavAgentTest, EveryFieldIsReflected) {
   for (const char* f : {"enabled", "speed", "acceleration", "angular_speed", "stopping_distance",
                         "auto_braking", "update_rotation", "base_offset", "is_stopped"})
     EXPECT_NE(info->field(f), nullptr) << f;
+}
+
+}  // namespace
+
+namespace {
+
+// An agent whose step fails (here its path planner refuses the destination) is switched off with
+// one line naming its object; the other agents walk on and the frame goes on.
+TEST_F(NavAgentTest, AnAgentWhoseStepFailsIsSwitchedOffWhileTheOthersWalkOn) {
+  std::vector<std::string> lines;
+  app->log().set_sink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  app->system<NavSystem>().set_planner([](Vec3, Vec3 to) -> std::vector<Vec3> {
+    if (to.x > 100) throw std::runtime_error("no way to (" + std::to_string(to.x) + ", 0, 0)");
+    return {to};
+  });
+  NavAgent& good = make_agent({0, 0, 0});
+  NavAgent& bad = make_agent({0, 0, 5});
+  bad.game_object().set_name("lost walker");
+  good.speed = 2;
+  bad.speed = 2;
+  good.set_destination({10, 0, 0});
+  bad.set_destination({500, 0, 5});
+  run(1.0);
+  EXPECT_FALSE(bad.enabled());
+  EXPECT_TRUE(good.enabled());
+  EXPECT_GT(good.game_object().position().x, 1.0f);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("lost walker"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("navigation"), std::string::npos) << lines[0];
 }
 
 }  // namespace
