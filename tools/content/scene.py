@@ -560,7 +560,7 @@ def fade_canvas():
 
 def mission_scene():
     return {"scene": "MyLevels", "objects": [
-        obj("Sun", [{"type": "Light", "kind": "directional", "intensity": 1.0, "color": "#FFF4E0"}], rot=[50, -30, 0]),
+        obj("Sun", [{"type": "Light", "kind": "directional", "intensity": 1.0, "color": "#FFF4E0"}], rot=[38, -30, 0]),
         street(),
         # The street heard from the rooftop, quietly under everything else.
         obj("Street Ambience", [{"type": "AudioSource", "clip": "street_ambience", "loop": True, "volume": 0.5}]),
