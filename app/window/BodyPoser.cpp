@@ -45,6 +45,14 @@ Mat4 about(Vec3 pivot, Quat rotation) {
          Mat4::trs(-pivot, Quat::identity(), Vec3::one());
 }
 
+// Hands, shoes, hair, hats and the shoulders are separate pieces that turn with the arm, leg, head
+// or torso they belong to: their object stands at that limb's joint (shoulder, hip, neck, waist)
+// and the piece hangs off it.
+bool turns_at_own_origin(const std::string& part) {
+  return has(part, "hand") || has(part, "foot") || has(part, "shoe") || has(part, "hat") ||
+         has(part, "hair") || has(part, "shoulder");
+}
+
 // Each person moves a little out of step with the others.
 float phase_of(const eng::GameObject& root) { return static_cast<float>(root.slot() % 17) * 0.37f; }
 
@@ -69,8 +77,8 @@ BodyPoser::Limb BodyPoser::limb_for_part(std::string_view part) {
     return Limb::Held;
   bool left = has(s, "_l") || has(s, "left");
   if (has(s, "arm") || has(s, "hand")) return left ? Limb::ArmLeft : Limb::ArmRight;
-  if (has(s, "leg") || has(s, "foot")) return left ? Limb::LegLeft : Limb::LegRight;
-  if (has(s, "head") || has(s, "hat") || has(s, "neck")) return Limb::Head;
+  if (has(s, "leg") || has(s, "foot") || has(s, "shoe")) return left ? Limb::LegLeft : Limb::LegRight;
+  if (has(s, "head") || has(s, "hat") || has(s, "hair") || has(s, "neck")) return Limb::Head;
   if (has(s, "torso") || has(s, "body") || has(s, "chest")) return Limb::Torso;
   return Limb::None;
 }
@@ -157,19 +165,26 @@ Mat4 BodyPoser::object_matrix(const eng::Visual& v, float game_time, int64_t fra
       // Limbs turn at their top (shoulder, hip), head and torso at their bottom (neck, waist),
       // what is held at the shoulder of the arm that holds it.
       bool top = limb != Limb::Head && limb != Limb::Torso;
-      Vec3 pivot = v.offset + Vec3{0, (top ? 0.5f : -0.5f) * v.size.y, 0};
+      Vec3 pivot =
+          turns_at_own_origin(part) ? Vec3{} : v.offset + Vec3{0, (top ? 0.5f : -0.5f) * v.size.y, 0};
       Vec3 axis = Vec3::right();
       if (limb == Limb::Held) {
         const eng::Visual* arm = nullptr;
         for (const eng::Visual* other : root.get_components_in_children<eng::Visual>(true))
-          if (limb_for_part(other->part) == Limb::ArmRight) arm = other;
+          if (limb_for_part(other->part) == Limb::ArmRight && !turns_at_own_origin(lower(other->part)))
+            arm = other;
         if (!arm) return posed;
         Mat4 to_local = obj.world_to_local();
         Vec3 shoulder = arm->game_object().transform_point(arm->offset + Vec3{0, 0.5f * arm->size.y, 0});
         pivot = to_local.transform_point(shoulder);
         axis = to_local.transform_vector(root.rotation() * Vec3::right()).normalized();
+        // What is held goes where the hand goes but keeps its heading: a rifle raised to the
+        // shoulder points at the target, a briefcase hangs straight down.
+        Vec3 grip = about(pivot, Quat::angle_axis(degrees, axis)).transform_point(v.offset);
+        posed = posed * Mat4::trs(grip - v.offset, Quat::identity(), Vec3::one());
+      } else {
+        posed = posed * about(pivot, Quat::angle_axis(degrees, axis));
       }
-      posed = posed * about(pivot, Quat::angle_axis(degrees, axis));
     }
   }
   if (motion == Motion::Die) {

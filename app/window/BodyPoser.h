@@ -1,8 +1,10 @@
 // What moves a visual beyond its object's own pose: the limbs of a person swing as its animator's
 // state says (idle, walk, run, panic, shoot, talk; a dying person falls over backwards), wheels
 // roll with the distance their car covers and rotors spin. Body parts are named by Visual.part:
-// "head", "torso", "arm_l", "arm_r", "leg_l", "leg_r" (also "hand_*", "foot_*", "neck", "hat");
-// what a person holds ("gun", "pistol", "briefcase", "phone") moves with the right arm; "wheel*"
+// "head", "torso", "arm_l", "arm_r", "leg_l", "leg_r" (also "neck"). A hand, shoe, hair, hat or
+// the shoulders ("hand_*", "foot_*", "shoe_*", "hair", "hat", "torso_shoulders") turn with their
+// limb about their own object's origin, where that limb's joint stands; what a person holds
+// ("gun", "pistol", "briefcase", "phone") goes with the right hand and keeps its heading; "wheel*"
 // rolls, "rotor*" / "propeller*" spins, each about the visual's thinnest side.
 #pragma once
 

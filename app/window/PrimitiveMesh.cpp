@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kSlices = 12;
 constexpr int kStacks = 8;
+// A hand or a shoe covers a few pixels: a coarse ball reads the same there.
+constexpr int kCoarseSlices = 8;
+constexpr int kCoarseStacks = 6;
 
 uint16_t add_vertex(Mesh& m, Vec3 p, Vec3 n) {
   m.vertices.push_back({p, n});
@@ -45,26 +48,27 @@ Mesh box() {
   return m;
 }
 
-Vec3 on_sphere(int stack, int slice) {
-  float theta = eng::kPi * static_cast<float>(stack) / kStacks;  // from the top
-  float phi = 2 * eng::kPi * static_cast<float>(slice) / kSlices;
+Vec3 on_sphere(int stack, int slice, int stacks, int slices) {
+  float theta = eng::kPi * static_cast<float>(stack) / static_cast<float>(stacks);  // from the top
+  float phi = 2 * eng::kPi * static_cast<float>(slice) / static_cast<float>(slices);
   return {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
 }
 
-Mesh sphere() {
+Mesh sphere(int stacks, int slices) {
   Mesh m;
-  for (int i = 0; i <= kStacks; ++i)
-    for (int j = 0; j <= kSlices; ++j) {
-      Vec3 n = on_sphere(i, j);
+  for (int i = 0; i <= stacks; ++i)
+    for (int j = 0; j <= slices; ++j) {
+      Vec3 n = on_sphere(i, j, stacks, slices);
       add_vertex(m, n * 0.5f, n);
     }
-  auto at = [](int i, int j) { return static_cast<uint16_t>(i * (kSlices + 1) + j); };
-  for (int i = 0; i < kStacks; ++i)
-    for (int j = 0; j < kSlices; ++j) {
-      Vec3 mid = (on_sphere(i, j) + on_sphere(i + 1, j) + on_sphere(i + 1, j + 1) + on_sphere(i, j + 1))
+  auto at = [slices](int i, int j) { return static_cast<uint16_t>(i * (slices + 1) + j); };
+  for (int i = 0; i < stacks; ++i)
+    for (int j = 0; j < slices; ++j) {
+      Vec3 mid = (on_sphere(i, j, stacks, slices) + on_sphere(i + 1, j, stacks, slices) +
+                  on_sphere(i + 1, j + 1, stacks, slices) + on_sphere(i, j + 1, stacks, slices))
                      .normalized();
       if (i > 0) tri(m, at(i, j), at(i + 1, j), at(i, j + 1), mid);
-      if (i < kStacks - 1) tri(m, at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), mid);
+      if (i < stacks - 1) tri(m, at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), mid);
     }
   return m;
 }
@@ -105,7 +109,9 @@ Mesh make_primitive(Primitive p) {
     case Primitive::Box:
       return box();
     case Primitive::Sphere:
-      return sphere();
+      return sphere(kStacks, kSlices);
+    case Primitive::CoarseSphere:
+      return sphere(kCoarseStacks, kCoarseSlices);
     case Primitive::Cylinder:
       return cylinder();
     case Primitive::Plane:

@@ -13,7 +13,9 @@
 
 namespace app {
 
-enum class Primitive { Box, Sphere, Cylinder, Plane, Quad, Count };
+// CoarseSphere is the sphere with fewer faces, for small round parts (hands, shoes, the ends of
+// arms and legs).
+enum class Primitive { Box, Sphere, Cylinder, Plane, Quad, CoarseSphere, Count };
 
 struct MeshVertex {
   eng::Vec3 position;

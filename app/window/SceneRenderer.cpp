@@ -92,8 +92,10 @@ uniform float u_far;
 out float v_down;
 out vec3 v_sky;
 out vec3 v_land;
+out vec3 v_dir;
 void main() {
   vec3 d = u_rotation * vec3(a_ndc * u_tan, 1.0);
+  v_dir = d;
   float up = max(d.y, 0.0) * inversesqrt(dot(d, d));
   v_sky = mix(u_horizon, u_zenith, pow(up, 0.6));
   // Distance along the view's forward axis to the ground; the haze thickens toward the horizon.
@@ -110,11 +112,29 @@ precision mediump float;
 in float v_down;
 in vec3 v_sky;
 in vec3 v_land;
+// The disc is a fraction of a degree wide: the angle needs full precision on every device.
+in highp vec3 v_dir;
+uniform highp vec3 u_sun;  // toward the sun
+uniform vec3 u_sun_glow;   // the sun's colour
 out vec4 o_color;
-void main() { o_color = vec4(v_down > 0.0 ? v_land : v_sky, 1.0); }
+void main() {
+  if (v_down > 0.0) {
+    o_color = vec4(v_land, 1.0);
+    return;
+  }
+  // The sun: a bright disc about two degrees across in a glow that fades out by twelve.
+  highp float s = dot(v_dir, u_sun) * inversesqrt(dot(v_dir, v_dir));
+  float glow = clamp((s - 0.978) * 45.5, 0.0, 1.0);
+  vec3 c = mix(v_sky, u_sun_glow, glow * glow * 0.55);
+  o_color = vec4(s > 0.99985 ? u_sun_glow : c, 1.0);
+}
 )";
 
 constexpr int kSkyGrid = 24;
+
+// Spheres smaller than this (the radius around their corners, metres) are drawn coarse: hands,
+// shoes and the round ends of arms and legs.
+constexpr float kCoarseBelow = 0.17f;
 
 // The endless ground lies at height 0, behind everything the scene draws.
 constexpr float kGroundY = 0;
@@ -244,6 +264,7 @@ void SceneRenderer::add(Batch& batch, Primitive p, const Mat4& m, Color c, int l
     r2 += m.m[col * 4] * m.m[col * 4] + m.m[col * 4 + 1] * m.m[col * 4 + 1] +
           m.m[col * 4 + 2] * m.m[col * 4 + 2];
   item.radius = 0.5f * std::sqrt(r2);
+  if (p == Primitive::Sphere && item.radius < kCoarseBelow) p = Primitive::CoarseSphere;
   batch[static_cast<size_t>(p)].push_back(item);
 }
 
@@ -373,6 +394,11 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glUniform3f(sky_.uniform("u_horizon"), look.horizon.r, look.horizon.g, look.horizon.b);
     glUniform3f(sky_.uniform("u_ground"), look.ground.r, look.ground.g, look.ground.b);
     glUniform1f(sky_.uniform("u_ground_y"), kGroundY);
+    // The disc takes the sun's colour, brightened toward white so it reads as the light itself.
+    Vec3 glow = sun_color_ / std::max({sun_color_.x, sun_color_.y, sun_color_.z, 1e-3f});
+    glow = glow + (Vec3::one() - glow) * 0.5f;
+    glUniform3f(sky_.uniform("u_sun"), -sun_dir_.x, -sun_dir_.y, -sun_dir_.z);
+    glUniform3f(sky_.uniform("u_sun_glow"), glow.x, glow.y, glow.z);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(sky_vao_);
     glDrawArrays(GL_TRIANGLES, 0, kSkyGrid * kSkyGrid * 6);

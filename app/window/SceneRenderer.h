@@ -1,7 +1,7 @@
 // Draws the 3D view: every switched-on camera in depth order into its viewport rectangle (the part
-// outside the window is cut off), cleared to a sky with the ground below the horizon, its solid
-// colour or only its depth; every shown visual as a flat-coloured primitive lit by the scene's sun
-// and ambient light; people posed from their animators; effects as particles.
+// outside the window is cut off), cleared to a sky with its sun and the ground below the horizon,
+// its solid colour or only its depth; every shown visual as a flat-coloured primitive lit by the
+// scene's sun and ambient light; people posed from their animators; effects as particles.
 #pragma once
 
 #include <GLES3/gl3.h>

@@ -13,6 +13,7 @@ import splash
 import ads_objects
 import menu_armory
 import atmosphere
+import world
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -62,11 +63,15 @@ def main(argv=None):
     problems = mission_gen.Problems()
     built = {}
     dead_looks = set()
+    street_spots, _ = world.people_spots(MISSIONS)
     for m in MISSIONS:
         built[m["index"]] = mission_gen.build(m, problems)
         look = atmosphere.component(m["index"])
         if look:
             built[m["index"]]["root"].setdefault("components", []).append(look)
+        corner = world.mission_corner(m, street_spots)
+        if corner:
+            built[m["index"]]["root"].setdefault("children", []).append(corner)
         for c in m["characters"]:
             if c["role"] != "innocent" or c.get("mortal"):
                 dead_looks.add(c["look"])

@@ -3,7 +3,7 @@ briefing, touch controls, scope, result panels. Laid out for a 1280x720 referenc
 import math
 
 import texts
-from world import BUILDINGS, VANTAGES
+from world import BUILDINGS, VANTAGES, building_details, people_spots, street_furniture
 from templates import vis, rifle_parts, barrel_end, RIFLE_LOOKS, RIFLE_LAYER, RIFLE_MASK, WORLD_MASK
 from mission_gen import player_pose
 from missions import BY_INDEX
@@ -70,19 +70,13 @@ def button(name, label, layout, targets, calls, color="#2E7D32", size=26, active
 
 # ---------------------------------------------------------------- the street
 
-def building(b):
+def building(b, index, busy_roofs):
     name, x0, x1, z0, z1, h, colour = b
     w, d = x1 - x0, z1 - z0
     cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
     kids = [obj("Roof", [vis("box", [w + 0.4, 0.5, d + 0.4], "#4A4A4E")], pos=(0, h / 2 + 0.25, 0))]
-    # Window bands on the two long faces.
-    floors = int(h // 3.4)
-    for f in range(floors):
-        y = -h / 2 + 2.0 + f * 3.4
-        if y + 1.0 > h / 2:
-            break
-        kids.append(obj(f"Windows {f} N", [vis("box", [w - 2, 1.3, 0.1], "#2B3A4E")], pos=(0, y, d / 2 + 0.02)))
-        kids.append(obj(f"Windows {f} S", [vis("box", [w - 2, 1.3, 0.1], "#2B3A4E")], pos=(0, y, -d / 2 - 0.02)))
+    # Windows, sills, a shop front, the roof's coping and plant: dressing only.
+    kids += building_details(b, index, busy_roofs)
     # Vertical capsules fill the footprint along its longer side: the scenery never uses a box
     # collider, which a shot would read as a head.
     long_x = w >= d
@@ -113,6 +107,7 @@ def street():
         obj("Fountain", [vis("cylinder", [5, 0.8, 5], "#A7A9AC")], [obj("Water", [vis("cylinder", [4.4, 0.1, 4.4], "#4C7FA8")], pos=(0, 0.4, 0))], pos=(39, 0.4, -20)),
         obj("Park", [vis("box", [28, 0.06, 18], "#4E7A3A", "grass")], pos=(-34, 0.0, 19)),
     ]
+    spots, busy_roofs = people_spots(BY_INDEX.values())
     for i in range(12):
         x = -140 + i * 26
         kids.append(obj(f"Lamp {i}", [vis("cylinder", [0.14, 5, 0.14], "#2E2E2E")],
@@ -121,7 +116,8 @@ def street():
     for i, (x, z) in enumerate([(-46, 11.5), (-22, 11.5), (-34, 11.2), (24, -26), (55, -25), (-47, 27)]):
         kids.append(obj(f"Tree {i}", [vis("cylinder", [0.35, 3, 0.35], "#5A3D22")],
                         [obj("Crown", [vis("sphere", [3.2, 3.0, 3.2], "#2F6B2A")], pos=(0, 2.6, 0))], pos=(x, 1.5, z)))
-    kids.append(obj("Buildings", children=[building(b) for b in BUILDINGS]))
+    kids.append(obj("Furniture", children=street_furniture(spots)))
+    kids.append(obj("Buildings", children=[building(b, i, busy_roofs) for i, b in enumerate(BUILDINGS)]))
     return obj("Street", children=kids)
 
 
@@ -560,7 +556,7 @@ def fade_canvas():
 
 def mission_scene():
     return {"scene": "MyLevels", "objects": [
-        obj("Sun", [{"type": "Light", "kind": "directional", "intensity": 1.0, "color": "#FFF4E0"}], rot=[50, -30, 0]),
+        obj("Sun", [{"type": "Light", "kind": "directional", "intensity": 1.0, "color": "#FFF4E0"}], rot=[38, -30, 0]),
         street(),
         # The street heard from the rooftop, quietly under everything else.
         obj("Street Ambience", [{"type": "AudioSource", "clip": "street_ambience", "loop": True, "volume": 0.5}]),

@@ -74,8 +74,27 @@ def vis(shape, size, color, part=None, offset=None, layer=None):
     return v
 
 
-def rig_parts(jacket="#3A4A6A", trousers="#2A2A2A", skin=SKIN, hat=None, briefcase=None, gun=None, shoes="#1A1A1A"):
-    """The visible body, each part named so a dead-body copy can take its pose."""
+HAIR_COLOURS = ["#2B2019", "#4A3322", "#151210", "#6B4A2B", "#8A8580"]
+
+
+def lighter(colour, k=0.45):
+    """A colour mixed a fraction k of the way to white: the band that sets a dark hat off its crown."""
+    c = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(v + (255 - v) * k):02X}" for v in c)
+
+
+def hair_of(look):
+    """A hair colour that stays the same for a look from one generation to the next."""
+    key = look.get("jacket", "") + look.get("skin", "")
+    return HAIR_COLOURS[sum(ord(ch) for ch in key) % len(HAIR_COLOURS)]
+
+
+def rig_parts(jacket="#3A4A6A", trousers="#2A2A2A", skin=SKIN, hat=None, briefcase=None, gun=None, shoes="#1A1A1A",
+              hair=HAIR_COLOURS[0]):
+    """The visible body, each part named so a dead-body copy can take its pose. Rounded pieces where
+    a silhouette reads at range (head, hair, shoulders, hands, shoes); a hand, a shoe, the hair and
+    the hat stand at the joint they turn about (shoulder, hip, neck) and hang off it by their offset.
+    No part here has a collider: the shot reads only the person's "Body" capsule and "Head" box."""
     def part(name, pos, comps, active=True, children=None, rot=None):
         o = {"name": name, "position": pos, "components": comps}
         if rot:
@@ -86,20 +105,36 @@ def rig_parts(jacket="#3A4A6A", trousers="#2A2A2A", skin=SKIN, hat=None, briefca
             o["children"] = children
         return o
 
+    hat_colour = hat or "#202020"
     return [
-        part("Torso", [0, 1.2, 0], [vis("box", [0.46, 0.62, 0.26], jacket, "torso")]),
-        part("Neck", [0, 1.55, 0], [vis("cylinder", [0.11, 0.08, 0.11], skin, "neck")]),
-        part("HeadMesh", [0, 1.75, 0], [vis("sphere", [0.25, 0.3, 0.26], skin, "head")]),
-        part("ArmL", [-0.31, 1.18, 0], [vis("capsule", [0.13, 0.66, 0.13], jacket, "arm_l")]),
-        part("ArmR", [0.31, 1.18, 0], [vis("capsule", [0.13, 0.66, 0.13], jacket, "arm_r")]),
-        part("LegL", [-0.12, 0.46, 0], [vis("capsule", [0.17, 0.92, 0.17], trousers, "leg_l")]),
-        part("LegR", [0.12, 0.46, 0], [vis("capsule", [0.17, 0.92, 0.17], trousers, "leg_r")]),
-        part("Hat", [0, 1.9, 0], [vis("cylinder", [0.36, 0.04, 0.36], hat or "#202020", "hat")], active=hat is not None,
-             children=[part("Crown", [0, 0.08, 0], [vis("cylinder", [0.24, 0.14, 0.24], hat or "#202020", "hat")])]),
-        part("Briefcase", [0.37, 0.76, 0], [vis("box", [0.1, 0.32, 0.44], briefcase or "#4A2A10", "briefcase")],
+        part("Torso", [0, 1.2, 0], [vis("cylinder", [0.42, 0.6, 0.25], jacket, "torso")]),
+        part("Shoulders", [0, 0.9, 0], [vis("sphere", [0.58, 0.17, 0.27], jacket, "torso_shoulders", [0, 0.56, 0])]),
+        part("Hips", [0, 0.92, 0], [vis("sphere", [0.38, 0.22, 0.25], trousers, "hips")]),
+        part("Neck", [0, 1.56, 0], [vis("cylinder", [0.12, 0.1, 0.12], skin, "neck")]),
+        part("HeadMesh", [0, 1.75, 0], [vis("sphere", [0.24, 0.29, 0.26], skin, "head")]),
+        part("Hair", [0, 1.6, 0], [vis("sphere", [0.26, 0.2, 0.27], hair, "hair", [0, 0.23, -0.02])]),
+        part("ArmL", [-0.3, 1.2, 0], [vis("capsule", [0.12, 0.62, 0.12], jacket, "arm_l")]),
+        part("ArmR", [0.3, 1.2, 0], [vis("capsule", [0.12, 0.62, 0.12], jacket, "arm_r")]),
+        part("HandL", [-0.3, 1.51, 0], [vis("sphere", [0.1, 0.12, 0.1], skin, "hand_l", [0, -0.67, 0.01])]),
+        part("HandR", [0.3, 1.51, 0], [vis("sphere", [0.1, 0.12, 0.1], skin, "hand_r", [0, -0.67, 0.01])]),
+        part("LegL", [-0.11, 0.47, 0], [vis("capsule", [0.16, 0.9, 0.16], trousers, "leg_l")]),
+        part("LegR", [0.11, 0.47, 0], [vis("capsule", [0.16, 0.9, 0.16], trousers, "leg_r")]),
+        part("FootL", [-0.11, 0.92, 0], [vis("sphere", [0.13, 0.1, 0.27], shoes, "foot_l", [0, -0.87, 0.05])]),
+        part("FootR", [0.11, 0.92, 0], [vis("sphere", [0.13, 0.1, 0.27], shoes, "foot_r", [0, -0.87, 0.05])]),
+        # A wide brim, a tall crown and a paler band: a hat reads at the second zoom step.
+        part("Hat", [0, 1.6, 0], [vis("cylinder", [0.44, 0.035, 0.44], hat_colour, "hat", [0, 0.285, 0])],
+             active=hat is not None,
+             children=[part("Crown", [0, 0, 0], [vis("cylinder", [0.28, 0.21, 0.28], hat_colour, "hat", [0, 0.395, 0])]),
+                       part("Band", [0, 0, 0], [vis("cylinder", [0.29, 0.045, 0.29], lighter(hat_colour), "hat",
+                                                    [0, 0.33, 0])])]),
+        part("Briefcase", [0.33, 0.62, 0], [vis("box", [0.11, 0.36, 0.5], briefcase or "#4A2A10", "briefcase"),
+                                            vis("box", [0.04, 0.06, 0.16], "#141414", "briefcase", [0, 0.2, 0])],
              active=briefcase is not None),
-        part("Gun", [0.26, 1.08, 0.22], [vis("box", [0.06, 0.09, 0.95], gun or "#151515", "gun")], active=gun is not None,
-             rot=[-10, 0, 0]),
+        # Stock and receiver, barrel, magazine: a rifle's outline, 1.2 m long.
+        part("Gun", [0.22, 1.05, 0.25], [vis("box", [0.07, 0.13, 0.66], gun or "#151515", "gun"),
+                                         vis("box", [0.035, 0.035, 0.54], "#0C0C0C", "gun", [0, 0.03, 0.58]),
+                                         vis("box", [0.05, 0.17, 0.08], "#0C0C0C", "gun", [0, -0.13, 0.1])],
+             active=gun is not None, rot=[-10, 0, 0]),
     ]
 
 
@@ -129,6 +164,9 @@ def person():
                 vis("plane", [1.3, 1, 1.3], "#6E0A0A", None, [0, 0.02, -0.6]),
                 {"type": "Effect", "kind": "blood", "color": "#8A0000", "duration": 1.2}]},
             {"name": "Rig", "children": rig_parts()},
+            # A soft dark blob on the ground under the feet; it has no part, so it stays flat.
+            {"name": "Shadow", "position": [0, 0.075, 0],
+             "components": [vis("cylinder", [0.78, 0.008, 0.62], "#00000070")]},
         ],
     }}
 
@@ -138,20 +176,23 @@ def look_overrides(look, innocent=False, prefix=""):
     ov = {}
     j = look.get("jacket")
     if j:
-        for p in ("Torso", "ArmL", "ArmR"):
+        for p in ("Torso", "Shoulders", "ArmL", "ArmR"):
             ov[f"{prefix}Rig/{p}>Visual.color"] = j
     if look.get("trousers"):
-        for p in ("LegL", "LegR"):
+        for p in ("LegL", "LegR", "Hips"):
             ov[f"{prefix}Rig/{p}>Visual.color"] = look["trousers"]
     if look.get("skin"):
-        for p in ("HeadMesh", "Neck"):
+        for p in ("HeadMesh", "Neck", "HandL", "HandR"):
             ov[f"{prefix}Rig/{p}>Visual.color"] = look["skin"]
+    if j or look.get("skin"):
+        ov[f"{prefix}Rig/Hair>Visual.color"] = hair_of(look)
     for item, path in (("hat", "Hat"), ("briefcase", "Briefcase"), ("gun", "Gun")):
         if look.get(item):
             ov[f"{prefix}Rig/{path}>active"] = True
             ov[f"{prefix}Rig/{path}>Visual.color"] = look[item]
             if item == "hat":
                 ov[f"{prefix}Rig/Hat/Crown>Visual.color"] = look[item]
+                ov[f"{prefix}Rig/Hat/Band>Visual.color"] = lighter(look[item])
     return ov
 
 
@@ -208,6 +249,10 @@ def car():
             {"name": "Lights", "position": [0, 0.7, 2.21], "components": [vis("box", [1.5, 0.12, 0.02], "#FFF2C0")]},
             wheel("Wheel FL", -0.86, 1.4), wheel("Wheel FR", 0.86, 1.4),
             wheel("Wheel RL", -0.86, -1.4), wheel("RTyre", 0.86, -1.4),
+            {"name": "Tail Lights", "position": [0, 0.74, -2.21], "components": [vis("box", [1.5, 0.1, 0.02], "#B01818")]},
+            {"name": "Bumpers", "position": [0, 0.42, 0], "components": [vis("box", [1.84, 0.16, 4.5], "#2A2A2A")]},
+            # A dark blob on the road under the car.
+            {"name": "Shadow", "position": [0, 0.075, 0], "components": [vis("cylinder", [2.5, 0.008, 5.0], "#00000078")]},
         ],
     }}
 

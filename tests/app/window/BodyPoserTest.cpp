@@ -37,6 +37,11 @@ TEST(BodyPoser, StateNamesChooseTheMotion) {
   EXPECT_EQ(BodyPoser::limb_for_part("gun"), Limb::Held);
   EXPECT_EQ(BodyPoser::limb_for_part("briefcase"), Limb::Held);
   EXPECT_EQ(BodyPoser::limb_for_part("wheel"), Limb::None);
+  EXPECT_EQ(BodyPoser::limb_for_part("hand_l"), Limb::ArmLeft);
+  EXPECT_EQ(BodyPoser::limb_for_part("foot_r"), Limb::LegRight);
+  EXPECT_EQ(BodyPoser::limb_for_part("hair"), Limb::Head);
+  EXPECT_EQ(BodyPoser::limb_for_part("torso_shoulders"), Limb::Torso);
+  EXPECT_EQ(BodyPoser::limb_for_part("hips"), Limb::None);
 }
 
 TEST(BodyPoser, WalkingLegsSwingOppositeAndARunSwingsWider) {
@@ -130,6 +135,45 @@ TEST(BodyPoser, AWheelRollsByTheDistanceItsCarCovers) {
   // Drawn twice in one frame, it does not roll twice.
   Vec3 again = poser.object_matrix(v, 0, 2).transform_point(rim) - car.position();
   EXPECT_NEAR(again.y, after.y, 1e-5);
+}
+
+// A hand hangs off an object at the shoulder and a shoe off one at the hip: each stays at the end
+// of its limb as the limb swings; what is held keeps its heading while it goes with the hand.
+TEST(BodyPoser, HandsAndShoesStayAtTheEndsOfTheirLimbsAndHeldThingsKeepTheirHeading) {
+  PersonScene s;
+  eng::GameObject& root = s.app->create_object("Person");
+  auto& anim = root.add_component<eng::Animator>();
+  anim.default_state = "Walk";
+  auto limb = [&](const char* name, const char* part, Vec3 pos, Vec3 offset, Vec3 size) -> eng::Visual& {
+    eng::GameObject& o = s.app->create_object(name, &root);
+    o.set_local_position(pos);
+    auto& v = o.add_component<eng::Visual>();
+    v.part = part;
+    v.offset = offset;
+    v.size = size;
+    return v;
+  };
+  eng::Visual& arm = limb("ArmR", "arm_r", {0.3f, 1.2f, 0}, {}, {0.12f, 0.62f, 0.12f});
+  eng::Visual& hand = limb("HandR", "hand_r", {0.3f, 1.51f, 0}, {0, -0.67f, 0}, {0.1f, 0.12f, 0.1f});
+  eng::Visual& leg = limb("LegL", "leg_l", {-0.11f, 0.47f, 0}, {}, {0.16f, 0.9f, 0.16f});
+  eng::Visual& shoe = limb("FootL", "foot_l", {-0.11f, 0.92f, 0}, {0, -0.87f, 0.05f}, {0.13f, 0.1f, 0.27f});
+  eng::Visual& gun = limb("Gun", "gun", {0.22f, 1.05f, 0.25f}, {}, {0.07f, 0.13f, 0.66f});
+  s.app->step(1.0 / 60);
+  BodyPoser poser;
+  struct Case {
+    float t;
+  };
+  for (Case c : {Case{0.2f}, Case{0.45f}, Case{0.8f}}) {
+    Vec3 arm_end = poser.object_matrix(arm, c.t, 1).transform_point({0, -0.31f, 0});
+    Vec3 hand_at = poser.object_matrix(hand, c.t, 1).transform_point(hand.offset + Vec3{0, 0.05f, 0});
+    Vec3 leg_end = poser.object_matrix(leg, c.t, 1).transform_point({0, -0.45f, 0});
+    Vec3 shoe_at = poser.object_matrix(shoe, c.t, 1).transform_point(shoe.offset + Vec3{0, -0.03f, -0.05f});
+    EXPECT_LT((arm_end - hand_at).length(), 0.02f) << c.t;
+    EXPECT_LT((leg_end - shoe_at).length(), 0.02f) << c.t;
+    Vec3 heading = poser.object_matrix(gun, c.t, 1).transform_vector({0, 0, 1});
+    EXPECT_NEAR(heading.z, 1.0f, 1e-4f) << c.t;
+    EXPECT_NEAR(heading.y, 0.0f, 1e-4f) << c.t;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // within the unit extents a visual's size scales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/window/PrimitiveMesh.h"
 
 namespace {
@@ -10,8 +13,8 @@ using app::Primitive;
 using eng::Vec3;
 
 TEST(PrimitiveMesh, EveryTriangleFacesAlongItsNormalsAndStaysInTheUnitBox) {
-  for (Primitive p :
-       {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane, Primitive::Quad}) {
+  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::Plane,
+                      Primitive::Quad, Primitive::CoarseSphere}) {
     app::Mesh mesh = app::make_primitive(p);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
@@ -34,7 +37,7 @@ TEST(PrimitiveMesh, EveryTriangleFacesAlongItsNormalsAndStaysInTheUnitBox) {
 }
 
 TEST(PrimitiveMesh, SolidsFaceOutwardFromTheirCentre) {
-  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder}) {
+  for (Primitive p : {Primitive::Box, Primitive::Sphere, Primitive::Cylinder, Primitive::CoarseSphere}) {
     app::Mesh mesh = app::make_primitive(p);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
       const auto& v = mesh.vertices;
@@ -55,6 +58,24 @@ TEST(PrimitiveMesh, PlaneFacesUpAndQuadFacesTheCameraBehindIt) {
   EXPECT_TRUE(facing(Primitive::Plane, -Vec3::up()));  // two-sided
   EXPECT_TRUE(facing(Primitive::Quad, Vec3{0, 0, -1}));
   for (const auto& v : app::make_primitive(Primitive::Plane).vertices) EXPECT_EQ(v.position.y, 0);
+}
+
+TEST(PrimitiveMesh, TheCoarseSphereIsARoundBallWithFewerFaces) {
+  app::Mesh fine = app::make_primitive(Primitive::Sphere);
+  app::Mesh coarse = app::make_primitive(Primitive::CoarseSphere);
+  EXPECT_LT(coarse.indices.size() * 2, fine.indices.size());
+  // Every corner lies on the ball of diameter 1, and the ball reaches each side of the unit box.
+  Vec3 lo, hi;
+  for (const auto& v : coarse.vertices) {
+    EXPECT_NEAR(v.position.length(), 0.5f, 1e-5f);
+    for (int a = 0; a < 3; ++a) {
+      lo[a] = std::min(lo[a], v.position[a]);
+      hi[a] = std::max(hi[a], v.position[a]);
+    }
+  }
+  EXPECT_NEAR(lo.y, -0.5f, 1e-5f);
+  EXPECT_NEAR(hi.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(hi.x, 0.5f, 1e-5f);
 }
 
 }  // namespace
