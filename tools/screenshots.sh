@@ -4,7 +4,8 @@
 #   tools/screenshots.sh [--all] [--out DIR] [--sniper PATH]
 # --all also takes the other scenarios of tools/screens/ (tutorial steps, pause, warning, doubled
 # reward); the README shows only briefing, scope, bullet camera, completion and failure.
-# The game is the one in build/release (built here when missing) unless --sniper names another.
+# The game is the one in build/release (built here when missing) unless --sniper names another;
+# SCREENSHOT_JOBS pictures are taken at once (4 by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/docs/screens"
@@ -39,22 +40,31 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
+# One picture per job, a few at a time; each with a fresh save folder, so progress from one
+# scenario never leaks into the next.
+take() {
+  local name=$1 size=$2 png="$out/$1-$2.png" dir="$work/$1-$2"
+  mkdir -p "$dir"
+  if ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 ${size}x24" "$sniper" --data-dir "$dir/data" \
+    --assets "$root/assets" --size "$size" --screenshot "$png" --frames 3 --script "$root/tools/screens/$name.txt" \
+    >"$dir/log" 2>&1; then
+    echo "$png"
+  else
+    echo "screenshots.sh: $name at $size failed:" >&2
+    tail -5 "$dir/log" >&2
+    return 1
+  fi
+}
+jobs_max=${SCREENSHOT_JOBS:-4}
+pids=()
 for name in "${shots[@]}"; do
-  script="$root/tools/screens/$name.txt"
-  [ -f "$script" ] || { echo "screenshots.sh: no scenario $script" >&2; exit 2; }
+  [ -f "$root/tools/screens/$name.txt" ] || { echo "screenshots.sh: no scenario tools/screens/$name.txt" >&2; exit 2; }
   for size in 1280x720 800x600; do
-    png="$out/$name-$size.png"
-    # A fresh save folder per picture: progress from one scenario must not leak into the next.
-    rm -rf "$work/data"
-    if ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 ${size}x24" "$sniper" --data-dir "$work/data" \
-      --assets "$root/assets" --size "$size" --screenshot "$png" --frames 3 --script "$script" >"$work/log" 2>&1; then
-      echo "$png"
-    else
-      echo "screenshots.sh: $name at $size failed:" >&2
-      tail -5 "$work/log" >&2
-      failed=1
-    fi
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do sleep 0.2; done
+    take "$name" "$size" &
+    pids+=($!)
   done
 done
+failed=0
+for p in "${pids[@]}"; do wait "$p" || failed=1; done
 exit "$failed"

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/mission/rifle/Gun.h"
+#include "game/mission/setup/level_loading.h"
 #include "game/rules/PlayerHealthDisplay.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
@@ -53,6 +54,26 @@ void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
   scope(app, screen, b);
   player_health(app, screen, b);
   bullets_left(app, screen, b);
+  reloading(app, screen, b);
+}
+
+bool HudOverlay::rifle_reloading(eng::App& app) {
+  if (game::Gun* gun = game::Gun::instance(app);
+      gun && gun->is_active_and_enabled() && game::Gun::statics(app).Active)
+    if (gun->gunState == game::Gun::kReloadStart || gun->gunState == game::Gun::kReloading) return true;
+  // The mission's own reload cycle: the clip is spent, the fire control is away until the refill.
+  if (game::level_loading* cycle = game::level_loading::instance(app))
+    return cycle->is_active_and_enabled() && cycle->temp && !cycle->ReloadFlag &&
+           game::Gun::statics(app).dummyVar == 0;
+  return false;
+}
+
+void HudOverlay::reloading(eng::App& app, Vec2 screen, Batch2D& b) {
+  if (!rifle_reloading(app)) return;
+  const float s = hud_scale(screen);
+  Rect box{screen.x * 0.5f - 110 * s, screen.y * 0.5f - 150 * s, 220 * s, 40 * s};
+  b.rect(box, Color(0, 0, 0, 0.6f));
+  ui_.text(b, {{"换弹中…", Color(1, 0.85f, 0.3f, 1), 24}}, s, box, eng::TextAlign::MiddleCenter, false);
 }
 
 void HudOverlay::player_health(eng::App& app, Vec2 screen, Batch2D& b) {
