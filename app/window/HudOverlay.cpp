@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/window/MarkerLayout.h"
 #include "app/window/SpriteArt.h"
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
@@ -13,7 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/mission/rifle/Gun.h"
+#include "game/mission/setup/level_loading.h"
 #include "game/rules/PlayerHealthDisplay.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
@@ -49,6 +54,26 @@ void HudOverlay::build_under_widgets(eng::App& app, Vec2 screen, Batch2D& b) {
   scope(app, screen, b);
   player_health(app, screen, b);
   bullets_left(app, screen, b);
+  reloading(app, screen, b);
+}
+
+bool HudOverlay::rifle_reloading(eng::App& app) {
+  if (game::Gun* gun = game::Gun::instance(app);
+      gun && gun->is_active_and_enabled() && game::Gun::statics(app).Active)
+    if (gun->gunState == game::Gun::kReloadStart || gun->gunState == game::Gun::kReloading) return true;
+  // The mission's own reload cycle: the clip is spent, the fire control is away until the refill.
+  if (game::level_loading* cycle = game::level_loading::instance(app))
+    return cycle->is_active_and_enabled() && cycle->temp && !cycle->ReloadFlag &&
+           game::Gun::statics(app).dummyVar == 0;
+  return false;
+}
+
+void HudOverlay::reloading(eng::App& app, Vec2 screen, Batch2D& b) {
+  if (!rifle_reloading(app)) return;
+  const float s = hud_scale(screen);
+  Rect box{screen.x * 0.5f - 110 * s, screen.y * 0.5f - 150 * s, 220 * s, 40 * s};
+  b.rect(box, Color(0, 0, 0, 0.6f));
+  ui_.text(b, {{"换弹中…", Color(1, 0.85f, 0.3f, 1), 24}}, s, box, eng::TextAlign::MiddleCenter, false);
 }
 
 void HudOverlay::player_health(eng::App& app, Vec2 screen, Batch2D& b) {
@@ -118,31 +143,66 @@ void HudOverlay::scope(eng::App& app, Vec2 screen, Batch2D& b) {
   draw_scope(b, centre, radius, 1, {0, 0, screen.x, screen.y});
 }
 
+std::vector<Rect> HudOverlay::hud_rects(eng::App& app, Vec2 screen) {
+  std::vector<Rect> out;
+  eng::UiSystem* ui = app.find_system<eng::UiSystem>();
+  if (!ui) return out;
+  const float area = screen.x * screen.y;
+  for (const eng::UiSystem::Item& item : ui->draw_list(screen)) {
+    const Rect& r = item.rect;
+    // Full-screen layers (the look pad, the scope's surround, a panel's backdrop) are not HUD.
+    if (r.w <= 0 || r.h <= 0 || r.w * r.h > 0.25f * area) continue;
+    if (auto* t = dynamic_cast<const eng::Text*>(item.widget)) {
+      if (eng::strip_tags(t->text).empty()) continue;
+    } else if (auto* img = dynamic_cast<const eng::Image*>(item.widget)) {
+      if (img->color.a < 0.05f) continue;
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
 void HudOverlay::markers(eng::App& app, Vec2 screen, Batch2D& b) {
   eng::IndicatorSystem* ind = app.find_system<eng::IndicatorSystem>();
   if (!ind || !ind->tracking()) return;
   float s = hud_scale(screen);
+  std::vector<eng::IndicatorMarker*> shown;
+  std::vector<MarkerLayout::Marker> wanted;
   for (eng::IndicatorMarker* m : ind->markers()) {
     const eng::IndicatorState& st = m->state();
     if (!st.shown) continue;
-    Color c = m->color;
+    shown.push_back(m);
+    wanted.push_back({st.on_screen, st.screen_position, st.edge_angle});
+  }
+  if (shown.empty()) return;
+  const std::vector<MarkerLayout::Placed> placed =
+      MarkerLayout(screen, s, hud_rects(app, screen)).place(wanted);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const eng::IndicatorState& st = shown[i]->state();
+    const MarkerLayout::Placed& at = placed[i];
+    Color c = shown[i]->color;
     if (st.on_screen) {
-      Vec2 p = st.screen_position;
+      // A pointer with a ring, over the target (or under it when the HUD has a widget there),
+      // and the distance beyond the ring.
+      Vec2 p = at.position;
+      const float up = at.below ? -1.0f : 1.0f;
       float w = 16 * s, h = 14 * s, lift = 10 * s;
-      b.triangle({p.x - w * 0.5f, p.y + lift + h}, {p.x, p.y + lift}, {p.x + w * 0.5f, p.y + lift + h}, c);
-      b.ring({p.x, p.y + lift + h + 7 * s}, 4 * s, 6 * s, c, 20);
+      b.triangle({p.x - w * 0.5f, p.y + up * (lift + h)}, {p.x, p.y + up * lift},
+                 {p.x + w * 0.5f, p.y + up * (lift + h)}, c);
+      b.ring({p.x, p.y + up * (lift + h + 7 * s)}, 4 * s, 6 * s, c, 20);
       if (st.depth > 0) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(st.depth));
-        std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.9f), 12}};
-        ui_.text(b, run, s, {p.x - 60 * s, p.y + lift + h + 14 * s, 120 * s, 18 * s},
-                 eng::TextAlign::LowerCenter, false);
+        std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.9f), 16}};
+        const float ty = at.below ? p.y - (lift + h + 14 * s) - 20 * s : p.y + lift + h + 14 * s;
+        ui_.text(b, run, s, {p.x - 60 * s, ty, 120 * s, 20 * s},
+                 at.below ? eng::TextAlign::UpperCenter : eng::TextAlign::LowerCenter, false);
       }
     } else {
       // An arrow on the border pointing toward the target.
-      float a = st.edge_angle * eng::kDeg2Rad;
+      float a = at.angle * eng::kDeg2Rad;
       Vec2 dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
-      Vec2 tip = st.edge_position + dir * (10 * s);
+      Vec2 tip = at.position + dir * (14 * s);
       Vec2 base = tip - dir * (22 * s);
       b.triangle(tip, base + side * (11 * s), base - side * (11 * s), c);
       b.circle(base - dir * (6 * s), 5 * s, c, 16);

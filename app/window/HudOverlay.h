@@ -6,6 +6,8 @@
 // the bullets left.
 #pragma once
 
+#include <vector>
+
 #include "app/window/Batch2D.h"
 #include "app/window/UiRenderer.h"
 
@@ -32,6 +34,11 @@ class HudOverlay {
   void scope(eng::App& app, eng::Vec2 screen, Batch2D& batch);
   void player_health(eng::App& app, eng::Vec2 screen, Batch2D& batch);
   void bullets_left(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  // "换弹中…" under the centre while the rifle reloads (R, or a spent clip).
+  void reloading(eng::App& app, eng::Vec2 screen, Batch2D& batch);
+  static bool rifle_reloading(eng::App& app);
+  // The rectangles of the shown widgets that the markers keep clear of.
+  static std::vector<eng::Rect> hud_rects(eng::App& app, eng::Vec2 screen);
 
   UiRenderer& ui_;
 };

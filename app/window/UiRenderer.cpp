@@ -4,6 +4,7 @@
 
 #include "app/window/SpriteArt.h"
 #include "app/window/TextLayout.h"
+#include "app/window/UiLayering.h"
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
@@ -86,26 +87,43 @@ void draw_slider_track(Batch2D& b, Rect r, bool vertical, float t, bool live, bo
 
 }  // namespace
 
+std::vector<eng::TextRun> UiRenderer::readable(const std::vector<eng::TextRun>& runs) {
+  std::vector<eng::TextRun> out = runs;
+  for (eng::TextRun& r : out) r.size = std::max(r.size, kMinTextSize);
+  return out;
+}
+
 void UiRenderer::text(Batch2D& b, const std::vector<eng::TextRun>& runs, float ppu, Rect box,
                       eng::TextAlign align, bool wrap) {
-  TextBlock block = layout_text(atlas_, runs, ppu, box, align, wrap);
+  TextBlock block = layout_text(atlas_, readable(runs), ppu, box, align, wrap);
   for (const GlyphQuad& q : block.quads) b.glyph(q.rect, q.u0, q.v0, q.u1, q.v1, q.color);
 }
 
-void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::function<void()>& over_scope) {
+bool UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::function<void()>& over_scope,
+                       const std::function<void()>& under_widgets) {
   eng::UiSystem* ui = app.find_system<eng::UiSystem>();
   if (!ui) {
+    if (under_widgets) under_widgets();
     if (over_scope) over_scope();
-    return;
+    return false;
   }
   Rect whole{0, 0, screen.x, screen.y};
-  const std::vector<eng::UiSystem::Item> items = ui->draw_list(screen);
+  std::vector<eng::UiSystem::Item> items = ui->draw_list(screen);
+  const std::size_t first = UiLayering::first_shown(items, screen);
+  const bool covered =
+      first > 0 || (!items.empty() && UiLayering::covers(UiLayering::layer_of(items[0]), screen));
+  items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(first));
+  if (covered) {
+    b.no_clip();
+  } else if (under_widgets) {
+    under_widgets();
+  }
   auto is_scope = [](const eng::UiSystem::Item& item) {
     auto* img = dynamic_cast<const eng::Image*>(item.widget);
     return img && sprite_kind(img->sprite) == SpriteKind::Scope;
   };
   bool scope_shows = std::any_of(items.begin(), items.end(), is_scope);
-  if (over_scope && !scope_shows) over_scope();
+  if (over_scope && !scope_shows && !covered) over_scope();
   for (const eng::UiSystem::Item& item : items) {
     eng::Widget* w = item.widget;
     if (item.clipped)
@@ -117,7 +135,7 @@ void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
     bool has_image = obj.get_component<eng::Image>() != nullptr;
     if (auto* img = dynamic_cast<eng::Image*>(w)) {
       draw_image(b, *img, r, whole);
-      if (over_scope && scope_shows && is_scope(item)) {
+      if (over_scope && scope_shows && !covered && is_scope(item)) {
         over_scope();
         scope_shows = false;  // once, above the first scope picture
       }
@@ -163,6 +181,7 @@ void UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
     }
   }
   b.no_clip();
+  return covered;
 }
 
 }  // namespace app

@@ -331,9 +331,11 @@ void WindowSession::render() {
   scene_->draw(*app_, drawable_w_, drawable_h_);
   eng::Vec2 screen = mapper_.drawable_size();
   batch_.clear();
-  hud_.build_under_widgets(*app_, screen, batch_);
-  ui_.build(*app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); });
-  hud_.build_over_widgets(*app_, screen, batch_);
+  const bool covered = ui_.build(
+      *app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); },
+      [&] { hud_.build_under_widgets(*app_, screen, batch_); });
+  if (!covered) hud_.build_over_widgets(*app_, screen, batch_);
+  // The notice that progress cannot be saved shows over everything.
   notice_.build(app_->notice(), screen, batch_);
   adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
   overlay_->upload(atlas_);

@@ -14,6 +14,7 @@
 #include "game/common/Keys.h"
 #include "game/common/Tags.h"
 #include "game/common/UiSteps.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/Typewriter.h"
 #include "game/rules/mission_initial_work.h"
 
@@ -45,7 +46,9 @@ void TutorialLevel::start() {
 
 void TutorialLevel::update() {
   // A returning player, or any later mission, is never taught: the steps stay idle.
-  if (!teaching_ || !flag) return;
+  if (!teaching_) return;
+  retire_cues();
+  if (!flag) return;
   if (!ZoomImage || !ZoomImage->active_in_hierarchy()) return;
   auto* slider = Slider ? Slider->get_component<eng::Slider>() : nullptr;
   if (!slider || slider->value() <= kZoomThreshold) return;
@@ -56,6 +59,21 @@ void TutorialLevel::update() {
     log().error("TutorialLevel: no mission rule set is up; the target markers stay off");
   flag = false;
   flag_ray = true;
+}
+
+void TutorialLevel::retire_cues() {
+  // The fire cue points at the fire control: once that is gone (the shot is fired, a reload or the
+  // bullet camera took it away) the arrow and its line go too.
+  if (FireArrow && FireArrow->active_self() && !(FireButton && FireButton->active_in_hierarchy()))
+    show(FireArrow, false);
+  // After the decisive shot nothing is left to teach: the overlay and every cue leave the screen
+  // for the bullet camera and the result.
+  if (Gun::statics(app()).dummyVar != 0 || Gun::statics(app()).Var1 != 0) {
+    show(ObjectOfTutorial, false);
+    show(Hand, false);
+    show(RotationObject, false);
+    show(FireArrow, false);
+  }
 }
 
 void TutorialLevel::fixed_update() {

@@ -78,6 +78,8 @@ class TutorialLevel : public eng::Component {
  private:
   void show(const eng::Ref<eng::GameObject>& obj, bool on);
   void send_step(const char* event, const char* field);
+  // Takes down the cues whose moment is over.
+  void retire_cues();
   bool teaching_ = false;
   // The aiming step looks only once its cue is up, so a view already on the target cannot pass it
   // before the aim instruction has been shown.

@@ -241,7 +241,9 @@ def veltor_script():
          "coins_text": "HUD Canvas/Coins", "coins_text_fail": "Panel Canvas/TopBar_fail/Coins",
          "coins_complete": "Panel Canvas/TopBar_complete/Coins", "bullets_text": "HUD Canvas/AmmoText",
          "gun": RIFLE_PATHS, "FailPanel": "Panel Canvas/FailPanel", "CompletePanel": "Panel Canvas/CompletePanel",
-         "cross_promo_banner_val": 0, "ban_promo_links": PROMO_LINKS},
+         # The game has no promotion page of its own yet: no address, and the pause panel's
+         # "更多游戏" stays hidden.
+         "cross_promo_banner_val": 0, "ban_promo_links": []},
         {"type": "level_failed_complete",
          "failed_canvas": "Result Canvas/FailedCanvas", "complete_canvas": "Result Canvas/CompleteCanvas",
          "touch_canvas": "Touch Canvas", "action_Camera": "ActionCamera", "top_bar": "Result Canvas/TopBar",
@@ -311,6 +313,12 @@ def cameras():
 
 # ---------------------------------------------------------------- canvases
 
+def tutorial_caption(line):
+    """The band and the typed line of a tutorial cue (the line is the cue's child "Text")."""
+    return [obj("Band", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(760, 52)), img("#000000A0")]),
+            obj("Text", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -110), size=(740, 52)), txt(line, 26, "#FFFFFF")])]
+
+
 def hud_canvas():
     # The scope picture: the front end draws the dark surround, the lens rim and the reticle.
     scope = obj("MyScope", [stretch(), {"type": "Animation", "clip": "Scope Image Animation", "play_automatically": False,
@@ -327,8 +335,12 @@ def hud_canvas():
         scope,
         obj("TargetImageBg", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -12), size=(640, 44)), img("#000000A0")],
             [obj("Target Text", [stretch(), txt("", 24, "#FFFFFF")], active=False)]),
+        # The ammunition counter: spare clips (the loaded one counted) over rounds per clip, captioned,
+        # in one box with the row of rounds left in the clip.
+        obj("AmmoBox", [rect((1, 1), pivot=(1, 1), pos=(-12, -12), size=(250, 66)), img("#00000090")], [
+            obj("Caption", [rect((0, 1), pivot=(0, 1), pos=(10, -4), size=(130, 26)), txt("弹夹 / 每夹", 18, "#C8C8C8", ML)])]),
         obj("Bullets", [stretch()], bullets),
-        obj("AmmoText", [rect((1, 1), pivot=(1, 1), pos=(-130, -22), size=(120, 40)), txt("", 22, "#FFFFFF", MR)]),
+        obj("AmmoText", [rect((1, 1), pivot=(1, 1), pos=(-132, -38), size=(120, 34)), txt("", 24, "#FFFFFF", ML)]),
         obj("HeadshotImage", [rect((0.5, 0.5), pos=(0, 150), size=(300, 80)), img("#00000000", "headshot")],
             [obj("Label", [stretch(), txt("爆头！", 48, "#FF3030")])], active=False),
         obj("BulletLost", [rect((0.5, 0.5), pos=(0, -150), size=(300, 60)), img("#00000080")],
@@ -336,33 +348,40 @@ def hud_canvas():
         obj("ScoreText", [rect((0, 1), pivot=(0, 1), pos=(120, -20), size=(260, 40)), txt("", 24, "#FFFFFF", ML)]),
         obj("Level17Text", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 120), size=(700, 50)),
                             txt("攻击这辆车，让它停下来！", 28, "#FFE060")], active=False),
-        obj("Coins", [rect((0, 1), pivot=(0, 1), pos=(120, -70), size=(200, 36)), txt("", 24, "#FFD040", ML)]),
+        # The coin counter: a coin, its caption and the count.
+        obj("CoinsBox", [rect((0, 1), pivot=(0, 1), pos=(112, -20), size=(210, 44)), img("#00000090")], [
+            obj("Coin", [rect((0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(26, 26)), img("#FFC107", "coin_round")]),
+            obj("Caption", [rect((0, 0.5), pivot=(0, 0.5), pos=(40, 0), size=(56, 36)), txt("金币", 20, "#C8C8C8", ML)])]),
+        obj("Coins", [rect((0, 1), pivot=(0, 1), pos=(208, -24), size=(110, 36)), txt("", 24, "#FFD040", ML)]),
         obj("OutOfAmmo", [rect((0.5, 0.5), pos=(0, -90), size=(500, 50)), txt("子弹用完了！", 30, "#FF6040")], active=False),
         # The warning panel of the level AI: child 0 holds the message at index 1 and, at index 2, the
         # overlay of a failure.
-        obj("WarningImage", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -112), size=(620, 70))], [
-            obj("Panel", [stretch(), img("#000000B0")], [
-                obj("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(12, 0), size=(46, 46)), img("#FFB000", "warning_marker")]),
-                obj("Message", [rect((0, 0), (1, 1), (0.5, 0.5), (30, 0), (-80, 0)), txt("目标发现了你的位置！", 28, "#FFFFFF")]),
-                obj("Overlay", [rect((0.5, 0.5), size=(2600, 1600)), img("#A0000060")], active=False),
+        # Both warnings sit in the bottom-left corner, clear of the lens, the objective line and the
+        # tutorial's captions; a result or pause panel hides them with the rest of the HUD.
+        obj("WarningImage", [rect((0, 0), pivot=(0, 0), pos=(16, 16), size=(340, 64))], [
+            obj("Panel", [stretch(), img("#000000C0")], [
+                obj("Icon", [rect((0, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(40, 40)), img("#FFB000", "warning_marker")]),
+                obj("Message", [rect((0, 0), (1, 1), (0.5, 0.5), (28, 0), (-66, 0)), txt("目标发现了你的位置！", 24, "#FFFFFF")]),
+                obj("Overlay", [rect((0.5, 0.5), size=(4000, 3000)), img("#A0000060")], active=False),
             ])], active=False),
         # The time warning of a target on a time limit, shown when a third of his time is gone.
-        obj("Warning Image", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -196), size=(460, 56)), img("#B71C1CC8")],
-            [obj("Label", [stretch(), txt("时间不多了，快开枪！", 28, "#FFFFFF")])], active=False),
+        obj("Warning Image", [rect((0, 0), pivot=(0, 0), pos=(16, 88), size=(340, 56)), img("#B71C1CC8")],
+            [obj("Label", [stretch(), txt("时间不多了，快开枪！", 24, "#FFFFFF")])], active=False),
         # The first-mission tutorial: its overlay and one cue per gesture, each with its typed line.
         obj("Tutorial", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -64), size=(260, 40)), img("#1565C0C0")],
             [obj("Title", [stretch(), txt("新手教程", 24, "#FFFFFF")])], active=False),
-        obj("Hand", [rect((1, 0.5), pivot=(1, 0.5), pos=(-130, -60), size=(70, 70)), img("#FFE0B0", "hand")], [
-            obj("Text", [rect((1, 0.5), pivot=(1, 0.5), pos=(-80, 0), size=(460, 50)),
-                         txt("向上拖动右侧的滑块，放大瞄准镜", 26, "#FFFFFF", MR)])], active=False),
-        obj("RotationObject", [rect((0.5, 0.5), pos=(0, -130), size=(360, 60))], [
-            obj("Left", [rect((0, 0.5), pivot=(0, 0.5), size=(60, 60)), img("#FFFFFFC0", "arrow_left")]),
-            obj("Right", [rect((1, 0.5), pivot=(1, 0.5), size=(60, 60)), img("#FFFFFFC0", "arrow_right")]),
-            obj("Text", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -10), size=(700, 50)),
-                         txt("拖动屏幕，把准星对准穿灰色夹克的男子", 26, "#FFFFFF")])], active=False),
-        obj("FireArrow", [rect((1, 0), pivot=(1, 0), pos=(-330, 100), size=(70, 70)), img("#FFE060", "arrow_fire")], [
-            obj("Text", [rect((1, 0.5), pivot=(1, 0.5), pos=(-80, 0), size=(360, 50)),
-                         txt("按下开火键射击", 26, "#FFFFFF", MR)])], active=False),
+        # Each cue of the tutorial is its picture where it points plus its typed line, in one band
+        # under the tutorial's title, clear of the rifle and of the controls.
+        obj("Hand", [stretch()], [
+            obj("Picture", [rect((1, 0.5), pivot=(1, 0.5), pos=(-130, -60), size=(70, 70)), img("#FFE0B0", "hand")]),
+            *tutorial_caption("向上拖动右侧的滑块，放大瞄准镜")], active=False),
+        obj("RotationObject", [stretch()], [
+            obj("Left", [rect((0.5, 0.5), pivot=(1, 0.5), pos=(-150, -130), size=(60, 60)), img("#FFFFFFC0", "arrow_left")]),
+            obj("Right", [rect((0.5, 0.5), pivot=(0, 0.5), pos=(150, -130), size=(60, 60)), img("#FFFFFFC0", "arrow_right")]),
+            *tutorial_caption("拖动屏幕，把准星对准穿灰色夹克的男子")], active=False),
+        obj("FireArrow", [stretch()], [
+            obj("Picture", [rect((1, 0), pivot=(1, 0), pos=(-330, 100), size=(70, 70)), img("#FFE060", "arrow_fire")]),
+            *tutorial_caption("按下开火键射击")], active=False),
         obj("StealthArrow", [rect((1, 0), pivot=(1, 0), pos=(-300, 250), size=(60, 60)), img("#FFE060", "arrow_stealth")],
             active=False),
         obj("StealthText", [rect((1, 0), pivot=(1, 0), pos=(-370, 250), size=(420, 60)),
@@ -447,24 +466,28 @@ def panel_canvas():
         "Glow": "Panel Canvas/CompletePanel/Glow"}], [
         obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -80), size=(700, 70)), txt("任务完成", 52, "#FFD040")]),
         obj("CompleteText", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -150), size=(700, 56)), txt("", 38, "#FFFFFF")]),
-        obj("Rewards", [rect((0.5, 0.5), pos=(-120, 20), size=(520, 210)), img("#1C2833E0")], [
+        obj("Rewards", [rect((0.5, 0.5), pos=(0, 40), size=(520, 210)), img("#1C2833E0")], [
             reward_row("MissionRow", "任务奖励", -10), reward_row("BodyRow", "击中身体", -58),
             reward_row("HeadshotRow", "爆头奖励", -106), reward_row("TotalRow", "总计", -154)]),
-        obj("Glow", [rect((0.5, 0.5), pos=(300, 20), size=(220, 210)), img("#FFD04030")], [
-            obj("Label", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -20), size=(200, 40)), txt("看视频可得", 24)]),
-            obj("Amount", [rect((0.5, 0.5), pos=(0, -10), size=(200, 60)), txt("", 40, "#FFD040")])], active=False),
+        # The glow lights up the one doubled-reward offer: the amount a video brings, over its button.
+        obj("Glow", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 140), size=(460, 128)), img("#FFD04030")], [
+            obj("Label", [rect((0, 1), (0.5, 1), (0, 1), (16, -6), (-16, 44)), txt("看视频可得", 24, "#FFFFFF", ML)]),
+            obj("Amount", [rect((0.5, 1), (1, 1), (1, 1), (-16, -6), (-16, 44)), txt("", 32, "#FFD040", MR)])],
+            active=False),
         button("NextButton", "下一关", rect((0.5, 0), pivot=(0.5, 0), pos=(220, 60), size=(220, 70)), vs,
                ["GameStat.NextButton"], active=False),
         button("RestartButton", "重新开始", rect((0.5, 0), pivot=(0.5, 0), pos=(-220, 60), size=(220, 70)), vs,
                [f"{pause}.restart_level"], color="#1565C0", active=False),
-        obj("DoubleRewardButton", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 150), size=(260, 64)),
+        obj("DoubleRewardButton", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 150), size=(300, 64)),
                                    img("#EF6C00", "button", catches=True),
                                    {"type": "Button", "on_click_targets": vs,
                                     "on_click_calls": ["GameStat.double_rewrd_ad_function"]}], [
-            obj("Label", [rect((0, 0), (0.55, 1), (0, 0.5), (0, 0), (0, 0)), txt("双倍奖励", 26)]),
-            obj("Amount", [rect((0.55, 0), (1, 1), (1, 0.5), (0, 0), (0, 0)), txt("", 26, "#FFF3C0")])], active=False),
-        obj("NativeAd", [rect((1, 0.5), pivot=(1, 0.5), pos=(-20, 0), size=(180, 180)), img("#FFFFFF20")],
-            [obj("Label", [stretch(), txt("广告", 22, "#C0C0C0")])]),
+            obj("Label", [rect((0, 0), (0.6, 1), (0, 0.5), (12, 0), (-12, 0)), txt("观看视频 领取", 24, "#FFFFFF", ML)]),
+            obj("Amount", [rect((0.6, 0), (1, 1), (1, 0.5), (-12, 0), (-12, 0)), txt("", 26, "#FFF3C0", MR)])],
+            active=False),
+        # Where the advertising service draws a native advert: an empty place of its own, right of the
+        # rows, with nothing of ours in it.
+        obj("NativeAd", [rect((1, 0.5), pivot=(1, 0.5), pos=(-20, 20), size=(180, 180))]),
     ], active=False)
     fail = obj("FailPanel", [stretch(), img("#300000E0", catches=True)], [
         obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(700, 70)), txt("任务失败", 52, "#FF5050")]),
@@ -494,13 +517,19 @@ def panel_canvas():
         button("HomeButton", "主页", rect((0.5, 0.5), pos=(0, -150), size=(260, 64)), vs, [f"{pause}.load_home"],
                color="#455A64"),
         button("PromoButton", "更多游戏", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 40), size=(320, 60)), vs,
-               [f"{pause}.open_promo_ban_links"], color="#6A1B9A", size=24),
+               [f"{pause}.open_promo_ban_links"], color="#6A1B9A", size=24, active=False),
     ], active=False)
-    reward = obj("RewardPanel", [stretch(), img("#000000C8", catches=True)], [
-        obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -120), size=(600, 70)), txt("双倍奖励", 48, "#FFD040")]),
-        obj("TotalReward", [rect((0.5, 0.5), pos=(-150, 20), size=(260, 60)), txt("", 36)]),
-        obj("DoubleReward", [rect((0.5, 0.5), pos=(150, 20), size=(260, 60)), txt("", 40, "#FFD040")]),
-        button("CollectButton", "领取", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 110), size=(240, 70)), vs,
+    # The doubled reward replaces the completion panel on screen (its backdrop covers it whole): a
+    # card with its title, the reward before and after, and the collect button under them.
+    reward = obj("RewardPanel", [stretch(), img("#000000F0", catches=True)], [
+        obj("Card", [rect((0.5, 0.5), size=(640, 420)), img("#1C2833")]),
+        obj("Title", [rect((0.5, 0.5), pivot=(0.5, 1), pos=(0, 190), size=(600, 70)), txt("双倍奖励", 48, "#FFD040")]),
+        obj("Before", [rect((0.5, 0.5), pos=(-160, 70), size=(240, 30)), txt("本关奖励", 22, "#C8C8C8")]),
+        obj("After", [rect((0.5, 0.5), pos=(160, 70), size=(240, 30)), txt("双倍后", 22, "#C8C8C8")]),
+        obj("TotalReward", [rect((0.5, 0.5), pos=(-160, 20), size=(240, 60)), txt("", 36)]),
+        obj("Arrow", [rect((0.5, 0.5), pos=(0, 20), size=(60, 60)), txt("→", 40, "#FFD040")]),
+        obj("DoubleReward", [rect((0.5, 0.5), pos=(160, 20), size=(240, 60)), txt("", 40, "#FFD040")]),
+        button("CollectButton", "领取", rect((0.5, 0.5), pivot=(0.5, 0), pos=(0, -170), size=(240, 70)), vs,
                ["GameStat.AddCoinsToReward"]),
     ], active=False)
     loading = obj("LoadingPanel", [stretch(), img("#000000", catches=True)],

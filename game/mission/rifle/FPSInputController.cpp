@@ -66,7 +66,14 @@ void FPSInputController::update() {
   }
 
   if (!gunHanddle) return;
-  if (in.button_down("Fire2")) gunHanddle->Zoom();
+  if (in.button_down("Fire2")) {
+    gunHanddle->Zoom();
+    // The zoom slider decides the zoom every frame (the zoom controller): the toggle also moves it,
+    // to its first step or back to 0, so the scope opens or closes as the button says. A hidden or
+    // locked slider (the tutorial before its zoom step, a reload) is left alone.
+    if (s && s->interactable && s->game_object().active_in_hierarchy())
+      s->set_value(s->value() > 0 ? 0.0f : 1.0f);
+  }
   if (in.scroll() < 0) gunHanddle->ZoomAdjust(-1);
   if (in.scroll() > 0) gunHanddle->ZoomAdjust(1);
   if (in.key_down(Key::R)) gunHanddle->Reload();

@@ -85,7 +85,11 @@ void level_loading::update() {
   if (clip > 0 && bullet_count >= clip && !temp &&
       prefs.get_string(keys::level_failed_complete) == keys::level_failed_complete_null)
     start_reload();
-  if (ammos)
+  // Until a rifle has started in this scene (it stays down during the briefing), "ammo_pack" still
+  // holds what an earlier scene left there, or 0: the label waits for the rifle rather than read "1 / 0".
+  if (ammos && !Gun::instance(app()))
+    ammos->text.clear();
+  else if (ammos)
     ammos->text = std::to_string(saturating_add(prefs.get_int(keys::ammo), 1)) + " / " +
                   std::to_string(prefs.get_int(keys::ammo_pack));
 }

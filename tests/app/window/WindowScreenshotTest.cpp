@@ -426,4 +426,45 @@ frames 3
   EXPECT_GT(edge[1], 4 * 24 * 320 / 5) << "after ten seconds of fire most of the edge is red";
 }
 
+// The README's scenarios (tools/screens/), played in the window at 1280 x 720.
+fs::path screen_scenario(const char* name) {
+  return fs::path(SNIPER_SOURCE_ASSETS).parent_path() / "tools" / "screens" / (std::string(name) + ".txt");
+}
+
+int luminance(const unsigned char* p) { return (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000; }
+bool whitish(const unsigned char* p) { return p[0] > 190 && p[1] > 190 && p[2] > 190; }
+
+TEST_F(WindowScreenshot, ThePausePanelOverTheScopeShowsNoReticleLineInItsBox) {
+  fs::path script = screen_scenario("pause");
+  ASSERT_TRUE(fs::exists(script)) << script.string();
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--size 1280x720 --script '" + script.string() + "'", 3, pic, why)) << why;
+  // The reticle's horizontal bar crosses the centre row from the lens's left edge; left of the
+  // panel's buttons, a line under the panel would be darker than the rows just above and below it.
+  int line = 0;
+  for (int x = 260; x < 470; ++x)
+    for (int y = 356; y <= 364; ++y) {
+      int here = luminance(pic.at(x, y));
+      int around = std::min(luminance(pic.at(x, y + 14)), luminance(pic.at(x, y - 14)));
+      line += here + 6 < around;
+    }
+  EXPECT_LT(line, 40) << "the reticle's bar shows through the pause panel";
+}
+
+TEST_F(WindowScreenshot, AWarningLeftUpDoesNotShowOnTheFailurePanel) {
+  fs::path script = screen_scenario("failure");
+  ASSERT_TRUE(fs::exists(script)) << script.string();
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--size 1280x720 --script '" + script.string() + "'", 3, pic, why)) << why;
+  // The red title "任务失败" in its box at the top; the white warning "目标发现了你的位置！" was up
+  // when the mission failed. Nothing white shows in the title's box or where the warning sat.
+  EXPECT_GT(pic.count(290, 550, 990, 620, [](const unsigned char* p) { return p[0] > 200 && p[1] < 120; }),
+            200)
+      << "no red title";
+  EXPECT_EQ(pic.count(290, 550, 990, 620, whitish), 0) << "white text over the failure title";
+  EXPECT_EQ(pic.count(16, 16, 356, 80, whitish), 0) << "the warning shows through the failure panel";
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
+#include "app/window/UiLayering.h"
 #include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -37,8 +38,9 @@ TEST(ResultPanelBackdrop, LabelsOfTheMissionUnderAPanelBarelyShowThroughItsLabel
     ASSERT_TRUE(app::start_mission(*app, 0, true));
     for (int i = 0; i < 60; ++i) app->step(1.0 / 60);
     // What a missed first shot leaves on screen when the mission then ends: the warning and the
-    // tutorial's caption.
-    for (std::string shown : {"HUD Canvas/WarningImage", "HUD Canvas/Tutorial", panel_path}) {
+    // tutorial's title and caption.
+    for (std::string shown :
+         {"HUD Canvas/WarningImage", "HUD Canvas/Tutorial", "HUD Canvas/Hand", panel_path}) {
       size_t slash = shown.find('/');
       GameObject* canvas = app->find(shown.substr(0, slash));
       GameObject* o = canvas ? canvas->find(shown.substr(slash + 1)) : nullptr;
@@ -71,6 +73,9 @@ TEST(ResultPanelBackdrop, LabelsOfTheMissionUnderAPanelBarelyShowThroughItsLabel
       }
     }
     EXPECT_GT(under, 0) << "no mission label lies under the panel's labels: the case is not shown";
+    // And the window draws nothing of the mission's widgets under the panel at all.
+    EXPECT_EQ(app::UiLayering::first_shown(items, {1280, 720}), backdrop)
+        << "the panel is not the bottom of what shows";
   }
 }
 

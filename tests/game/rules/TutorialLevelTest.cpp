@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"
 #include "game/common/Keys.h"
+#include "game/mission/rifle/Gun.h"
 #include "game/rules/TutorialLevel.h"
 #include "game/rules/mission_briefing_script.h"
 #include "game/rules/mission_initial_work.h"
@@ -376,3 +377,38 @@ TEST(TutorialLevelTest, FirstMissionMarkersComeOnAtTheBriefingCloseOrAtTheZoomSt
 }
 
 }  // namespace
+
+TEST(TutorialLevelTest, CuesLeaveWhenTheirMomentIsOver) {
+  struct Case {
+    const char* what;
+    bool hide_fire_button;
+    int var1;
+    int dummy_var;
+    bool arrow_stays, overlay_stays;
+  };
+  const Case cases[] = {
+      {"nothing happened yet", false, 0, 0, true, true},
+      {"the fire control went away (a reload)", true, 0, 0, false, true},
+      {"the decisive shot started the bullet camera", false, 1, 1, false, false},
+      {"the shot failed the mission", false, 2, 0, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TutorialScene s;
+    s.enable_and_run(2.1);
+    s.zoom(1, true);
+    s.run_for(0.3);
+    ASSERT_TRUE(s.shown(s.t_->FireArrow));
+    ASSERT_TRUE(s.shown(s.t_->ObjectOfTutorial));
+    if (k.hide_fire_button) s.t_->FireButton->set_active(false);
+    game::Gun::statics(s.app_).Var1 = k.var1;
+    game::Gun::statics(s.app_).dummyVar = k.dummy_var;
+    s.run_for(2.0 / 60);
+    EXPECT_EQ(s.shown(s.t_->FireArrow), k.arrow_stays);
+    EXPECT_EQ(s.shown(s.t_->ObjectOfTutorial), k.overlay_stays);
+    if (!k.overlay_stays) {
+      EXPECT_FALSE(s.shown(s.t_->Hand));
+      EXPECT_FALSE(s.shown(s.t_->RotationObject));
+    }
+  }
+}

@@ -238,6 +238,20 @@ TEST_F(level_loadingTest, LabelShowsSpareClipsPlusOneOverTheClipSize) {
   EXPECT_EQ(ammos->text, "2147483647 / 7");
 }
 
+TEST_F(level_loadingTest, LabelStaysEmptyUntilARifleHasStartedInTheScene) {
+  prefs().set_int(keys::ammo_pack, 0);
+  build();
+  ASSERT_EQ(ammos->text, "1 / 2");
+  // The rifle goes away (a new scene before its rifle is up): no stale "1 / 0".
+  app().destroy(rifle_gun->game_object());
+  rifle_gun = nullptr;
+  step();
+  step();
+  prefs().set_int(keys::ammo_pack, 0);
+  step();
+  EXPECT_EQ(ammos->text, "");
+}
+
 TEST_F(level_loadingTest, StartClearsTheFailureFlagHidesTheActionCameraAndLocksTheTouchControls) {
   prefs().set_float(keys::sound, 0.4f);
   level_loading::statics(app()).failed = true;
