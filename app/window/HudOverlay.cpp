@@ -131,13 +131,7 @@ void HudOverlay::markers(eng::App& app, Vec2 screen, Batch2D& b) {
       float w = 16 * s, h = 14 * s, lift = 10 * s;
       b.triangle({p.x - w * 0.5f, p.y + lift + h}, {p.x, p.y + lift}, {p.x + w * 0.5f, p.y + lift + h}, c);
       b.ring({p.x, p.y + lift + h + 7 * s}, 4 * s, 6 * s, c, 20);
-      if (st.depth > 0) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(st.depth));
-        std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.9f), 12}};
-        ui_.text(b, run, s, {p.x - 60 * s, p.y + lift + h + 14 * s, 120 * s, 18 * s},
-                 eng::TextAlign::LowerCenter, false);
-      }
+      // No distance here: the scope's range figure is the one range the game shows.
     } else {
       // An arrow on the border pointing toward the target.
       float a = st.edge_angle * eng::kDeg2Rad;

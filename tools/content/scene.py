@@ -320,8 +320,8 @@ def hud_canvas():
     scope = obj("MyScope", [stretch(), {"type": "Animation", "clip": "Scope Image Animation", "play_automatically": False,
                                         "clips": ["Scope Image Animation, 0.25, once"]}], [
         obj("Surround", [stretch(), img("#000000", "scope")]),
-        obj("Range", [rect((0.5, 0.5), pos=(0, -250), size=(220, 40))],
-            [obj("RangeText", [stretch(), txt("10 <size=10>英尺</size>", 22, "#E8E8E8")])]),
+        obj("Range", [rect((0.5, 0.5), pos=(110, -220), size=(160, 40))],
+            [obj("RangeText", [stretch(), txt("--- m", 24, "#E8E8E8")])]),
         # The red aiming dot, lit by UpgradationWorkOnLevels after the tutorials with the zoom it sets.
         obj("RedDot", [rect((0.5, 0.5), size=(8, 8)), img("#FF2020", "dot")], active=False),
     ], active=False)
