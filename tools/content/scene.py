@@ -380,7 +380,7 @@ def touch_canvas():
         # A finger's pixel of drag turns the view about as far as the scene moves under it (the rifle's
         # own sensitivities multiply this), so aiming through the scope feels like moving the picture.
         obj("LookPad", [rect((0, 0), (1, 1), (0, 0), (0, 0), (-300, 0)),
-                        {"type": "LookPad", "x_sensitivity": 0.012, "y_sensitivity": 0.012}]),
+                        {"type": "LookPad", "x_sensitivity": 0.0103, "y_sensitivity": 0.0103, "by_screen_height": True}]),
         obj("ZoomSlider", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 20), size=(80, 440)),
                            {"type": "Slider", "direction": 2, "min_value": 0, "max_value": 4, "whole_numbers": True,
                             "value": 0}],
