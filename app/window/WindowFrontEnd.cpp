@@ -17,6 +17,7 @@
 #include "app/window/AdvertScreen.h"
 #include "app/window/AudioMixer.h"
 #include "app/window/Batch2D.h"
+#include "app/window/BulletCameraLook.h"
 #include "app/window/FontLocator.h"
 #include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
@@ -81,6 +82,7 @@ class WindowSession {
   GlyphAtlas atlas_;
   UiRenderer ui_{atlas_};
   HudOverlay hud_{ui_};
+  BulletCameraLook flight_look_;
   AdvertScreen adverts_{ui_};
   Batch2D batch_;
   AudioMixer mixer_;
@@ -330,7 +332,10 @@ void WindowSession::render() {
   eng::Vec2 screen = mapper_.drawable_size();
   batch_.clear();
   hud_.build_under_widgets(*app_, screen, batch_);
-  ui_.build(*app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); });
+  flight_look_.letterbox(*app_, screen, batch_);
+  ui_.build(*app_, screen, batch_, [&] {
+    if (!BulletCameraLook::flying(*app_)) hud_.markers(*app_, screen, batch_);
+  });
   hud_.build_over_widgets(*app_, screen, batch_);
   adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
   overlay_->upload(atlas_);
