@@ -52,13 +52,20 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
       out.push_back({m.origin + d * reach, h.range(0.04f, 0.12f) * m.size * fade + 0.01f, c});
     }
   } else if (kind_has(kind, "blood")) {
-    for (int i = 0; i < 20; ++i) {
-      Vec3 v = (h.direction() + forward * 0.8f) * h.range(1.0f, 3.0f) * m.size;
-      float t = m.age;
-      Vec3 p = m.origin + v * t + Vec3{0, -4.9f * t * t, 0};
-      Color c = m.color == Color::white() ? Color(0.6f, 0.02f, 0.02f, 1) : m.color;
-      c.a *= fade;
-      out.push_back({p, h.range(0.03f, 0.07f) * m.size, c});
+    // A spray of droplets thrown out of the wound along the shot, falling and thinning out, with
+    // a finer mist that hangs a moment and fades first.
+    Color base = m.color == Color::white() ? Color(0.6f, 0.02f, 0.02f, 1) : m.color;
+    float t = m.age;
+    for (int i = 0; i < 48; ++i) {
+      bool mist = i >= 34;
+      Vec3 v = (h.direction() * (mist ? 1.0f : 0.55f) + forward) * h.range(0.8f, 3.2f) * m.size;
+      float drag = mist ? 1.0f / (1.0f + 4.0f * t) : 1.0f;
+      Vec3 p = m.origin + v * (t * drag) + Vec3{0, (mist ? -0.8f : -4.9f) * t * t, 0};
+      Color c = mix(base, Color(base.r * 0.45f, base.g * 0.3f, base.b * 0.3f, base.a), n);
+      float life = mist ? std::max(0.0f, 1 - 1.8f * n) : fade * fade;
+      c.a *= life * (mist ? 0.45f : 1.0f);
+      float grow = mist ? 1 + 2.5f * n : 1 - 0.4f * n;
+      out.push_back({p, h.range(0.015f, 0.045f) * m.size * grow * (mist ? 2.0f : 1.0f), c, true});
     }
   } else if (kind_has(kind, "explo") || kind_has(kind, "blast") || kind_has(kind, "fire")) {
     for (int i = 0; i < 36; ++i) {
@@ -81,12 +88,22 @@ std::vector<Particle> effect_particles(const EffectMoment& m) {
           {p, (0.2f + 0.6f * t) * m.size, Color(base.r, base.g, base.b, base.a * (1 - t) * fade + 0.01f)});
     }
   } else if (kind_has(kind, "trail")) {
-    // A thin streak behind the moving object, fading toward its tail.
-    for (int i = 0; i < 14; ++i) {
-      float k = static_cast<float>(i) / 14.0f;
-      Color c = m.color;
-      c.a *= (1 - k) * 0.8f;
-      out.push_back({m.origin - forward * (k * 2.0f * m.size), 0.03f * m.size * (1 - 0.5f * k), c});
+    // The wake of a spinning bullet: two strands wound round its path, widening and fading toward
+    // the tail, turning as the bullet spins.
+    Vec3 side = (m.rotation * Vec3::right()).normalized();
+    Vec3 up = (m.rotation * Vec3::up()).normalized();
+    constexpr int kPerStrand = 28;
+    for (int strand = 0; strand < 2; ++strand) {
+      for (int i = 0; i < kPerStrand; ++i) {
+        float k = static_cast<float>(i) / kPerStrand;
+        float turn = k * 5.0f * 2 * eng::kPi + m.age * 18.0f + static_cast<float>(strand) * eng::kPi;
+        float radius = (0.02f + 0.12f * k) * m.size;
+        Vec3 p = m.origin - forward * (k * 3.0f * m.size) + side * (radius * std::cos(turn)) +
+                 up * (radius * std::sin(turn));
+        Color c = m.color;
+        c.a *= (1 - k) * (1 - k) * 0.75f;
+        out.push_back({p, (0.018f + 0.03f * k) * m.size, c, true});
+      }
     }
   } else {
     for (int i = 0; i < 12; ++i) {

@@ -1,7 +1,7 @@
 // The particles an effect shows at a moment of its life, by words in its kind: "muzzle"/"flash"
 // bursts forward, "blood" sprays and falls, "explo"/"blast"/"fire" swells and darkens into smoke,
-// "smoke"/"dust" puffs rise, "trail" streaks behind its object; any other kind gives sparks in the
-// effect's colour. Deterministic for a seed, so a frame can be drawn again alike.
+// "smoke"/"dust" puffs rise, "trail" winds a spiral wake behind its object; any other kind gives sparks in
+// the effect's colour. Deterministic for a seed, so a frame can be drawn again alike.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,9 @@ namespace app {
 
 struct Particle {
   eng::Vec3 position;
-  float size = 0.1f;  // edge of the little cube drawn
+  float size = 0.1f;  // edge of the little cube drawn, or the droplet's diameter
   eng::Color color;
+  bool round = false;  // a droplet or puff, drawn as a ball rather than a cube
 };
 
 struct EffectMoment {

@@ -190,14 +190,7 @@ void HudOverlay::markers(eng::App& app, Vec2 screen, Batch2D& b) {
       b.triangle({p.x - w * 0.5f, p.y + up * (lift + h)}, {p.x, p.y + up * lift},
                  {p.x + w * 0.5f, p.y + up * (lift + h)}, c);
       b.ring({p.x, p.y + up * (lift + h + 7 * s)}, 4 * s, 6 * s, c, 20);
-      if (st.depth > 0) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f m", static_cast<double>(st.depth));
-        std::vector<eng::TextRun> run{{buf, Color(1, 1, 1, 0.9f), 16}};
-        const float ty = at.below ? p.y - (lift + h + 14 * s) - 20 * s : p.y + lift + h + 14 * s;
-        ui_.text(b, run, s, {p.x - 60 * s, ty, 120 * s, 20 * s},
-                 at.below ? eng::TextAlign::UpperCenter : eng::TextAlign::LowerCenter, false);
-      }
+      // No distance here: the scope's range figure is the one range the game shows.
     } else {
       // An arrow on the border pointing toward the target.
       float a = at.angle * eng::kDeg2Rad;

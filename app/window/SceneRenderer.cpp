@@ -326,7 +326,8 @@ void SceneRenderer::gather(eng::App& app) {
                    e->size, e->age(),     e->normalized_age(), e->slot() * 7919u + e->generation()};
     for (const Particle& p : effect_particles(m)) {
       if (p.color.a <= 0.003f) continue;
-      add(translucent_, Primitive::Box, Mat4::trs(p.position, o.rotation(), Vec3::one() * p.size),
+      add(translucent_, p.round ? Primitive::Sphere : Primitive::Box,
+          Mat4::trs(p.position, o.rotation(), Vec3::one() * p.size),
           Color(p.color.r, p.color.g, p.color.b, -std::max(p.color.a, 0.004f)), e->layer);
     }
   }

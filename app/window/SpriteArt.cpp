@@ -49,11 +49,18 @@ SpriteKind sprite_kind(std::string_view sprite) {
 
 void draw_scope(Batch2D& b, Vec2 c, float radius, float alpha, Rect screen) {
   if (radius <= 1 || alpha <= 0) return;
-  Color dark(0.02f, 0.02f, 0.02f, 0.96f * alpha);
+  // The surround is the inside of the tube: nothing of the street shows past the lens, whatever
+  // the window's shape.
+  Color dark(0.02f, 0.02f, 0.02f, alpha);
   b.outside_circle(screen, c, radius, dark);
-  // A soft shadow inside the rim, as through a real tube.
-  b.ring(c, radius * 0.86f, radius * 0.94f, Color(0, 0, 0, 0.18f * alpha));
-  b.ring(c, radius * 0.94f, radius, Color(0, 0, 0, 0.45f * alpha));
+  // The vignette: the lens darkens toward its rim, as light falls off at the edge of real glass.
+  constexpr int kVignetteBands = 14;
+  for (int i = 0; i < kVignetteBands; ++i) {
+    float t0 = static_cast<float>(i) / kVignetteBands, t1 = static_cast<float>(i + 1) / kVignetteBands;
+    float inner = radius * (0.72f + 0.28f * t0), outer = radius * (0.72f + 0.28f * t1);
+    float shade = 0.08f + 0.6f * t1 * t1;
+    b.ring(c, inner, outer, Color(0, 0, 0, shade * alpha));
+  }
   Color ink(0, 0, 0, 0.9f * alpha);
   float thick = std::max(2.0f, radius * 0.022f), thin = std::max(1.0f, radius * 0.006f);
   float inner = radius * 0.42f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/window/BulletCameraLook.h"  // the HUD gives way to the bullet camera
 #include "app/window/SpriteArt.h"
 #include "app/window/TextLayout.h"
 #include "app/window/UiLayering.h"
@@ -11,6 +12,7 @@
 #include "engine/touch/LookPad.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/Slider.h"
@@ -123,9 +125,11 @@ bool UiRenderer::build(eng::App& app, Vec2 screen, Batch2D& b, const std::functi
     return img && sprite_kind(img->sprite) == SpriteKind::Scope;
   };
   bool scope_shows = std::any_of(items.begin(), items.end(), is_scope);
+  const BulletCameraLook::HudMask flight = BulletCameraLook::hud_mask(app);
   if (over_scope && !scope_shows && !covered) over_scope();
   for (const eng::UiSystem::Item& item : items) {
     eng::Widget* w = item.widget;
+    if (flight.hides(w->game_object(), item.canvas ? item.canvas->sorting_order : 0)) continue;
     if (item.clipped)
       b.clip_to(item.clip);
     else

@@ -17,6 +17,7 @@
 #include "app/window/AdvertScreen.h"
 #include "app/window/AudioMixer.h"
 #include "app/window/Batch2D.h"
+#include "app/window/BulletCameraLook.h"
 #include "app/window/FontLocator.h"
 #include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
@@ -82,6 +83,7 @@ class WindowSession {
   GlyphAtlas atlas_;
   UiRenderer ui_{atlas_};
   HudOverlay hud_{ui_};
+  BulletCameraLook flight_look_;
   AdvertScreen adverts_{ui_};
   NoticeBanner notice_{ui_};
   Batch2D batch_;
@@ -331,8 +333,12 @@ void WindowSession::render() {
   scene_->draw(*app_, drawable_w_, drawable_h_);
   eng::Vec2 screen = mapper_.drawable_size();
   batch_.clear();
+  flight_look_.letterbox(*app_, screen, batch_);
   const bool covered = ui_.build(
-      *app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); },
+      *app_, screen, batch_,
+      [&] {
+        if (!BulletCameraLook::flying(*app_)) hud_.markers(*app_, screen, batch_);
+      },
       [&] { hud_.build_under_widgets(*app_, screen, batch_); });
   if (!covered) hud_.build_over_widgets(*app_, screen, batch_);
   // The notice that progress cannot be saved shows over everything.

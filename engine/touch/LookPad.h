@@ -16,6 +16,10 @@ class LookPad : public Widget {
   std::string vertical_axis = "Mouse Y";
   float x_sensitivity = 0.1f;
   float y_sensitivity = 0.1f;
+  // Measures drags in reference heights of the screen instead of the canvas's fitted units, so that
+  // on a screen narrower than the reference a drag still turns the view by the same part of the
+  // picture's height: through a scope the picture then follows the finger alike on every screen.
+  bool by_screen_height = false;
   // While set the pad ignores fingers (the briefing and the first tutorial steps).
   bool block_direct_touches = false;
 

@@ -324,8 +324,8 @@ def hud_canvas():
     scope = obj("MyScope", [stretch(), {"type": "Animation", "clip": "Scope Image Animation", "play_automatically": False,
                                         "clips": ["Scope Image Animation, 0.25, once"]}], [
         obj("Surround", [stretch(), img("#000000", "scope")]),
-        obj("Range", [rect((0.5, 0.5), pos=(0, -250), size=(220, 40))],
-            [obj("RangeText", [stretch(), txt("10 <size=10>英尺</size>", 22, "#E8E8E8")])]),
+        obj("Range", [rect((0.5, 0.5), pos=(110, -220), size=(160, 40))],
+            [obj("RangeText", [stretch(), txt("--- m", 24, "#E8E8E8")])]),
         # The red aiming dot, lit by UpgradationWorkOnLevels after the tutorials with the zoom it sets.
         obj("RedDot", [rect((0.5, 0.5), size=(8, 8)), img("#FF2020", "dot")], active=False),
     ], active=False)
@@ -395,7 +395,7 @@ def touch_canvas():
         # A finger's pixel of drag turns the view about as far as the scene moves under it (the rifle's
         # own sensitivities multiply this), so aiming through the scope feels like moving the picture.
         obj("LookPad", [rect((0, 0), (1, 1), (0, 0), (0, 0), (-300, 0)),
-                        {"type": "LookPad", "x_sensitivity": 0.012, "y_sensitivity": 0.012}]),
+                        {"type": "LookPad", "x_sensitivity": 0.0103, "y_sensitivity": 0.0103, "by_screen_height": True}]),
         obj("ZoomSlider", [rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 20), size=(80, 440)),
                            {"type": "Slider", "direction": 2, "min_value": 0, "max_value": 4, "whole_numbers": True,
                             "value": 0}],

@@ -354,8 +354,8 @@ def bullet():
     return {"root": {
         "name": "Bullet",
         "tag": "Bullet",
-        "comment": "The bullet of the bullet camera. Child 0 is the model (three mesh parts and a sound), child 1 "
-                   "the wake it leaves, child 2 the camera, child 3 the impact shown on arrival.",
+        "comment": "The bullet of the bullet camera. Child 0 is the model (three mesh parts and a sound; its "
+                   "child 1 the nose and the spiral wake), child 2 the camera, child 3 the impact shown on arrival.",
         "components": [
             {"type": "bullet_follow_action", "GunToBeShownOnFire": "FlightGuns",
              "MuzzleTobeShownOnFire": [f"FlightGuns/Gun {i}/Flash" for i in range(7)],
@@ -364,18 +364,28 @@ def bullet():
             {"type": "AudioSource", "enabled": False, "clip": "bullet_fly", "loop": True, "volume": 0.8},
         ],
         "children": [
+            # A pointed rifle bullet, nose toward +z: child 0 the jacket, child 1 the ogive nose and
+            # the spiral wake it winds (put away with it at the strike), child 2 the base.
             {"name": "BulletModel", "active": False, "components": [
-                vis("sphere", [0.04, 0.04, 0.04], "#C8A040"),
+                vis("sphere", [0.044, 0.044, 0.044], "#C07838"),
                 {"type": "AudioSource", "clip": "bullet_whoosh", "loop": True, "volume": 0.6}],
              "children": [
-                 {"name": "Tip", "position": [0, 0, 0.05], "rotation": [90, 0, 0],
-                  "components": [vis("capsule", [0.04, 0.1, 0.04], "#D0A848", "bullet")]},
-                 {"name": "Trail", "position": [0, 0, -0.3], "components": [vis("box", [0.005, 0.005, 0.5], "#F4F4F488")]},
-                 {"name": "Case", "position": [0, 0, -0.04], "rotation": [90, 0, 0],
-                  "components": [vis("cylinder", [0.042, 0.07, 0.042], "#B08030", "bullet")]},
+                 {"name": "Jacket", "position": [0, 0, -0.036], "rotation": [90, 0, 0],
+                  "components": [vis("cylinder", [0.044, 0.072, 0.044], "#C88040", "bullet")]},
+                 {"name": "Nose", "components": [
+                     {"type": "Effect", "kind": "trail", "color": "#F0F4FF", "duration": 0.6, "size": 0.22, "loop": True}],
+                  "children": [
+                      {"name": f"Ogive {k}", "position": [0, 0, z / 2], "rotation": [90, 0, 0],
+                       "components": [vis("cylinder", [d / 2, length / 2, d / 2], "#D08A48", "bullet")]}
+                      for k, (z, d, length) in enumerate([(0.035, 0.076, 0.03), (0.062, 0.062, 0.026),
+                                                          (0.085, 0.046, 0.022), (0.104, 0.03, 0.018),
+                                                          (0.118, 0.016, 0.014)])] + [
+                      {"name": "Point", "position": [0, 0, 0.064], "components": [vis("sphere", [0.006, 0.006, 0.006], "#E0A060", "bullet")]}]},
+                 {"name": "Base", "position": [0, 0, -0.076], "rotation": [90, 0, 0],
+                  "components": [vis("cylinder", [0.04, 0.01, 0.04], "#8A5A28", "bullet")]},
              ]},
-            {"name": "Wake", "components": [
-                {"type": "Effect", "kind": "trail", "color": "#E8E8E8", "duration": 0.6, "size": 0.25, "loop": True}]},
+            # Kept in its place so that the impact stays child 3; the wake winds from the nose.
+            {"name": "Wake"},
             {"name": "BulletCamera", "position": [-0.24, 0.07, -0.8], "rotation": [0, 16, 0], "components": [
                 {"type": "Camera", "field_of_view": 50, "near_clip": 0.05, "far_clip": 1000, "depth": 8,
                  "culling_mask": WORLD_MASK},

@@ -126,12 +126,27 @@ void Gun::update_range_label() {
   GameObject* label_obj = holder ? holder->child(0) : nullptr;
   Text* label = label_obj ? label_obj->get_component<Text>() : nullptr;
   if (!label) return;
-  if (!Zooming) {
-    label->text = std::string("10") + kRangeUnit;
-  } else if (NormalCamera) {
-    label->text =
-        std::to_string(100 - static_cast<int>(std::lround(NormalCamera->field_of_view))) + kRangeUnit;
-  }
+  // One range figure: the distance to what the shot would hit, whatever the zoom step. The game
+  // once printed 100 minus the field of view in feet here, a number that moved with the zoom and
+  // not with the aim.
+  std::optional<float> range = range_to_aim_point();
+  label->text = range ? std::to_string(static_cast<int>(std::lround(*range))) + kRangeUnit : kNoRange;
+}
+
+std::optional<float> Gun::range_to_aim_point() const {
+  Camera* cam = Camera::main(app());
+  if (!cam) return std::nullopt;
+  const GameObject& eye = cam->game_object();
+  auto hit = app().system<PhysicsWorld>().raycast(Ray{eye.position(), eye.forward()}, kRayLength);
+  if (!hit) return std::nullopt;
+  return hit->distance;
+}
+
+float Gun::magnification(int step) const {
+  if (step < 0 || step >= static_cast<int>(ZoomFOVLists.size())) return 1;
+  float zoomed = ZoomFOVLists[static_cast<size_t>(step)];
+  if (zoomed <= 0 || fovTemp <= 0) return 1;
+  return std::tan(0.5f * fovTemp * kDeg2Rad) / std::tan(0.5f * zoomed * kDeg2Rad);
 }
 
 float Gun::zoom_step_value() const { return slide ? slide->value() : 0.0f; }

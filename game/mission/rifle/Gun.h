@@ -66,7 +66,9 @@ class Gun : public eng::Component {
   static constexpr float kHeadshotBadgeTime = 1.5f;
   static constexpr float kMinPitch = 0.5f;
   static constexpr const char* kScopeAnimation = "Scope Image Animation";
-  static constexpr const char* kRangeUnit = " <size=10>英尺</size>";
+  // The scope's range figure is in metres, the unit of the world and of the target markers.
+  static constexpr const char* kRangeUnit = " m";
+  static constexpr const char* kNoRange = "--- m";
 
   eng::TemplateRef Bullets;  // tracer of a shot that hits nothing of interest
   float LifeTimeBullet = 5;
@@ -171,6 +173,13 @@ class Gun : public eng::Component {
   void hide_controls();
   // What the last overlay pass asked to draw, if anything.
   const std::optional<CrosshairRequest>& crosshair() const { return crosshair_; }
+
+  // Metres from the eye to what the centre of the lens points at, along the ray a shot would take;
+  // empty when that ray meets nothing within the rifle's reach or there is no main camera.
+  std::optional<float> range_to_aim_point() const;
+  // The magnification of a zoom step: how much larger the scene shows than at the resting field of
+  // view (the ratio of the half-angle tangents), 1 for an unknown step.
+  float magnification(int step) const;
 
   static void describe(eng::ClassBuilder<Gun>& c);
 

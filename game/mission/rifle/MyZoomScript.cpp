@@ -1,5 +1,6 @@
 #include "game/mission/rifle/MyZoomScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,7 +60,7 @@ void MyZoomScript::update() {
   }
 
   if (zoom != 0) {
-    if (ZoomingText) ZoomingText->text = std::to_string(static_cast<int>(std::ceil(zoom))) + "x";
+    if (ZoomingText) ZoomingText->text = zoom_label(zoom);
     return;
   }
   st.flag = true;
@@ -70,6 +71,15 @@ void MyZoomScript::update() {
   }
   if (GunView) GunView->set_enabled(true);
   if (ZoomingText) ZoomingText->text.clear();
+}
+
+std::string MyZoomScript::zoom_label(float zoom) const {
+  // The label names the magnification the step gives, so the first magnified step of a rifle
+  // whose lens halves the field of view reads "2x"; without the rifle's steps, the step itself.
+  int step = static_cast<int>(zoom);
+  float power =
+      Gun && step < static_cast<int>(Gun->ZoomFOVLists.size()) ? Gun->magnification(step) : std::ceil(zoom);
+  return std::to_string(std::max(1, static_cast<int>(std::lround(power)))) + "x";
 }
 
 void MyZoomScript::ZoomEffectOff() {

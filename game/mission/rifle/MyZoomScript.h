@@ -2,6 +2,7 @@
 // the camera moves into the scope; at 0 the scope closes and the fire control is hidden.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -44,6 +45,9 @@ class MyZoomScript : public eng::Component {
 
   void start() override;
   void update() override;
+
+  // The zoom label for a slider value: the magnification of its step, as "4x".
+  std::string zoom_label(float zoom) const;
 
   // Scheduled: the camera's zoom-in effect ends half a second after the scope closed.
   void ZoomEffectOff();

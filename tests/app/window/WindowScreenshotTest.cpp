@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -247,6 +248,42 @@ TEST_F(WindowScreenshot, ZoomedViewShowsTheDarkSurroundAtTheCornersAndTheSceneIn
   EXPECT_GT(pic.count(640 - 250, 360 - 20, 640 - 200, 360 + 20, yellow), 1000);
   // Nothing of the scene leaks outside the circle.
   EXPECT_EQ(pic.count(0, 0, 300, 720, green) + pic.count(0, 0, 300, 720, yellow), 0);
+}
+
+// The mission's scope picture stretched over an 800 x 600 window whose scene is plain white: the
+// surround must hide the scene completely, in every corner and behind the fire control's place.
+constexpr const char* kStretchedScope = R"({"scene": "Test", "objects": [
+  {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "clear_flags": "solid", "background": "#FFFFFF"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "MyScope", "components": [
+      {"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "size_delta": [0, 0]},
+      {"type": "Image", "sprite": "scope", "color": "#000000"}]}]}
+]})";
+
+TEST_F(WindowScreenshot, ScopeSurroundIsOpaqueAtTheCornersOfA4By3WindowAndTheLensDarkensTowardItsRim) {
+  Picture pic;
+  std::string why;
+  ASSERT_TRUE(shoot("--size 800x600 --assets '" + scene(kStretchedScope).string() + "'", 2, pic, why)) << why;
+  ASSERT_EQ(pic.w, 800);
+  ASSERT_EQ(pic.h, 600);
+  auto opaque = [](const unsigned char* p) { return p[0] <= 8 && p[1] <= 8 && p[2] <= 8; };
+  const int box = 60;
+  for (auto [x, y] :
+       {std::pair{0, 0}, std::pair{800 - box, 0}, std::pair{0, 600 - box}, std::pair{800 - box, 600 - box}})
+    EXPECT_EQ(pic.count(x, y, x + box, y + box, opaque), box * box) << "corner at " << x << "," << y;
+  // The lens is 600 px across in the middle; the bands either side of it are surround too.
+  EXPECT_EQ(pic.count(0, 0, 95, 600, opaque), 95 * 600);
+  EXPECT_EQ(pic.count(705, 0, 800, 600, opaque), 95 * 600);
+  // Inside the lens, away from the reticle's strokes: bright at half the radius, darker at the rim.
+  auto brightness = [&](float r) {
+    float a = 0.7853982f, x = 400 + r * 300 * std::cos(a), y = 300 + r * 300 * std::sin(a);
+    const unsigned char* p = pic.at(static_cast<int>(x), static_cast<int>(y));
+    return p[0] + p[1] + p[2];
+  };
+  EXPECT_GT(brightness(0.5f), 3 * 230);
+  EXPECT_LT(brightness(0.97f), brightness(0.8f));
+  EXPECT_LT(brightness(0.8f), brightness(0.5f));
+  EXPECT_LT(brightness(0.97f), 3 * 150);
 }
 
 // The split screen of the briefing: a camera shifted half a screen to the left, over the player's

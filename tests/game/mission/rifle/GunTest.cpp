@@ -319,18 +319,60 @@ TEST_F(GunTest, ZoomedFieldOfViewEasesTowardTheStepOfTheSlider) {
   EXPECT_NEAR(camera->field_of_view, 55.5f, 1e-3f);
 }
 
-TEST_F(GunTest, RangeLabelShowsTheZoomedDistanceInFeet) {
+// The scope's one range figure is the distance to what the centre of the lens points at, in
+// metres: it follows the aim, and the zoom step and field of view do not change it.
+struct RangeCase {
+  float wall_distance;  // metres ahead of the eye; 0 for no wall
+  bool zoomed;
+  float fov;
+  const char* label;
+};
+
+class GunRange : public GunTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(GunRange, RangeLabelIsTheDistanceAlongTheCentreRayInMetres) {
+  const RangeCase& c = GetParam();
   build();
   app().create_object("Overlay", scope);
   GameObject& holder = app().create_object("Range", scope);
   GameObject& label_obj = app().create_object("Label", &holder);
   auto& label = label_obj.add_component<eng::Text>();
+  if (c.wall_distance > 0) {
+    // A wall straight ahead and, off to the side where the lens does not point, a nearer one.
+    GameObject& wall = app().create_object("Wall");
+    wall.set_position({0, 0, c.wall_distance + 0.5f});
+    wall.add_component<eng::BoxCollider>().size = {20, 20, 1};
+    GameObject& aside = app().create_object("Aside");
+    aside.set_position({30, 0, 5});
+    aside.add_component<eng::BoxCollider>().size = {2, 2, 2};
+  }
+  gun->Zooming = c.zoomed;
+  camera->field_of_view = c.fov;
   step();
-  EXPECT_EQ(label.text, "10 <size=10>英尺</size>");
-  gun->Zooming = true;
-  camera->field_of_view = 30;
-  step();
-  EXPECT_EQ(label.text, "70 <size=10>英尺</size>");
+  EXPECT_EQ(label.text, c.label);
+  if (c.wall_distance > 0) {
+    ASSERT_TRUE(gun->range_to_aim_point().has_value());
+    EXPECT_NEAR(*gun->range_to_aim_point(), c.wall_distance, 1e-3f);
+  } else {
+    EXPECT_FALSE(gun->range_to_aim_point().has_value());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, GunRange,
+                         ::testing::Values(RangeCase{50, true, 30, "50 m"}, RangeCase{50, true, 4, "50 m"},
+                                           RangeCase{137.4f, true, 15, "137 m"},
+                                           RangeCase{8.6f, false, 60, "9 m"},
+                                           RangeCase{0, true, 8, "--- m"}));
+
+// The zoom label names the magnification of the step, from the tangents of the half angles.
+TEST_F(GunTest, MagnificationOfEachZoomStep) {
+  build();
+  gun->fovTemp = 60;
+  gun->ZoomFOVLists = {60, 30, 15, 8, 4, 3};
+  const float expected[] = {1.0f, 2.155f, 4.386f, 8.256f, 16.53f, 22.05f};
+  for (int step = 0; step < 6; ++step) EXPECT_NEAR(gun->magnification(step), expected[step], 0.01f) << step;
+  EXPECT_FLOAT_EQ(gun->magnification(6), 1);
+  EXPECT_FLOAT_EQ(gun->magnification(-1), 1);
 }
 
 TEST_F(GunTest, ZoomToggleStepsTheSliderUpThenClosesTheScope) {

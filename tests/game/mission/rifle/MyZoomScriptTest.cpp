@@ -82,6 +82,20 @@ TEST_F(MyZoomScriptTest, ZoomedShowsTheStepRoundedUpAndTheFireControlOnceTheTuto
   EXPECT_EQ(zoom->Dummy, 1);
 }
 
+// With the rifle's steps known, each label is the magnification its field of view gives: the
+// first magnified step of a lens that halves the view reads "2x", not "1x".
+TEST_F(MyZoomScriptTest, ZoomLabelIsTheMagnificationOfTheStep) {
+  gun->fovTemp = 60;
+  gun->ZoomFOVLists = {60, 30, 15, 8, 4, 3};
+  const char* labels[] = {"", "2x", "4x", "8x", "17x", "22x"};
+  for (int s = 1; s <= 5; ++s) {
+    slider->set_max_value(5);
+    slider->set_value(static_cast<float>(s));
+    step();
+    EXPECT_EQ(zooming_text->text, labels[s]) << "step " << s;
+  }
+}
+
 TEST_F(MyZoomScriptTest, DuringTheTutorialZoomingLeavesTheFireControlToTheTutorial) {
   prefs().set_int(keys::Tutorial_lvl1, 0);
   fire_button->set_active(false);
