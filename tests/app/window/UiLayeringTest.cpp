@@ -15,7 +15,7 @@ using app::UiLayering;
 using eng::Rect;
 using eng::Vec2;
 
-const Vec2 kScreen{1280, 720};
+const Vec2 kLayeringScreen{1280, 720};
 const Rect kWhole{0, 0, 1280, 720};
 
 TEST(UiLayering, OnlyAnOpaqueEnoughFullScreenPointerCatcherCovers) {
@@ -35,7 +35,7 @@ TEST(UiLayering, OnlyAnOpaqueEnoughFullScreenPointerCatcherCovers) {
       {"a panel one pixel short of the right edge", {{0, 0, 1278, 720}, true, 0.9f}, false},
       {"not a picture", {kWhole, true, 0}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(UiLayering::covers(c.layer, kScreen), c.covers) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(UiLayering::covers(c.layer, kLayeringScreen), c.covers) << c.what;
 }
 
 TEST(UiLayering, DrawingStartsAtTheTopmostCoveringBackdrop) {
@@ -58,7 +58,7 @@ TEST(UiLayering, DrawingStartsAtTheTopmostCoveringBackdrop) {
       {"a see-through veil over the HUD", {scope, hud, veil, title}, 0},
       {"widgets drawn after a panel stay", {complete, title, hud}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(UiLayering::first_shown(c.layers, kScreen), c.first) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(UiLayering::first_shown(c.layers, kLayeringScreen), c.first) << c.what;
 }
 
 TEST(UiRendererText, NoRunIsDrawnBelowTheMinimumSize) {
