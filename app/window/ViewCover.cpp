@@ -87,7 +87,7 @@ ViewCover fold_view_cover(Batch2D& batch, Vec2 screen, std::optional<Rect> lens)
     if (veil.a > 0)
       for (size_t k = i; k < i + 3; ++k) lay_veil(v[k].rgba);
   }
-  if (veil.a * 255.0f >= kNearOpaqueAlpha) {
+  if (std::lround(veil.a * 255.0f) >= kNearOpaqueAlpha) {
     cover.open = {};
   } else if (lens) {
     cover.open = intersect(cover.open, *lens);

@@ -20,7 +20,7 @@ namespace app {
 
 // A flat layer at least this opaque (alpha out of 255) is drawn without blending: what little of
 // the picture would show through it is not worth a blend of every pixel.
-constexpr uint8_t kNearOpaqueAlpha = 242;
+constexpr uint8_t kNearOpaqueAlpha = 245;
 
 struct ViewCover {
   // The folded layers laid over the view: colour already multiplied by its alpha, and the alpha
