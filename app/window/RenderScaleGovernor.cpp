@@ -9,8 +9,9 @@ namespace app {
 
 namespace {
 
-// Over budget: a window's slow frames (its 80th percentile) run past the period by this much.
-constexpr double kOver = 1.08;
+// Over budget: a window's slow frames (its 80th percentile) run past the period by more than a
+// display's jitter.
+constexpr double kOver = 1.03;
 // Room for a step up: the slow frames, grown with the pixels, would still end this far in.
 constexpr double kRoom = 0.85;
 

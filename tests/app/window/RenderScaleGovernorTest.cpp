@@ -75,7 +75,7 @@ TEST(RenderScaleGovernor, ChangesOnlyAtTheEndOfAWindowOfFrames) {
   for (int i = 1; i < RenderScaleGovernor::kWindow; ++i) EXPECT_EQ(g.add_frame(50, 60), 1.0f) << i;
   EXPECT_EQ(g.add_frame(50, 60), 0.875f);
   // One slow frame among quick ones is not a window running long.
-  for (int i = 0; i < RenderScaleGovernor::kWindow; ++i) g.add_frame(i == 3 ? 80 : 10, 60);
+  for (int i = 0; i < RenderScaleGovernor::kWindow; ++i) g.add_frame(i == 3 ? 80 : 14, 60);
   EXPECT_EQ(g.scale(), 0.875f);
 }
 
