@@ -15,6 +15,7 @@
 #include "app/Paths.h"
 #include "app/Registry.h"
 #include "app/ScriptRunner.h"
+#include "app/window/RenderScaleGovernor.h"  // the --render-scale setting
 #include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
@@ -30,7 +31,8 @@ constexpr const char* kUsage =
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
     "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
-    "[--mission N | --scene NAME] [--size WxH] [--screenshot FILE.png --frames F [--script FILE]] [--stats] "
+    "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
+    "[--script FILE]] [--stats] "
     "(the window)";
 
 struct Options {
@@ -68,7 +70,7 @@ bool parse_globals(const std::vector<std::string>& args, Options& o, std::string
       }
       (flag == "--data-dir" ? o.data_dir : o.assets_dir) = a.substr(eq + 1);
     } else if (a == "--mission" || a == "--scene" || a == "--screenshot" || a == "--frames" ||
-               a == "--script" || a == "--size") {
+               a == "--script" || a == "--size" || a == "--render-scale") {
       if (i + 1 >= args.size()) {
         why = a + " needs a value";
         return false;
@@ -310,6 +312,9 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     } else if (a == "--size") {
       if (!parse_size(v, w.width, w.height))
         return usage_error(err, "--size needs WIDTHxHEIGHT, each 160 to 7680");
+    } else if (a == "--render-scale") {
+      if (!parse_render_scale(v, w.render_scale))
+        return usage_error(err, "--render-scale needs auto or a fraction from 0.5 to 1, not \"" + v + "\"");
     } else {
       w.script = v;
     }

@@ -29,6 +29,8 @@ class Batch2D {
     clips_.clear();
   }
   const std::vector<Vertex>& vertices() const { return vertices_; }
+  // For passes over the finished batch that change colours or drop triangles in place.
+  std::vector<Vertex>& edit_vertices() { return vertices_; }
   const std::vector<Clip>& clips() const { return clips_; }
   // What is added from now on is cut to `rect`, or no longer cut.
   void clip_to(eng::Rect rect);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/window/ViewCover.h"  // near-opaque layers
+
 namespace app {
 
 namespace {
@@ -121,6 +123,11 @@ void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
   const auto& clips = batch.clips();
   size_t next_clip = 0;
   size_t start = 0;
+  // A flat triangle is near-opaque when all its corners are.
+  auto opaque = [&](size_t t) {
+    return v[t].textured < 0.5f && v[t].rgba[3] >= kNearOpaqueAlpha && v[t + 1].rgba[3] >= kNearOpaqueAlpha &&
+           v[t + 2].rgba[3] >= kNearOpaqueAlpha;
+  };
   while (start < v.size()) {
     while (next_clip < clips.size() && clips[next_clip].first <= start) {
       const Batch2D::Clip& c = clips[next_clip++];
@@ -134,9 +141,14 @@ void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
     }
     const size_t clip_end = next_clip < clips.size() ? clips[next_clip].first : v.size();
     bool textured = v[start].textured > 0.5f;
+    bool solid = opaque(start);
     size_t end = start + 3;
-    while (end < clip_end && (v[end].textured > 0.5f) == textured) end += 3;
+    while (end < clip_end && (v[end].textured > 0.5f) == textured && opaque(end) == solid) end += 3;
     glUseProgram(textured ? glyphs_.id() : flat_.id());
+    if (solid)
+      glDisable(GL_BLEND);
+    else
+      glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start),
                  static_cast<GLsizei>(std::min(end, v.size()) - start));
     start = end;

@@ -12,6 +12,8 @@ bool write_png(const std::filesystem::path& file, int width, int height, const s
     why = "no picture to write";
     return false;
   }
+  // The fastest level: a screenshot is written once and read by tests, so speed beats size.
+  stbi_write_png_compression_level = 1;
   if (!stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4)) {
     why = "cannot write " + file.string();
     return false;

@@ -43,6 +43,7 @@ uniform vec2 u_fog;  // start, end
 uniform int u_point_count;
 uniform vec4 u_points[4];        // position, range
 uniform vec4 u_point_colors[4];  // colour times intensity
+uniform vec4 u_veil;             // the overlay's dimming: colour times alpha, alpha
 out vec4 v_color;
 void main() {
   mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
@@ -66,6 +67,8 @@ void main() {
   }
   float f = clamp((distance(w.xyz, u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 1e-3), 0.0, 1.0);
   v_color = vec4(mix(c, u_fog_color, f * f * 0.85), abs(i_color.a));
+  // Blending is linear, so veiling what is blended veils the blend.
+  v_color.rgb = v_color.rgb * (1.0 - u_veil.a) + u_veil.rgb;
 }
 )";
 
@@ -89,6 +92,7 @@ uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform float u_ground_y;
 uniform float u_far;
+uniform vec4 u_veil;
 out float v_down;
 out vec3 v_sky;
 out vec3 v_land;
@@ -102,6 +106,8 @@ void main() {
   float z = d.y < -1e-6 && u_eye.y > u_ground_y ? (u_ground_y - u_eye.y) / d.y : u_far;
   float fog = clamp(z / u_far, 0.0, 1.0);
   v_land = mix(u_ground, u_horizon, fog * fog * 0.85);
+  v_sky = v_sky * (1.0 - u_veil.a) + u_veil.rgb;
+  v_land = v_land * (1.0 - u_veil.a) + u_veil.rgb;
   v_down = u_eye.y > u_ground_y ? -d.y : 1.0;
   gl_Position = vec4(a_ndc, 1.0, 1.0);
 }
@@ -116,6 +122,7 @@ in vec3 v_land;
 in highp vec3 v_dir;
 uniform highp vec3 u_sun;  // toward the sun
 uniform vec3 u_sun_glow;   // the sun's colour
+uniform vec4 u_veil;       // the full-screen layers folded over the view
 out vec4 o_color;
 void main() {
   if (v_down > 0.0) {
@@ -125,8 +132,9 @@ void main() {
   // The sun: a bright disc about two degrees across in a glow that fades out by twelve.
   highp float s = dot(v_dir, u_sun) * inversesqrt(dot(v_dir, v_dir));
   float glow = clamp((s - 0.978) * 45.5, 0.0, 1.0);
-  vec3 c = mix(v_sky, u_sun_glow, glow * glow * 0.55);
-  o_color = vec4(s > 0.99985 ? u_sun_glow : c, 1.0);
+  vec3 sun = u_sun_glow * (1.0 - u_veil.a) + u_veil.rgb;
+  vec3 c = mix(v_sky, sun, glow * glow * 0.55);
+  o_color = vec4(s > 0.99985 ? sun : c, 1.0);
 }
 )";
 
@@ -342,12 +350,22 @@ void SceneRenderer::draw(eng::App& app, int screen_w, int screen_h) {
   sky_look_ = world ? world->sky : eng::SkyLook{};
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, screen_w, screen_h);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(veil_.r, veil_.g, veil_.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (open_.w <= 0 || open_.h <= 0) return;
   std::vector<eng::Camera*> cams = eng::Camera::all(app);
   std::vector<ViewportPlacement> places;
-  for (eng::Camera* cam : cams) places.push_back(place_viewport(cam->viewport, screen_w, screen_h));
+  for (eng::Camera* cam : cams) {
+    places.push_back(place_viewport(cam->viewport, screen_w, screen_h));
+    // Only what the overlay leaves open is drawn.
+    ViewportPlacement& p = places.back();
+    int x0 = std::max(p.clip_x, static_cast<int>(std::floor(open_.x)));
+    int y0 = std::max(p.clip_y, static_cast<int>(std::floor(open_.y)));
+    int x1 = std::min(p.clip_x + p.clip_w, static_cast<int>(std::ceil(open_.x + open_.w)));
+    int y1 = std::min(p.clip_y + p.clip_h, static_cast<int>(std::ceil(open_.y + open_.h)));
+    p.clip_x = x0, p.clip_y = y0, p.clip_w = std::max(0, x1 - x0), p.clip_h = std::max(0, y1 - y0);
+  }
   for (size_t i = 0; i < cams.size(); ++i) {
     if (!places[i].visible() || hidden_by_later(cams, places, i)) continue;
     draw_camera(*cams[i], places[i]);
@@ -375,13 +393,43 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   const eng::SkyLook& look = sky_look_;
   Vec3 fog{look.horizon.r, look.horizon.g, look.horizon.b};
   if (cam.clear_flags == eng::ClearFlags::SolidColor) {
-    glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
+    glClearColor(cam.background.r * (1 - veil_.a) + veil_.r, cam.background.g * (1 - veil_.a) + veil_.g,
+                 cam.background.b * (1 - veil_.a) + veil_.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     fog = {cam.background.r, cam.background.g, cam.background.b};
   } else if (cam.clear_flags == eng::ClearFlags::DepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The engine's space is left-handed: outward faces turn clockwise on screen.
+  glFrontFace(GL_CW);
+  glUseProgram(lit_.id());
+
+  glUniformMatrix4fv(lit_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
+  glUniform3f(lit_.uniform("u_sun_dir"), sun_dir_.x, sun_dir_.y, sun_dir_.z);
+  glUniform3f(lit_.uniform("u_sun_color"), sun_color_.x, sun_color_.y, sun_color_.z);
+  glUniform3f(lit_.uniform("u_ambient"), look.ambient.r, look.ambient.g, look.ambient.b);
+  glUniform3f(lit_.uniform("u_eye"), eye.x, eye.y, eye.z);
+  glUniform3f(lit_.uniform("u_fog_color"), fog.x, fog.y, fog.z);
+  // Without fog the fade starts beyond the far clip, so nothing drawn is tinted.
+  glUniform2f(lit_.uniform("u_fog"), fog_ ? cam.far_clip * look.fog_start : cam.far_clip * 4,
+              fog_ ? cam.far_clip : cam.far_clip * 5);
+  glUniform1i(lit_.uniform("u_point_count"), point_count_);
+  glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
+  glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());
+  glUniform4f(lit_.uniform("u_veil"), veil_.r, veil_.g, veil_.b, veil_.a);
+  glDisable(GL_BLEND);
+  draw_batch(opaque_, view_proj, cam);
+
+  // The sky goes behind what was drawn, at the far plane: the depth test leaves it only the pixels
+  // the geometry left empty, so each pixel is painted once.
+  if (cam.clear_flags == eng::ClearFlags::Skybox) {
     glUseProgram(sky_.id());
     Mat4 rot = Mat4::trs({}, cam.game_object().rotation(), Vec3::one());
     const float rotation[9] = {rot.m[0], rot.m[1], rot.m[2], rot.m[4], rot.m[5],
@@ -400,32 +448,14 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glow = glow + (Vec3::one() - glow) * 0.5f;
     glUniform3f(sky_.uniform("u_sun"), -sun_dir_.x, -sun_dir_.y, -sun_dir_.z);
     glUniform3f(sky_.uniform("u_sun_glow"), glow.x, glow.y, glow.z);
-    glDisable(GL_DEPTH_TEST);
+    glUniform4f(sky_.uniform("u_veil"), veil_.r, veil_.g, veil_.b, veil_.a);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(sky_vao_);
     glDrawArrays(GL_TRIANGLES, 0, kSkyGrid * kSkyGrid * 6);
+    glEnable(GL_CULL_FACE);
+    glUseProgram(lit_.id());
   }
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  // The engine's space is left-handed: outward faces turn clockwise on screen.
-  glFrontFace(GL_CW);
-  glUseProgram(lit_.id());
-  glUniformMatrix4fv(lit_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
-  glUniform3f(lit_.uniform("u_sun_dir"), sun_dir_.x, sun_dir_.y, sun_dir_.z);
-  glUniform3f(lit_.uniform("u_sun_color"), sun_color_.x, sun_color_.y, sun_color_.z);
-  glUniform3f(lit_.uniform("u_ambient"), look.ambient.r, look.ambient.g, look.ambient.b);
-  glUniform3f(lit_.uniform("u_eye"), eye.x, eye.y, eye.z);
-  glUniform3f(lit_.uniform("u_fog_color"), fog.x, fog.y, fog.z);
-  // Without fog the fade starts beyond the far clip, so nothing drawn is tinted.
-  glUniform2f(lit_.uniform("u_fog"), fog_ ? cam.far_clip * look.fog_start : cam.far_clip * 4,
-              fog_ ? cam.far_clip : cam.far_clip * 5);
-  glUniform1i(lit_.uniform("u_point_count"), point_count_);
-  glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
-  glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());
-  glDisable(GL_BLEND);
-  draw_batch(opaque_, view_proj, cam);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

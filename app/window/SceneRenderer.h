@@ -46,6 +46,12 @@ class SceneRenderer {
   // False with the reason when the shaders do not build.
   bool init(std::string& why);
   void draw(eng::App& app, int screen_w, int screen_h);
+  // What the overlay leaves of the next frames: the rectangle (in the pixels drawn into) where the
+  // view can show, empty for nowhere, and the veil laid over the view (colour times alpha, alpha).
+  void set_overlay_cover(eng::Rect open, eng::Color veil) {
+    open_ = open;
+    veil_ = veil;
+  }
   // Primitives drawn in the last frame over all cameras (a capsule counts three).
   size_t instances_drawn() const { return drawn_; }
   int cameras_drawn() const { return cameras_drawn_; }
@@ -88,6 +94,8 @@ class SceneRenderer {
   int point_count_ = 0;
   bool fog_ = true;        // the scene's distance fog
   eng::SkyLook sky_look_;  // the scene's time of day and weather
+  eng::Rect open_{0, 0, 1e9f, 1e9f};
+  eng::Color veil_ = eng::Color::clear();
 };
 
 }  // namespace app

@@ -26,10 +26,13 @@
 #include "app/window/NoticeBanner.h"
 #include "app/window/OverlayGl.h"
 #include "app/window/PngWriter.h"
+#include "app/window/RenderScaleGovernor.h"
 #include "app/window/SceneRenderer.h"
+#include "app/window/SceneTarget.h"
 #include "app/window/SceneTexts.h"
 #include "app/window/SdlInputMapper.h"
 #include "app/window/UiRenderer.h"
+#include "app/window/ViewCover.h"
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Math.h"
@@ -68,6 +71,7 @@ class WindowSession {
   bool handle_event(const SDL_Event& e, bool& f5);
   bool save_screenshot();
   void print_stats();
+  void choose_render_scale();
 
   const WindowOptions& o_;
   std::ostream& out_;
@@ -89,6 +93,9 @@ class WindowSession {
   Batch2D batch_;
   AudioMixer mixer_;
   FrameStats stats_;
+  SceneTarget target_;
+  RenderScaleGovernor governor_;
+  float render_scale_ = 1;  // 0: the governor's
   int drawable_w_ = 0, drawable_h_ = 0;
   bool applied_fullscreen_ = false;
   eng::WindowSize applied_size_;
@@ -330,7 +337,7 @@ void WindowSession::render() {
     scanned_scene_ = app_->scenes().active_name();
     scanned_index_ = app_->scenes().active_index();
   }
-  scene_->draw(*app_, drawable_w_, drawable_h_);
+  // The overlay is laid out first: what it covers of the view is not drawn.
   eng::Vec2 screen = mapper_.drawable_size();
   batch_.clear();
   flight_look_.letterbox(*app_, screen, batch_);
@@ -344,6 +351,15 @@ void WindowSession::render() {
   // The notice that progress cannot be saved shows over everything.
   notice_.build(app_->notice(), screen, batch_);
   adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
+  ViewCover cover = fold_view_cover(batch_, screen, scope_lens(*app_, screen));
+  int tw = drawable_w_, th = drawable_h_;
+  target_.begin(drawable_w_, drawable_h_, render_scale_ > 0 ? render_scale_ : governor_.scale(), tw, th);
+  float sx = static_cast<float>(tw) / static_cast<float>(std::max(drawable_w_, 1));
+  float sy = static_cast<float>(th) / static_cast<float>(std::max(drawable_h_, 1));
+  scene_->set_overlay_cover({cover.open.x * sx, cover.open.y * sy, cover.open.w * sx, cover.open.h * sy},
+                            cover.veil);
+  scene_->draw(*app_, tw, th);
+  target_.finish(drawable_w_, drawable_h_, cover.open);
   overlay_->upload(atlas_);
   overlay_->draw(batch_, drawable_w_, drawable_h_);
 }
@@ -369,6 +385,7 @@ bool WindowSession::save_screenshot() {
 int WindowSession::run() {
   if (!open_window()) return window_ ? 1 : 2;
   if (!start_game() || !build_text_atlas()) return 1;
+  choose_render_scale();
   open_sound();
   const bool shooting = !o_.screenshot.empty();
   if (!o_.script.empty()) {
@@ -381,6 +398,8 @@ int WindowSession::run() {
           }
           update_metrics();
           app_->step(1.0 / 60.0);
+          // Each frame the script draws is shown: unshown frames would pile up in the driver.
+          SDL_GL_SwapWindow(window_);
         },
         out_, err_);
     if (code != 0) return code;
@@ -415,7 +434,9 @@ int WindowSession::run() {
       return ok ? 0 : 1;
     }
     SDL_GL_SwapWindow(window_);
-    stats_.add(ms_since(frame_start));
+    double frame_ms = ms_since(frame_start);
+    stats_.add(frame_ms);
+    if (render_scale_ <= 0) governor_.add_frame(frame_ms, app_->target_frame_rate());
     if (app_->quit_requested()) break;
     // The game's per-frame easing (view smoothing, scope sway) is tuned to the rate it asks for.
     Clock::time_point next = pacer.next_start(shooting ? 0 : app_->target_frame_rate(), Clock::now());
@@ -426,6 +447,26 @@ int WindowSession::run() {
 }
 
 void WindowSession::print_stats() { out_ << stats_.line() << "\n"; }
+
+void WindowSession::choose_render_scale() {
+  eng::PrefsStore& prefs = app_->prefs();
+  if (o_.render_scale >= 0) {
+    render_scale_ = o_.render_scale;
+    // Asked for on the command line: kept for the next start.
+    prefs.set_string(kRenderScaleKey, format_render_scale(render_scale_));
+    return;
+  }
+  std::string saved = prefs.get_string(kRenderScaleKey);
+  float scale = 0;
+  if (!saved.empty() && parse_render_scale(saved, scale)) {
+    render_scale_ = scale;
+    return;
+  }
+  if (!saved.empty())
+    err_ << "sniper: the saved " << kRenderScaleKey << " \"" << saved << "\" is not auto or 0.5 to 1; using "
+         << (o_.screenshot.empty() ? "auto" : "1") << "\n";
+  render_scale_ = o_.screenshot.empty() ? 0 : 1;
+}
 
 }  // namespace
 

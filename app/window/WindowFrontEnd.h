@@ -20,6 +20,10 @@ struct WindowOptions {
   int frames = -1;
   std::filesystem::path script;  // a scenario played before the frames are rendered
   bool stats = false;            // one line of frame times at exit
+  // The fraction of the window's resolution the 3D view is drawn at (0.5 to 1), 0 for the
+  // automatic choice that holds the game's frame rate, below 0 for the saved setting (automatic
+  // in play, 1 for screenshots when none is saved).
+  float render_scale = -1;
   int width = 1280;
   int height = 720;
 };
