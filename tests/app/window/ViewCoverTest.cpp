@@ -14,8 +14,8 @@ using eng::Color;
 using eng::Rect;
 using eng::Vec2;
 
-const Vec2 kScreen{800, 600};
-const Rect kWhole{0, 0, 800, 600};
+const Vec2 kCoverScreen{800, 600};
+const Rect kCoverWhole{0, 0, 800, 600};
 
 struct Layer {
   Rect rect;
@@ -69,19 +69,19 @@ TEST(ViewCover, FoldingTheFullScreenLayersKeepsThePictureAsItWas) {
   const std::vector<Case> cases = {
       {"nothing drawn", {}, 0},
       {"a briefing's dimming over the HUD",
-       {{{0, 500, 800, 100}, card}, {kWhole, dim}, {{60, 16, 680, 250}, card}},
+       {{{0, 500, 800, 100}, card}, {kCoverWhole, dim}, {{60, 16, 680, 250}, card}},
        1},
-      {"a flash over everything", {{{100, 100, 50, 50}, card}, {kWhole, dim}, {kWhole, flash}}, 2},
+      {"a flash over everything", {{{100, 100, 50, 50}, card}, {kCoverWhole, dim}, {kCoverWhole, flash}}, 2},
       {"a layer past the screen's edge still covers it", {{{-10, -10, 820, 620}, flash}}, 1},
       {"a panel short of the screen stays a layer", {{{0, 0, 800, 500}, dim}}, 0},
-      {"a clipped full-screen layer stays a layer", {{kWhole, dim, true}}, 0},
+      {"a clipped full-screen layer stays a layer", {{kCoverWhole, dim, true}}, 0},
   };
   const Vec2 points[] = {{120, 120}, {700, 550}, {400, 100}, {790, 590}};
   const Rgb scenes[] = {{0.2f, 0.5f, 0.9f}, {1, 1, 1}, {0, 0, 0}};
   for (const Case& c : cases) {
     Batch2D before = batch_of(c.layers);
     Batch2D after = before;
-    app::ViewCover cover = app::fold_view_cover(after, kScreen, std::nullopt);
+    app::ViewCover cover = app::fold_view_cover(after, kCoverScreen, std::nullopt);
     EXPECT_EQ(cover.folded, c.folded) << c.what;
     for (Vec2 p : points)
       for (Rgb scene : scenes) {
@@ -107,42 +107,42 @@ TEST(ViewCover, ANearOpaqueVeilHidesTheViewAndALensLeavesOnlyItsSquare) {
   };
   const Color solid(0.1f, 0.1f, 0.1f, 1), near(0.1f, 0.1f, 0.1f, 0.96f), thin(0.1f, 0.1f, 0.1f, 0.9f);
   const std::vector<Case> cases = {
-      {"an opaque menu over everything", {{{10, 10, 20, 20}, thin}, {kWhole, solid}}, std::nullopt, {}},
-      {"a near-opaque layer", {{kWhole, near}}, std::nullopt, {}},
+      {"an opaque menu over everything", {{{10, 10, 20, 20}, thin}, {kCoverWhole, solid}}, std::nullopt, {}},
+      {"a near-opaque layer", {{kCoverWhole, near}}, std::nullopt, {}},
       {"two see-through layers that together are near-opaque",
-       {{kWhole, thin}, {kWhole, thin}},
+       {{kCoverWhole, thin}, {kCoverWhole, thin}},
        std::nullopt,
        {}},
-      {"a see-through layer leaves the view", {{kWhole, thin}}, std::nullopt, kWhole},
-      {"an opaque panel short of the screen", {{{0, 0, 800, 599}, solid}}, std::nullopt, kWhole},
+      {"a see-through layer leaves the view", {{kCoverWhole, thin}}, std::nullopt, kCoverWhole},
+      {"an opaque panel short of the screen", {{{0, 0, 800, 599}, solid}}, std::nullopt, kCoverWhole},
       {"a lens inside the window", {}, Rect{100, 0, 600, 600}, {100, 0, 600, 600}},
-      {"a lens past the window's edge", {}, Rect{-100, -100, 1000, 1000}, kWhole},
-      {"an opaque screen over a lens", {{kWhole, solid}}, Rect{100, 0, 600, 600}, {}},
+      {"a lens past the window's edge", {}, Rect{-100, -100, 1000, 1000}, kCoverWhole},
+      {"an opaque screen over a lens", {{kCoverWhole, solid}}, Rect{100, 0, 600, 600}, {}},
   };
   for (const Case& c : cases) {
     Batch2D b = batch_of(c.layers);
-    app::ViewCover cover = app::fold_view_cover(b, kScreen, c.lens);
+    app::ViewCover cover = app::fold_view_cover(b, kCoverScreen, c.lens);
     EXPECT_EQ(cover.open, c.open) << c.what;
   }
 }
 
 TEST(ViewCover, OnlyARectangleOfOneFlatColourOverTheWholeScreenCovers) {
   Batch2D b;
-  b.rect(kWhole, Color(0, 0, 0, 0.5f));
-  EXPECT_TRUE(app::covers_screen(b, 0, kScreen));
-  EXPECT_FALSE(app::covers_screen(b, 3, kScreen));  // not on a quad's first corner
+  b.rect(kCoverWhole, Color(0, 0, 0, 0.5f));
+  EXPECT_TRUE(app::covers_screen(b, 0, kCoverScreen));
+  EXPECT_FALSE(app::covers_screen(b, 3, kCoverScreen));  // not on a quad's first corner
   Batch2D fan;
   // Two triangles on the screen's corners that leave a part of it open.
   fan.triangle({0, 0}, {800, 0}, {800, 600}, Color(0, 0, 0, 1));
   fan.triangle({0, 0}, {800, 0}, {0, 600}, Color(0, 0, 0, 1));
-  EXPECT_FALSE(app::covers_screen(fan, 0, kScreen));
+  EXPECT_FALSE(app::covers_screen(fan, 0, kCoverScreen));
   Batch2D shaded;
   shaded.gradient_quad({0, 0}, {800, 0}, {800, 600}, {0, 600}, Color(0, 0, 0, 1), Color(0, 0, 0, 1),
                        Color(1, 1, 1, 1), Color(1, 1, 1, 1));
-  EXPECT_FALSE(app::covers_screen(shaded, 0, kScreen));
+  EXPECT_FALSE(app::covers_screen(shaded, 0, kCoverScreen));
   Batch2D glyph;
-  glyph.glyph(kWhole, 0, 0, 1, 1, Color(1, 1, 1, 1));
-  EXPECT_FALSE(app::covers_screen(glyph, 0, kScreen));
+  glyph.glyph(kCoverWhole, 0, 0, 1, 1, Color(1, 1, 1, 1));
+  EXPECT_FALSE(app::covers_screen(glyph, 0, kCoverScreen));
 }
 
 }  // namespace
