@@ -122,7 +122,7 @@ in vec3 v_land;
 in highp vec3 v_dir;
 uniform highp vec3 u_sun;  // toward the sun
 uniform vec3 u_sun_glow;   // the sun's colour
-uniform vec4 u_veil;       // the full-screen layers folded over the view
+uniform highp vec4 u_veil;  // the full-screen layers folded over the view (as the vertex stage has it)
 out vec4 o_color;
 void main() {
   if (v_down > 0.0) {
