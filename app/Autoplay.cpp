@@ -195,7 +195,7 @@ std::vector<int> built_missions(const std::filesystem::path& assets_dir) {
 }
 
 MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
-                           uint32_t seed) {
+                           uint32_t seed, const std::filesystem::path& data_dir) {
   MissionResult r;
   r.mission = mission;
   std::vector<Shot> shots;
@@ -203,6 +203,7 @@ MissionResult play_mission(const std::filesystem::path& assets_dir, int mission,
   GameOptions go;
   go.assets_dir = assets_dir;
   go.seed = seed;
+  go.data_dir = data_dir;
   auto app = make_game_app(go);
   app->log().set_sink([](LogLevel, std::string_view) {});
   // The result screen writes this at the scene's start; a game without it waits here.
@@ -246,6 +247,12 @@ MissionResult play_mission(const std::filesystem::path& assets_dir, int mission,
   if (!r.won && r.why.empty()) r.why = std::string("the mission ended ") + mission_outcome(*app);
   r.game_time = app->clock().time;
   r.coins = app->prefs().get_int(keys::coins, 0) - coins_before;
+  // A win whose coins were not saved is not one the player keeps.
+  app->prefs().flush();
+  if (r.won && app->prefs().dirty()) {
+    r.won = false;
+    r.why = "the progress could not be saved in " + data_dir.string();
+  }
   return r;
 }
 
@@ -259,7 +266,7 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
   std::atomic<size_t> next{0};
   auto worker = [&] {
     for (size_t i; (i = next++) < missions.size();)
-      results[i] = play_mission(assets, missions[i], options.new_player, options.seed);
+      results[i] = play_mission(assets, missions[i], options.new_player, options.seed, options.data_dir);
   };
   int jobs = std::clamp(options.jobs, 1, static_cast<int>(missions.size()));
   std::vector<std::thread> pool;

@@ -12,7 +12,8 @@ namespace app {
 
 struct AutoplayOptions {
   std::filesystem::path assets_dir;
-  std::vector<int> missions;  // empty: every built mission
+  std::filesystem::path data_dir;  // empty: the saved progress stays in memory
+  std::vector<int> missions;       // empty: every built mission
   bool new_player = false;
   int jobs = 1;
   uint32_t seed = 1;
@@ -27,9 +28,10 @@ struct MissionResult {
   std::string why;  // what went wrong, when lost
 };
 
-// Plays one mission in an App of its own.
+// Plays one mission in an App of its own, with its progress in `data_dir` when one is given (a
+// mission whose progress could not be saved there counts as lost).
 MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
-                           uint32_t seed);
+                           uint32_t seed, const std::filesystem::path& data_dir = {});
 // The missions whose templates are built (not placeholders) and carry a solution.
 std::vector<int> built_missions(const std::filesystem::path& assets_dir);
 int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);

@@ -312,6 +312,7 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
 int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   AutoplayOptions a;
   a.assets_dir = o.assets_dir;
+  a.data_dir = o.data_dir;
   bool all = false;
   for (size_t i = 1; i < o.rest.size(); ++i) {
     const std::string& f = o.rest[i];
