@@ -45,8 +45,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: sniper_crashtest [--kills N] [--seed S] [--jobs J] [--races R] [--sniper PATH] [--work DIR]";
 
-// A child that runs longer than this is hung, not slow.
-constexpr auto kHangLimit = std::chrono::seconds(120);
+// A child that runs longer than this is hung, not slow (a loaded machine makes a bot run of a
+// second take a minute under the sanitizers).
+constexpr auto kHangLimit = std::chrono::seconds(600);
 
 struct Options {
   long kills = 1000;
@@ -374,7 +375,8 @@ class Lane {
         std::string how = c.hung                  ? "hung"
                           : WIFSIGNALED(c.status) ? "died of signal " + std::to_string(WTERMSIG(c.status))
                                                   : "exited " + std::to_string(WEXITSTATUS(c.status));
-        totals_.say(where() + ": " + kind_name(c.kind) + " " + c.key + " " + how + ": " +
+        const std::string what = c.kind == Child::Bot ? "--mission " + std::to_string(c.mission) : c.key;
+        totals_.say(where() + ": " + kind_name(c.kind) + " " + what + " " + how + ": " +
                     first_line(slurp(c.err)));
       }
       if (!dead && !c.kill_at) {
