@@ -18,7 +18,8 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 build="$root/build/fuzz"
 # Several runs may start at once (CI runs the three side by side): one builds, the others wait.
-exec 9>"$root/build/.fuzz-build.lock" 2>/dev/null || { mkdir -p "$root/build"; exec 9>"$root/build/.fuzz-build.lock"; }
+mkdir -p "$root/build"
+exec 9>"$root/build/.fuzz-build.lock"
 flock 9
 if [ ! -f "$build/build.ninja" ]; then
   # -O1 with line tables: quick to build on CI's two cores, fast enough to fuzz, stacks with lines.
