@@ -247,6 +247,12 @@ MissionResult play_mission(const std::filesystem::path& assets_dir, int mission,
   if (!r.won && r.why.empty()) r.why = std::string("the mission ended ") + mission_outcome(*app);
   r.game_time = app->clock().time;
   r.coins = app->prefs().get_int(keys::coins, 0) - coins_before;
+  // A win whose coins were not saved is not one the player keeps.
+  app->prefs().flush();
+  if (r.won && app->prefs().dirty()) {
+    r.won = false;
+    r.why = "the progress could not be saved in " + data_dir.string();
+  }
   return r;
 }
 

@@ -30,7 +30,8 @@ struct MissionResult {
   std::string why;  // what went wrong, when lost
 };
 
-// Plays one mission in an App of its own.
+// Plays one mission in an App of its own, with its progress in `data_dir` when one is given (a
+// mission whose progress could not be saved there counts as lost).
 MissionResult play_mission(const std::filesystem::path& assets_dir, int mission, bool new_player,
                            uint32_t seed, const std::filesystem::path& data_dir = {});
 // The missions whose templates are built (not placeholders) and carry a solution.

@@ -307,4 +307,19 @@ TEST_F(CliTest, RunFailsWhenTheMissionTemplateIsRefused) {
   EXPECT_NE(r.err.find("mission 1's template did not load"), std::string::npos) << r.err;
 }
 
+// The bot keeps its progress where it is told: the coins of a won mission are in that folder's store
+// afterwards, on top of what was there.
+TEST_F(CliTest, AutoplayKeepsItsProgressInTheDataFolder) {
+  ASSERT_EQ(sniper(data() + " prefs set int coins 1000").code, 0);
+  const Outcome played = sniper(data() + " autoplay --mission 1");
+  ASSERT_EQ(played.code, 0) << played.out << played.err;
+  const size_t plus = played.out.find("+");
+  ASSERT_NE(plus, std::string::npos) << played.out;
+  const int won = std::atoi(played.out.c_str() + plus + 1);
+  EXPECT_GT(won, 0) << played.out;
+  const Outcome coins = sniper(data() + " prefs get coins");
+  EXPECT_EQ(coins.code, 0) << coins.err;
+  EXPECT_EQ(coins.out, std::to_string(1000 + won) + "\n");
+}
+
 }  // namespace
