@@ -11,31 +11,17 @@
 #include <ostream>
 #include <thread>
 
-#include "app/GameApp.h"
-#include "app/MissionStart.h"
 #include "app/ScriptRunner.h"
-#include "app/window/AdvertScreen.h"
-#include "app/window/AudioMixer.h"
-#include "app/window/Batch2D.h"
 #include "app/window/FontLocator.h"
 #include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
-#include "app/window/GlyphAtlas.h"
-#include "app/window/HudOverlay.h"
-#include "app/window/OverlayGl.h"
+#include "app/window/GameView.h"
 #include "app/window/PngWriter.h"
-#include "app/window/SceneRenderer.h"
-#include "app/window/SceneTexts.h"
 #include "app/window/SdlInputMapper.h"
-#include "app/window/UiRenderer.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
-#include "engine/store/PrefsStore.h"
-#include "game/shell/FirstRun.h"
 
 namespace app {
 
@@ -60,7 +46,6 @@ class WindowSession {
   bool start_game();
   bool build_text_atlas();
   void open_sound();
-  void render();
   void update_metrics();
   void apply_platform_window();
   bool handle_event(const SDL_Event& e, bool& f5);
@@ -74,22 +59,14 @@ class WindowSession {
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   SDL_AudioDeviceID audio_device_ = 0;
-  std::unique_ptr<eng::App> app_;
+  GameView view_;
+  eng::App* app_ = nullptr;  // the view's game, once started
   SdlInputMapper mapper_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<OverlayGl> overlay_;
-  GlyphAtlas atlas_;
-  UiRenderer ui_{atlas_};
-  HudOverlay hud_{ui_};
-  AdvertScreen adverts_{ui_};
-  Batch2D batch_;
-  AudioMixer mixer_;
+  AudioMixer& mixer_ = view_.mixer();
   FrameStats stats_;
   int drawable_w_ = 0, drawable_h_ = 0;
   bool applied_fullscreen_ = false;
   eng::WindowSize applied_size_;
-  std::string scanned_scene_;
-  int scanned_index_ = -2;
 };
 
 void audio_callback(void* user, Uint8* stream, int bytes) {
@@ -100,9 +77,7 @@ void audio_callback(void* user, Uint8* stream, int bytes) {
 WindowSession::~WindowSession() {
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   // The game goes before the context its renderers drew with.
-  app_.reset();
-  scene_.reset();
-  overlay_.reset();
+  view_.end();
   if (gl_) SDL_GL_DeleteContext(gl_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdl_video_) SDL_Quit();
@@ -150,9 +125,7 @@ bool WindowSession::open_window() {
     SDL_GL_SetSwapInterval(1);
   }
   std::string why;
-  scene_ = std::make_unique<SceneRenderer>();
-  overlay_ = std::make_unique<OverlayGl>();
-  if (!scene_->init(why) || !overlay_->init(why)) {
+  if (!view_.init_gl(why)) {
     err_ << "sniper: " << why << "\n";
     return false;
   }
@@ -161,38 +134,16 @@ bool WindowSession::open_window() {
 }
 
 bool WindowSession::start_game() {
-  GameOptions go;
+  GameViewOptions go;
   go.assets_dir = o_.assets_dir;
   go.data_dir = o_.data_dir;
-  app_ = make_game_app(go);
-  app_->log().set_sink([this](eng::LogLevel level, std::string_view line) {
-    if (level >= eng::LogLevel::Warning) err_ << line << "\n";
-  });
-  app_->input().set_screen_size(mapper_.drawable_size());
-  eng::Platform& platform = app_->system<eng::Services>().platform();
-  platform.set_window_size(o_.width, o_.height);
-  applied_size_ = platform.window_size();
-  // The splash switches the sound on for a first start; a mission or a scene opened directly must
-  // not begin silent.
-  game::init_first_run_volumes(app_->prefs());
-  if (o_.mission >= 0) {
-    if (!start_mission(*app_, o_.mission, false)) {
-      err_ << "sniper: the mission scene did not load\n";
-      return false;
-    }
-  } else {
-    if (app_->scenes().count() == 0) {
-      err_ << "sniper: no scenes to show (the build list "
-           << (app_->options().assets_dir / "build.json").string() << " is missing or empty)\n";
-      return false;
-    }
-    const std::string& first = o_.scene.empty() ? app_->scenes().name_at(0) : o_.scene;
-    if (!app_->scenes().load_now(first)) {
-      err_ << "sniper: the scene \"" << first << "\" did not load\n";
-      return false;
-    }
-  }
-  app_->set_render_hook([this] { render(); });
+  go.mission = o_.mission;
+  go.scene = o_.scene;
+  go.width = o_.width;
+  go.height = o_.height;
+  if (!view_.start(go, err_)) return false;
+  app_ = &view_.app();
+  applied_size_ = app_->system<eng::Services>().platform().window_size();
   return true;
 }
 
@@ -204,13 +155,11 @@ bool WindowSession::build_text_atlas() {
     return false;
   }
   auto t0 = Clock::now();
-  if (!atlas_.load(*font, why)) {
+  if (!view_.load_font(*font, why)) {
     err_ << "sniper: " << why << "\n";
     return false;
   }
-  size_t added = atlas_.add(scene_characters(*app_));
-  scanned_scene_ = app_->scenes().active_name();
-  scanned_index_ = app_->scenes().active_index();
+  size_t added = view_.atlas().size();
   if (o_.stats) {
     char line[160];
     std::snprintf(line, sizeof line, "text atlas: %zu glyphs from %s in %.1f ms", added,
@@ -258,7 +207,7 @@ void WindowSession::update_metrics() {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
   mapper_.set_window_metrics(ww, wh, drawable_w_, drawable_h_);
-  if (app_) app_->input().set_screen_size(mapper_.drawable_size());
+  view_.set_drawable_size(drawable_w_, drawable_h_);
 }
 
 void WindowSession::apply_platform_window() {
@@ -277,18 +226,16 @@ void WindowSession::apply_platform_window() {
 }
 
 bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
-  eng::AdOverlay& ads = app_->system<eng::Services>().overlay();
-  if (AdvertScreen::showing(ads)) {
+  if (view_.advert_showing()) {
     // The advert takes the pointer: presses go to its buttons, never to the game under it.
     bool mouse =
         (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID;
     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEMOTION) return true;
     if (mouse && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-      AdvertScreen::click(
-          ads, mapper_.drawable_size(),
+      view_.advert_click(
           mapper_.window_to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
     if (e.type == SDL_FINGERUP && mapper_.fingers_down() <= 1)
-      AdvertScreen::click(ads, mapper_.drawable_size(), mapper_.finger_to_pixels(e.tfinger.x, e.tfinger.y));
+      view_.advert_click(mapper_.finger_to_pixels(e.tfinger.x, e.tfinger.y));
   }
   switch (mapper_.handle(e, app_->input())) {
     case SdlInputMapper::Action::Quit:
@@ -317,24 +264,6 @@ bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
       break;
   }
   return true;
-}
-
-void WindowSession::render() {
-  // A new scene brings new texts: their glyphs are made now rather than while they show.
-  if (app_->scenes().active_name() != scanned_scene_ || app_->scenes().active_index() != scanned_index_) {
-    atlas_.add(scene_characters(*app_));
-    scanned_scene_ = app_->scenes().active_name();
-    scanned_index_ = app_->scenes().active_index();
-  }
-  scene_->draw(*app_, drawable_w_, drawable_h_);
-  eng::Vec2 screen = mapper_.drawable_size();
-  batch_.clear();
-  hud_.build_under_widgets(*app_, screen, batch_);
-  ui_.build(*app_, screen, batch_, [&] { hud_.markers(*app_, screen, batch_); });
-  hud_.build_over_widgets(*app_, screen, batch_);
-  adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
-  overlay_->upload(atlas_);
-  overlay_->draw(batch_, drawable_w_, drawable_h_);
 }
 
 bool WindowSession::save_screenshot() {

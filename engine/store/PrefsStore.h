@@ -75,6 +75,9 @@ class PrefsStore {
   // True for a file whose values were loaded but that this process cannot write.
   bool read_only() const { return read_only_; }
   const std::filesystem::path& file() const { return file_; }
+  // Commits that wrote to the file so far: a front end that keeps the file somewhere slower (a
+  // browser's IndexedDB) copies it out when this changes.
+  size_t commits() const { return commits_; }
 
  private:
   struct Database;  // the SQLite connection and its prepared statements
@@ -104,6 +107,7 @@ class PrefsStore {
   std::optional<double> pending_since_;
   double commit_delay_ = 3.0;
   bool failing_ = false;  // one report per run of failed commits
+  size_t commits_ = 0;
 };
 
 }  // namespace eng
