@@ -117,7 +117,9 @@ TEST(WebInputMapper, MouseButtonsAreTheDesktopWindowsAndTheRightOneHoldsFire2) {
     in.latch();
     for (int b = 0; b < 3; ++b) EXPECT_EQ(in.pointer(b), b == c.game_button) << "DOM button " << c.dom_button;
     EXPECT_EQ(in.button("Fire2"), c.fire2) << "DOM button " << c.dom_button;
-    if (c.game_button >= 0) EXPECT_FLOAT_EQ(in.pointer_position().y, 700);
+    if (c.game_button >= 0) {
+      EXPECT_FLOAT_EQ(in.pointer_position().y, 700);
+    }
     m.mouse_button(c.dom_button, false, 10, 20, in);
     in.latch();
     EXPECT_FALSE(in.button("Fire2"));

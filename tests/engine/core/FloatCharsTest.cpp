@@ -25,10 +25,7 @@ TEST(FloatChars, TheFallbackReadsWhatTheStandardParseReads) {
     EXPECT_EQ(g.ec, w.ec) << "\"" << text << "\"";
     EXPECT_EQ(g.ptr - first, w.ptr - first) << "\"" << text << "\"";
     if (w.ec == std::errc()) {
-      if (std::isnan(want))
-        EXPECT_TRUE(std::isnan(got)) << "\"" << text << "\"";
-      else
-        EXPECT_EQ(got, want) << "\"" << text << "\"";
+      EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : got == want) << "\"" << text << "\"";
     } else {
       EXPECT_EQ(got, 7.0f) << "\"" << text << "\" must leave the value alone";
     }
