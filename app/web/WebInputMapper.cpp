@@ -39,16 +39,17 @@ void WebInputMapper::touch(eng::TouchPhase phase, int64_t finger, double css_x, 
   Vec2 at = to_pixels(css_x, css_y);
   Finger* f = find_finger(finger);
   if (phase == eng::TouchPhase::Began) {
-    // A browser that lost a touchend (the page was hidden mid-touch) may hand the same id again:
-    // the old touch is cancelled rather than left held forever.
-    if (f) {
-      in.feed_touch(f->game_id, eng::TouchPhase::Canceled, f->last);
-      drop_finger(finger);
-    }
     // The smallest id no finger down holds: ids stay small and a lifted finger's id comes back.
     int id = 0;
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& x) { return x.game_id == id; }))
       ++id;
+    // A browser that lost a touchend (the page was hidden mid-touch) may hand the same id again:
+    // the old touch is cancelled rather than left held forever, and the new one has an id of its
+    // own so that the game sees both in this frame.
+    if (f) {
+      in.feed_touch(f->game_id, eng::TouchPhase::Canceled, f->last);
+      drop_finger(finger);
+    }
     fingers_.push_back({finger, id, at});
     in.feed_touch(id, phase, at);
     return;

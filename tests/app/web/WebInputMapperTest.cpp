@@ -98,9 +98,12 @@ TEST(WebInputMapper, FingersThatDidNotBeginHereAreIgnoredAndAReusedIdCancelsTheO
   m.touch(TouchPhase::Began, 5, 20, 20, in);
   in.latch();
   EXPECT_EQ(m.fingers_down(), 1u);
-  ASSERT_EQ(in.touches().size(), 1u);
-  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
-  EXPECT_FLOAT_EQ(in.touches()[0].position.x, 20);
+  ASSERT_EQ(in.touches().size(), 2u);
+  ASSERT_NE(touch_with_id(in, 0), nullptr);
+  EXPECT_EQ(touch_with_id(in, 0)->phase, TouchPhase::Canceled);
+  ASSERT_NE(touch_with_id(in, 1), nullptr);
+  EXPECT_EQ(touch_with_id(in, 1)->phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(touch_with_id(in, 1)->position.x, 20);
 }
 
 TEST(WebInputMapper, MouseButtonsAreTheDesktopWindowsAndTheRightOneHoldsFire2) {
