@@ -135,7 +135,6 @@ try {
     FS.writeFile('/data/prefs.db', 'this is not a store, only damage '.repeat(64));
   });
   await page.evaluate(() => new Promise((done) => FS.syncfs(false, done)));
-  await page.evaluate(() => { Module.sniperEnd = true; });
   errors = [];
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.sniperFirstFrameMs, null, { timeout: 90000 });
