@@ -11,36 +11,19 @@
 #include <ostream>
 #include <thread>
 
-#include "app/GameApp.h"
-#include "app/MissionStart.h"
 #include "app/ScriptRunner.h"
-#include "app/window/AdvertScreen.h"
-#include "app/window/AudioMixer.h"
-#include "app/window/Batch2D.h"
-#include "app/window/BulletCameraLook.h"
 #include "app/window/FontLocator.h"
 #include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
-#include "app/window/GlyphAtlas.h"
-#include "app/window/HudOverlay.h"
-#include "app/window/NoticeBanner.h"
-#include "app/window/OverlayGl.h"
+#include "app/window/GameView.h"
 #include "app/window/PngWriter.h"
 #include "app/window/RenderScaleGovernor.h"
-#include "app/window/SceneRenderer.h"
-#include "app/window/SceneTarget.h"
-#include "app/window/SceneTexts.h"
 #include "app/window/SdlInputMapper.h"
-#include "app/window/UiRenderer.h"
-#include "app/window/ViewCover.h"
 #include "engine/core/App.h"
-#include "engine/core/AppOptions.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/store/PrefsStore.h"
-#include "game/shell/FirstRun.h"
 
 namespace app {
 
@@ -65,13 +48,12 @@ class WindowSession {
   bool start_game();
   bool build_text_atlas();
   void open_sound();
-  void render();
   void update_metrics();
   void apply_platform_window();
   bool handle_event(const SDL_Event& e, bool& f5);
   bool save_screenshot();
-  void print_stats();
   void choose_render_scale();
+  void print_stats();
 
   const WindowOptions& o_;
   std::ostream& out_;
@@ -80,27 +62,14 @@ class WindowSession {
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
   SDL_AudioDeviceID audio_device_ = 0;
-  std::unique_ptr<eng::App> app_;
+  GameView view_;
+  eng::App* app_ = nullptr;  // the view's game, once started
   SdlInputMapper mapper_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<OverlayGl> overlay_;
-  GlyphAtlas atlas_;
-  UiRenderer ui_{atlas_};
-  HudOverlay hud_{ui_};
-  BulletCameraLook flight_look_;
-  AdvertScreen adverts_{ui_};
-  NoticeBanner notice_{ui_};
-  Batch2D batch_;
-  AudioMixer mixer_;
+  AudioMixer& mixer_ = view_.mixer();
   FrameStats stats_;
-  SceneTarget target_;
-  RenderScaleGovernor governor_;
-  float render_scale_ = 1;  // 0: the governor's
   int drawable_w_ = 0, drawable_h_ = 0;
   bool applied_fullscreen_ = false;
   eng::WindowSize applied_size_;
-  std::string scanned_scene_;
-  int scanned_index_ = -2;
 };
 
 void audio_callback(void* user, Uint8* stream, int bytes) {
@@ -111,9 +80,7 @@ void audio_callback(void* user, Uint8* stream, int bytes) {
 WindowSession::~WindowSession() {
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   // The game goes before the context its renderers drew with.
-  app_.reset();
-  scene_.reset();
-  overlay_.reset();
+  view_.end();
   if (gl_) SDL_GL_DeleteContext(gl_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdl_video_) SDL_Quit();
@@ -161,9 +128,7 @@ bool WindowSession::open_window() {
     SDL_GL_SetSwapInterval(1);
   }
   std::string why;
-  scene_ = std::make_unique<SceneRenderer>();
-  overlay_ = std::make_unique<OverlayGl>();
-  if (!scene_->init(why) || !overlay_->init(why)) {
+  if (!view_.init_gl(why)) {
     err_ << "sniper: " << why << "\n";
     return false;
   }
@@ -172,38 +137,16 @@ bool WindowSession::open_window() {
 }
 
 bool WindowSession::start_game() {
-  GameOptions go;
+  GameViewOptions go;
   go.assets_dir = o_.assets_dir;
   go.data_dir = o_.data_dir;
-  app_ = make_game_app(go);
-  app_->log().set_sink([this](eng::LogLevel level, std::string_view line) {
-    if (level >= eng::LogLevel::Warning) err_ << line << "\n";
-  });
-  app_->input().set_screen_size(mapper_.drawable_size());
-  eng::Platform& platform = app_->system<eng::Services>().platform();
-  platform.set_window_size(o_.width, o_.height);
-  applied_size_ = platform.window_size();
-  // The splash switches the sound on for a first start; a mission or a scene opened directly must
-  // not begin silent.
-  game::init_first_run_volumes(app_->prefs());
-  if (o_.mission >= 0) {
-    if (!start_mission(*app_, o_.mission, false)) {
-      err_ << "sniper: the mission scene did not load\n";
-      return false;
-    }
-  } else {
-    if (app_->scenes().count() == 0) {
-      err_ << "sniper: no scenes to show (the build list "
-           << (app_->options().assets_dir / "build.json").string() << " is missing or empty)\n";
-      return false;
-    }
-    const std::string& first = o_.scene.empty() ? app_->scenes().name_at(0) : o_.scene;
-    if (!app_->scenes().load_now(first)) {
-      err_ << "sniper: the scene \"" << first << "\" did not load\n";
-      return false;
-    }
-  }
-  app_->set_render_hook([this] { render(); });
+  go.mission = o_.mission;
+  go.scene = o_.scene;
+  go.width = o_.width;
+  go.height = o_.height;
+  if (!view_.start(go, err_)) return false;
+  app_ = &view_.app();
+  applied_size_ = app_->system<eng::Services>().platform().window_size();
   return true;
 }
 
@@ -215,13 +158,11 @@ bool WindowSession::build_text_atlas() {
     return false;
   }
   auto t0 = Clock::now();
-  if (!atlas_.load(*font, why)) {
+  if (!view_.load_font(*font, why)) {
     err_ << "sniper: " << why << "\n";
     return false;
   }
-  size_t added = atlas_.add(scene_characters(*app_));
-  scanned_scene_ = app_->scenes().active_name();
-  scanned_index_ = app_->scenes().active_index();
+  size_t added = view_.atlas().size();
   if (o_.stats) {
     char line[160];
     std::snprintf(line, sizeof line, "text atlas: %zu glyphs from %s in %.1f ms", added,
@@ -269,7 +210,7 @@ void WindowSession::update_metrics() {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GL_GetDrawableSize(window_, &drawable_w_, &drawable_h_);
   mapper_.set_window_metrics(ww, wh, drawable_w_, drawable_h_);
-  if (app_) app_->input().set_screen_size(mapper_.drawable_size());
+  view_.set_drawable_size(drawable_w_, drawable_h_);
 }
 
 void WindowSession::apply_platform_window() {
@@ -288,18 +229,16 @@ void WindowSession::apply_platform_window() {
 }
 
 bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
-  eng::AdOverlay& ads = app_->system<eng::Services>().overlay();
-  if (AdvertScreen::showing(ads)) {
+  if (view_.advert_showing()) {
     // The advert takes the pointer: presses go to its buttons, never to the game under it.
     bool mouse =
         (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID;
     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEMOTION) return true;
     if (mouse && e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-      AdvertScreen::click(
-          ads, mapper_.drawable_size(),
+      view_.advert_click(
           mapper_.window_to_pixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
     if (e.type == SDL_FINGERUP && mapper_.fingers_down() <= 1)
-      AdvertScreen::click(ads, mapper_.drawable_size(), mapper_.finger_to_pixels(e.tfinger.x, e.tfinger.y));
+      view_.advert_click(mapper_.finger_to_pixels(e.tfinger.x, e.tfinger.y));
   }
   switch (mapper_.handle(e, app_->input())) {
     case SdlInputMapper::Action::Quit:
@@ -328,40 +267,6 @@ bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
       break;
   }
   return true;
-}
-
-void WindowSession::render() {
-  // A new scene brings new texts: their glyphs are made now rather than while they show.
-  if (app_->scenes().active_name() != scanned_scene_ || app_->scenes().active_index() != scanned_index_) {
-    atlas_.add(scene_characters(*app_));
-    scanned_scene_ = app_->scenes().active_name();
-    scanned_index_ = app_->scenes().active_index();
-  }
-  // The overlay is laid out first: what it covers of the view is not drawn.
-  eng::Vec2 screen = mapper_.drawable_size();
-  batch_.clear();
-  flight_look_.letterbox(*app_, screen, batch_);
-  const bool covered = ui_.build(
-      *app_, screen, batch_,
-      [&] {
-        if (!BulletCameraLook::flying(*app_)) hud_.markers(*app_, screen, batch_);
-      },
-      [&] { hud_.build_under_widgets(*app_, screen, batch_); });
-  if (!covered) hud_.build_over_widgets(*app_, screen, batch_);
-  // The notice that progress cannot be saved shows over everything.
-  notice_.build(app_->notice(), screen, batch_);
-  adverts_.build(app_->system<eng::Services>().overlay(), screen, batch_);
-  ViewCover cover = fold_view_cover(batch_, screen, scope_lens(*app_, screen));
-  int tw = drawable_w_, th = drawable_h_;
-  target_.begin(drawable_w_, drawable_h_, render_scale_ > 0 ? render_scale_ : governor_.scale(), tw, th);
-  float sx = static_cast<float>(tw) / static_cast<float>(std::max(drawable_w_, 1));
-  float sy = static_cast<float>(th) / static_cast<float>(std::max(drawable_h_, 1));
-  scene_->set_overlay_cover({cover.open.x * sx, cover.open.y * sy, cover.open.w * sx, cover.open.h * sy},
-                            cover.veil);
-  scene_->draw(*app_, tw, th);
-  target_.finish(drawable_w_, drawable_h_, cover.open);
-  overlay_->upload(atlas_);
-  overlay_->draw(batch_, drawable_w_, drawable_h_);
 }
 
 bool WindowSession::save_screenshot() {
@@ -436,7 +341,7 @@ int WindowSession::run() {
     SDL_GL_SwapWindow(window_);
     double frame_ms = ms_since(frame_start);
     stats_.add(frame_ms);
-    if (render_scale_ <= 0) governor_.add_frame(frame_ms, app_->target_frame_rate());
+    view_.add_frame_time(frame_ms, app_->target_frame_rate());
     if (app_->quit_requested()) break;
     // The game's per-frame easing (view smoothing, scope sway) is tuned to the rate it asks for.
     Clock::time_point next = pacer.next_start(shooting ? 0 : app_->target_frame_rate(), Clock::now());
@@ -446,27 +351,27 @@ int WindowSession::run() {
   return 0;
 }
 
-void WindowSession::print_stats() { out_ << stats_.line() << "\n"; }
-
 void WindowSession::choose_render_scale() {
   eng::PrefsStore& prefs = app_->prefs();
   if (o_.render_scale >= 0) {
-    render_scale_ = o_.render_scale;
+    view_.set_render_scale(o_.render_scale);
     // Asked for on the command line: kept for the next start.
-    prefs.set_string(kRenderScaleKey, format_render_scale(render_scale_));
+    prefs.set_string(kRenderScaleKey, format_render_scale(o_.render_scale));
     return;
   }
   std::string saved = prefs.get_string(kRenderScaleKey);
   float scale = 0;
   if (!saved.empty() && parse_render_scale(saved, scale)) {
-    render_scale_ = scale;
+    view_.set_render_scale(scale);
     return;
   }
   if (!saved.empty())
     err_ << "sniper: the saved " << kRenderScaleKey << " \"" << saved << "\" is not auto or 0.5 to 1; using "
          << (o_.screenshot.empty() ? "auto" : "1") << "\n";
-  render_scale_ = o_.screenshot.empty() ? 0 : 1;
+  view_.set_render_scale(o_.screenshot.empty() ? 0 : 1);
 }
+
+void WindowSession::print_stats() { out_ << stats_.line() << "\n"; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimSystem.h"
 #include "engine/core/App.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 
@@ -108,7 +109,7 @@ void Animation::set_clips(const std::vector<std::string>& lines) {
     Clip c;
     c.name = std::string(parts[0]);
     if (c.name.empty()) throw bad("no name");
-    auto [end, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), c.length);
+    auto [end, ec] = float_from_chars(parts[1].data(), parts[1].data() + parts[1].size(), c.length);
     if (ec != std::errc() || end != parts[1].data() + parts[1].size() || !(c.length > 0) ||
         !std::isfinite(c.length))
       throw bad("the length \"" + std::string(parts[1]) + "\" is not a number of seconds above 0");

@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/BitCast.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -122,7 +124,7 @@ bool same_value(const std::variant<int, float, std::string>& a,
   if (a.index() != b.index()) return false;
   // Bitwise, so that writing -0.0 over 0.0 or NaN over NaN is still seen for what it is.
   if (const float* fa = std::get_if<float>(&a)) {
-    return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return eng::bit_cast<uint32_t>(*fa) == eng::bit_cast<uint32_t>(std::get<float>(b));
   }
   return a == b;
 }
@@ -332,7 +334,7 @@ void PrefsStore::Database::load_row(sqlite3_stmt* st, Opened& out) {
   } else if (type == kTypeFloat && stored == SQLITE_INTEGER) {
     const sqlite3_int64 bits = sqlite3_column_int64(st, 2);
     if (bits >= 0 && bits <= std::numeric_limits<uint32_t>::max()) {
-      value = std::bit_cast<float>(static_cast<uint32_t>(bits));
+      value = eng::bit_cast<float>(static_cast<uint32_t>(bits));
     }
   } else if (type == kTypeString && stored == SQLITE_TEXT) {
     value = column_string(st, 2);
@@ -352,7 +354,7 @@ int PrefsStore::Database::bind_value(const Value& v) {
   if (const float* f = std::get_if<float>(&v)) {
     sqlite3_bind_int(upsert, 2, kTypeFloat);
     // SQLite stores NaN as NULL, so a NaN keeps its exact bits as an integer instead.
-    if (std::isnan(*f)) return sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(*f));
+    if (std::isnan(*f)) return sqlite3_bind_int64(upsert, 3, eng::bit_cast<uint32_t>(*f));
     return sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
   }
   const std::string& s = std::get<std::string>(v);
@@ -610,6 +612,7 @@ bool PrefsStore::commit(bool closing) {
   pending_since_.reset();
   failing_ = false;
   cannot_save_ = false;
+  ++commits_;
   return true;
 }
 

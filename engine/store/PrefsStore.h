@@ -82,6 +82,9 @@ class PrefsStore {
   // True while changes cannot reach the file that was asked for: the store runs in memory or
   // read-only instead, or the last commit failed. What the game tells the player about.
   bool cannot_save() const { return cannot_save_; }
+  // Commits that wrote to the file so far: a front end that keeps the file somewhere slower (a
+  // browser's IndexedDB) copies it out when this changes.
+  size_t commits() const { return commits_; }
 
  private:
   struct Database;  // the SQLite connection and its prepared statements
@@ -112,6 +115,7 @@ class PrefsStore {
   double commit_delay_ = 3.0;
   bool failing_ = false;  // one report per run of failed commits
   bool cannot_save_ = false;
+  size_t commits_ = 0;
 };
 
 }  // namespace eng

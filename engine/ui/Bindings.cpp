@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/App.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Strings.h"
@@ -29,7 +30,7 @@ std::optional<Value> parse_argument(std::string_view a) {
   auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), i);
   if (ec == std::errc() && p == a.data() + a.size()) return Value(i);
   float f = 0;
-  auto [pf, ecf] = std::from_chars(a.data(), a.data() + a.size(), f);
+  auto [pf, ecf] = float_from_chars(a.data(), a.data() + a.size(), f);
   if (ecf == std::errc() && pf == a.data() + a.size()) return Value(f);
   return std::nullopt;
 }
