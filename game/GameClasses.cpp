@@ -16,6 +16,7 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_scripts_classes(reg);
   register_armory_classes(reg);
   register_cues_classes(reg);
+  register_workshop_classes(reg);
   register_progression_classes(reg);
   register_shell_classes(reg);
   register_ads_classes(reg);

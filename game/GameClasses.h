@@ -23,6 +23,7 @@ void register_setpieces_classes(eng::ClassRegistry& reg);    // game/characters/
 void register_scripts_classes(eng::ClassRegistry& reg);      // game/characters/scripts
 void register_armory_classes(eng::ClassRegistry& reg);       // game/armory
 void register_cues_classes(eng::ClassRegistry& reg);         // game/armory/cues
+void register_workshop_classes(eng::ClassRegistry& reg);     // game/armory/workshop
 void register_progression_classes(eng::ClassRegistry& reg);  // game/progression
 void register_shell_classes(eng::ClassRegistry& reg);        // game/shell
 void register_ads_classes(eng::ClassRegistry& reg);          // game/shell/ads
