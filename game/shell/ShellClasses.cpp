@@ -6,6 +6,7 @@
 #include "game/shell/SplashScript.h"
 #include "game/shell/_loading_screen.h"
 #include "game/shell/initial_scene.h"
+#include "game/shell/start_game_new.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void register_shell_classes(eng::ClassRegistry& reg) {
   reg.add<SplashScript>("SplashScript");
   reg.add<initial_scene>("initial_scene");
   reg.add<_loading_screen>("_loading_screen");
+  reg.add<start_game_new>("start_game_new");
 }
 
 }  // namespace game

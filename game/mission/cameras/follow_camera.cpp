@@ -4,8 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 #include "engine/scene/GameObject.h"
-#include "game/common/ByName.h"
-#include "game/common/Seams.h"
+#include "game/armory/workshop/gun_upgrade.h"  // the workshop reads the viewed item again
 #include "game/common/Tags.h"
 
 namespace game {
@@ -40,7 +39,7 @@ void follow_camera::follow_part(std::string_view part_tag, bool follow_cameraSta
   s.temp = true;
   s.stop_cam = false;
   // The upgrade screen reads the viewed part's item index again.
-  by_name::set_static(app(), seams::gun_upgrade_temp, Value(false));
+  gun_upgrade::statics(app()).temp = false;
 }
 
 void follow_camera::scope_follow() { follow_part(tags::scope, &follow_cameraStatics::scope_bool); }

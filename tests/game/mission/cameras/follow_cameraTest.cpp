@@ -1,6 +1,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 #include "engine/scene/GameObject.h"
+#include "game/armory/workshop/gun_upgrade.h"
 #include "game/common/Tags.h"
 #include "game/mission/cameras/follow_camera.h"
 #include "tests/game/mission/DamageTestScene.h"
@@ -10,20 +11,8 @@ namespace {
 
 using namespace eng;
 
-struct gun_upgradeStatics {
-  bool temp = true;
-};
-
-// Stands in for the upgrade screen, whose static `temp` the camera clears.
-struct UpgradeScreenDouble : Component {
-  static void describe(ClassBuilder<UpgradeScreenDouble>& c) {
-    c.static_field("temp", &gun_upgradeStatics::temp);
-  }
-};
-
 class follow_cameraTest : public DamageScene {
  protected:
-  follow_cameraTest() { registry().add<UpgradeScreenDouble>("gun_upgrade"); }
   void build() {
     gun = &app().create_object("Gun Model");
     gun->set_tag(std::string(tags::GUN));

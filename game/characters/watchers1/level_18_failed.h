@@ -1,0 +1,19 @@
+// Two targets who must both go before the helicopter reaches its pad.
+#pragma once
+
+#include "game/characters/watchers1/FirstGenerationWatcher.h"
+
+namespace game {
+
+class level_18_failed : public FirstGenerationWatcher {
+ public:
+  eng::Ref<eng::GameObject> civil, civil_1;
+
+  static void describe(eng::ClassBuilder<level_18_failed>& c);
+
+ protected:
+  std::vector<Rule> rules() const override;
+  std::string_view failing_entry() const override;
+};
+
+}  // namespace game
