@@ -15,6 +15,7 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_setpieces_classes(reg);
   register_scripts_classes(reg);
   register_routes_classes(reg);
+  register_walkers_classes(reg);
   register_armory_classes(reg);
   register_cues_classes(reg);
   register_progression_classes(reg);

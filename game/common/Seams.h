@@ -14,20 +14,10 @@ struct Seam : by_name::Member {
 };
 
 // clang-format off
-inline constexpr Seam enemy_PlayerDied{{"Enemy", "PlayerDied"}, "GamePlay.Handledamege"};
-inline constexpr Seam civilian{{"Civilian", ""}, "PistolDamage.on_trigger_enter (the walker behind the collider)"};
-inline constexpr Seam civilian_DamageTake{{"Civilian", "DamageTake"}, "PistolDamage.on_trigger_enter"};
-inline constexpr Seam civilian_AlertEnemy{{"Civilian", "AlertEnemy"}, "PistolDamage.on_trigger_enter"};
-inline constexpr Seam enemy_AlertEnemy{{"Enemy", "AlertEnemy"}, "DetectAndAlert, DetectAndAlert1, bullet_hit_alert"};
 inline constexpr Seam gun_upgrade_temp{{"gun_upgrade", "temp"}, "follow_camera.follow_part"};
 
 // All of the above, for the check that none of their classes is built yet.
 inline constexpr const Seam* all[] = {
-                                      &enemy_PlayerDied,
-                                      &civilian,
-                                      &civilian_DamageTake,
-                                      &civilian_AlertEnemy,
-                                      &enemy_AlertEnemy,
                                       &gun_upgrade_temp};
 // clang-format on
 

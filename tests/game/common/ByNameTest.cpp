@@ -196,7 +196,7 @@ TEST_F(ByNameTest, AnAbsentSeamClassIsANoteAndAnUnknownClassAWarning) {
   std::vector<LogLevel> levels;
   app_.log().set_min_level(LogLevel::Debug);
   app_.log().set_sink([&](LogLevel level, std::string_view) { levels.push_back(level); });
-  EXPECT_EQ(by_name::component(app_, holder_, game::seams::enemy_PlayerDied.cls), nullptr);
+  EXPECT_EQ(by_name::component(app_, holder_, game::seams::gun_upgrade_temp.cls), nullptr);
   EXPECT_FALSE(by_name::call(app_, holder_, {"Prbe", "poke"}));
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_EQ(levels[0], LogLevel::Debug);
