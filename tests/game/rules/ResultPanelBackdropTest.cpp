@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
