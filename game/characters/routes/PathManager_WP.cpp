@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
@@ -24,10 +25,6 @@ void put_open(std::vector<OpenEntry>& open, OpenEntry e) {
   auto at = std::upper_bound(open.begin(), open.end(), e.key,
                              [](float k, const OpenEntry& x) { return k < x.key; });
   open.insert(at, e);
-}
-
-bool in_open(const std::vector<OpenEntry>& open, const Waypoint* w) {
-  return std::any_of(open.begin(), open.end(), [w](const OpenEntry& e) { return e.node == w; });
 }
 
 }  // namespace
@@ -52,7 +49,9 @@ void PathManager_WP::NavigateTo(Vec3 destination) {
   if (!start || !goal || start == goal) return;
 
   std::vector<OpenEntry> open{{0, start}};
-  std::vector<Waypoint*> closed;
+  // Every node that has had an entry in the open set (whether still there or closed since): none
+  // is entered twice.
+  std::unordered_set<const Waypoint*> seen{start};
   start->previous = nullptr;
   start->distance = 0;
   bool reached = false;
@@ -60,14 +59,13 @@ void PathManager_WP::NavigateTo(Vec3 destination) {
     Waypoint* current = open.front().node;
     open.erase(open.begin());
     float d = current->distance;
-    closed.push_back(current);
     if (current == goal) {
       reached = true;
       break;
     }
     for (const auto& ref : current->neighbors) {
       Waypoint* n = ref.get();
-      if (!n || std::find(closed.begin(), closed.end(), n) != closed.end() || in_open(open, n)) continue;
+      if (!n || !seen.insert(n).second) continue;
       n->previous = current;
       n->distance = d + distance(current->position(), n->position());
       put_open(open, {n->distance + distance(n->position(), goal->position()), n});
