@@ -33,7 +33,7 @@ TEST_F(DetectAndAlertTest, TheSightRayAlertsOnlyForItsOwnTagWithinItsDistance) {
     step(3);
     EXPECT_EQ(alerts(guard), c.alerts_after_3_frames);
     EXPECT_EQ(app().find("Guard/Eyes") != nullptr, c.detector_stays);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? std::string() : errors.front());
   }
 }
 

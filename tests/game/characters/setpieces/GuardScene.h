@@ -38,6 +38,7 @@ class GuardScene : public ::testing::Test {
     eng::register_physics_classes(*reg);
     register_setpieces_classes(*reg);
     eng::register_audio_classes(*reg);
+    eng::register_render_classes(*reg);
     register_walkers_classes(*reg);
     eng::AppOptions o;
     o.classes = reg;
