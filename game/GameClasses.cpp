@@ -16,6 +16,8 @@ void register_game_classes(eng::ClassRegistry& reg) {
   register_setpieces_classes(reg);
   register_scripts_classes(reg);
   register_scripts1_classes(reg);
+  register_routes_classes(reg);
+  register_walkers_classes(reg);
   register_armory_classes(reg);
   register_cues_classes(reg);
   register_workshop_classes(reg);

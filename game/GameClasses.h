@@ -23,6 +23,8 @@ void register_vehicles_classes(eng::ClassRegistry& reg);     // game/characters/
 void register_setpieces_classes(eng::ClassRegistry& reg);    // game/characters/setpieces
 void register_scripts_classes(eng::ClassRegistry& reg);      // game/characters/scripts
 void register_scripts1_classes(eng::ClassRegistry& reg);     // game/characters/scripts1
+void register_routes_classes(eng::ClassRegistry& reg);       // game/characters/routes
+void register_walkers_classes(eng::ClassRegistry& reg);      // game/characters/walkers
 void register_armory_classes(eng::ClassRegistry& reg);       // game/armory
 void register_cues_classes(eng::ClassRegistry& reg);         // game/armory/cues
 void register_workshop_classes(eng::ClassRegistry& reg);     // game/armory/workshop

@@ -1,9 +1,10 @@
-// The mission list and the upgrade status icons.
+// The mission list, the upgrade status icons, and the stage picker of the timed stages.
 #include "engine/core/Reflect.h"
 #include "game/GameClasses.h"
 #include "game/progression/IconHandler.h"
 #include "game/progression/MyLevelSelection.h"
 #include "game/progression/unlock_level.h"
+#include "game/progression/levelSelection.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void register_progression_classes(eng::ClassRegistry& reg) {
   reg.add<MyLevelSelection>("MyLevelSelection");
   reg.add<IconHandler>("IconHandler");
   reg.add<unlock_level>("unlock_level");
+  reg.add<levelSelection>("levelSelection");
 }
 
 }  // namespace game

@@ -8,9 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
-#include "game/common/ByName.h"
+#include "game/characters/walkers/Enemy.h"
 #include "game/common/Keys.h"
-#include "game/common/Seams.h"
 #include "game/common/Tags.h"
 #include "game/common/UiSteps.h"
 
@@ -113,7 +112,7 @@ void GamePlay::Handledamege(float currenthealth) {
   OnGameOver();
   stop_sequence("TimerCo");
   for (GameObject* guard : app().find_all_with_tag(tags::Enemy))
-    by_name::call(app(), guard, seams::enemy_PlayerDied);
+    if (game::Enemy* e = guard->get_component<game::Enemy>()) e->PlayerDied();
 }
 
 void GamePlay::describe(ClassBuilder<GamePlay>& c) {

@@ -55,6 +55,7 @@ def main(argv=None):
     out("templates/helicopter_wreck.json", T.helicopter_wreck())
     out("templates/bullet.json", T.bullet())
     out("templates/tracer.json", T.tracer())
+    out("templates/guard_bullet.json", T.guard_bullet())
     out("templates/shell.json", T.shell())
     out("templates/click_sound.json", T.click_sound())
     for rel, data in menu_armory.templates().items():

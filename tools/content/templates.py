@@ -411,6 +411,18 @@ def tracer():
     }}
 
 
+def guard_bullet():
+    return {"root": {
+        "name": "Guard Bullet",
+        "comment": "A guard's bullet in the timed stages: flies straight on and hurts the player it enters.",
+        "components": [
+            {"type": "GuardBullet"},
+            {"type": "BoxCollider", "is_trigger": True, "size": [0.05, 0.05, 0.5]},
+            vis("box", [0.03, 0.03, 0.6], "#FFB060", "tracer"),
+        ],
+    }}
+
+
 def shell():
     return {"root": {
         "name": "Shell",

@@ -8,8 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/common/ByName.h"
-#include "game/common/Seams.h"
+#include "game/characters/walkers/Enemy.h"
 #include "game/common/Tags.h"
 
 namespace game {
@@ -33,13 +32,13 @@ void DetectAndAlert::on_trigger_enter(Collider& other) {
 }
 
 void DetectAndAlert::alert_guard() {
-  Component* guard = by_name::component_in_parents(app(), &game_object(), seams::enemy_AlertEnemy.cls);
+  Enemy* guard = game_object().get_component_in_parent<Enemy>();
   if (!guard) {
     log().error(std::string(class_name()) + " on \"" + game_object().path() +
                 "\": no guard (Enemy) on it or above it; nobody is alerted");
     return;
   }
-  by_name::call(app(), guard, seams::enemy_AlertEnemy);
+  guard->AlertEnemy();
 }
 
 void DetectAndAlert::describe(ClassBuilder<DetectAndAlert>& c) {

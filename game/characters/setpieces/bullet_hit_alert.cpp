@@ -7,8 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/common/ByName.h"
-#include "game/common/Seams.h"
+#include "game/characters/walkers/Enemy.h"
 #include "game/common/Tags.h"
 
 namespace game {
@@ -17,7 +16,10 @@ using namespace eng;
 
 void bullet_hit_alert::on_trigger_enter(Collider& other) {
   if (other.game_object().tag() != tags::Bullet) return;
-  if (!by_name::call(app(), enemy.get(), seams::enemy_AlertEnemy))
+  Enemy* guard = enemy ? enemy->get_component<Enemy>() : nullptr;
+  if (guard)
+    guard->AlertEnemy();
+  else
     log().error("bullet_hit_alert on \"" + game_object().path() +
                 "\": its enemy is gone or is no guard (Enemy); nobody is alerted");
 }

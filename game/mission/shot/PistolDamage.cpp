@@ -2,8 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "game/common/ByName.h"
-#include "game/common/Seams.h"
+#include "game/characters/walkers/Civilian.h"
 #include "game/common/Tags.h"
 
 namespace game {
@@ -25,9 +24,9 @@ void PistolDamage::on_trigger_enter(Collider& other) {
   } else if (hit.compare_tag(tags::Civilian)) {
     disable_box(game_object());
     // The civilian walker behind the collider: on the collider's own object or one of its parents.
-    if (Component* civilian = by_name::component_in_parents(app(), &hit, seams::civilian.cls)) {
-      by_name::call(app(), civilian, seams::civilian_DamageTake, Value(DamageCivil));
-      by_name::call(app(), civilian, seams::civilian_AlertEnemy);
+    if (Civilian* civilian = hit.get_component_in_parent<Civilian>()) {
+      civilian->DamageTake(DamageCivil);
+      civilian->AlertEnemy();
     }
   }
 }

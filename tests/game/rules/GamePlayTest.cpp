@@ -14,6 +14,7 @@
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameClasses.h"
+#include "game/characters/walkers/Enemy.h"
 #include "game/common/Keys.h"
 #include "game/rules/GamePlay.h"
 
@@ -22,18 +23,11 @@ using game::GamePlay;
 
 namespace {
 
-// Stands in for the patrolling guard, which hears of the player's death.
-struct GuardDouble : Component {
-  int died = 0;
-  void PlayerDied() { ++died; }
-  static void describe(ClassBuilder<GuardDouble>& c) { c.op("PlayerDied", &GuardDouble::PlayerDied); }
-};
-
 AppOptions game_play_options() {
   auto reg = std::make_shared<ClassRegistry>();
   game::register_rules_classes(*reg);
   reg->add<Text>("Text");
-  reg->add<GuardDouble>("Enemy");
+  game::register_walkers_classes(*reg);
   AppOptions o;
   o.classes = reg;
   o.load_build_list = false;
@@ -60,7 +54,7 @@ struct Stage {
       GameObject& guard =
           app.create_object("Guard " + std::to_string(i), gp->Mission[static_cast<size_t>(i / 10)].get());
       guard.set_tag("Enemy");
-      guards.push_back(&guard.add_component<GuardDouble>());
+      guards.push_back(&guard.add_component<game::Enemy>());
       gp->Enemy.push_back(&guard);
     }
     app.end_build();
@@ -81,7 +75,7 @@ struct Stage {
 
   App app;
   GamePlay* gp = nullptr;
-  std::vector<GuardDouble*> guards;
+  std::vector<game::Enemy*> guards;
 };
 
 TEST(GamePlayTest, AStageFieldsTheFirstGuardsOfItsGroupOfTen) {
@@ -192,12 +186,14 @@ TEST(GamePlayTest, ThePlayersDeathEndsTheGameAndTellsEveryGuard) {
   EXPECT_FLOAT_EQ(gp.PlayerHealth, 35.5f);
   EXPECT_FALSE(gp.GameOverPanel->active_self());
   s.run(2.0);
+  // Every guard was chasing: those in the field hear of the death and stop.
+  for (game::Enemy* g : s.guards) g->FollowPlayer = true;
   gp.Handledamege(0);
   EXPECT_TRUE(gp.GameOverPanel->active_self());
   EXPECT_EQ(s.app.clock().time_scale, 0.0f);
   for (int i = 0; i < 50; ++i) {
     bool fielded = i >= 10 && i < 13;
-    EXPECT_EQ(s.guards[static_cast<size_t>(i)]->died, fielded ? 1 : 0) << "guard " << i;
+    EXPECT_EQ(s.guards[static_cast<size_t>(i)]->FollowPlayer, !fielded) << "guard " << i;
   }
   s.app.clock().time_scale = 1;
   int time_left = gp.LevelTime;

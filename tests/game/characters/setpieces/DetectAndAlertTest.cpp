@@ -31,9 +31,9 @@ TEST_F(DetectAndAlertTest, TheSightRayAlertsOnlyForItsOwnTagWithinItsDistance) {
       eyes->add_component<DetectAndAlert>();
     stand_ahead(c.tag, c.ahead);
     step(3);
-    EXPECT_EQ(guard->alerts, c.alerts_after_3_frames);
+    EXPECT_EQ(alerts(guard), c.alerts_after_3_frames);
     EXPECT_EQ(app().find("Guard/Eyes") != nullptr, c.detector_stays);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? std::string() : errors.front());
   }
 }
 
@@ -42,7 +42,7 @@ TEST_F(DetectAndAlertTest, SomethingInBetweenHidesThePlayer) {
   stand_ahead("Player", 40);
   stand_ahead("Untagged", 20);
   step(3);
-  EXPECT_EQ(guard->alerts, 0);
+  EXPECT_EQ(alerts(guard), 0);
 }
 
 TEST_F(DetectAndAlertTest, ABulletThroughEitherDetectorAlertsAndTheLookoutStays) {
@@ -54,7 +54,7 @@ TEST_F(DetectAndAlertTest, ABulletThroughEitherDetectorAlertsAndTheLookoutStays)
     else
       eyes->add_component<DetectAndAlert>();
     fly_bullet_through_eyes();
-    EXPECT_EQ(guard->alerts, 1);
+    EXPECT_EQ(alerts(guard), 1);
     EXPECT_NE(app().find("Guard/Eyes"), nullptr);
   }
 }
@@ -63,7 +63,7 @@ TEST_F(DetectAndAlertTest, AnythingElseThroughTheVolumeAlertsNobody) {
   eyes->add_component<DetectAndAlert>();
   bullet->set_tag("Untagged");
   fly_bullet_through_eyes();
-  EXPECT_EQ(guard->alerts, 0);
+  EXPECT_EQ(alerts(guard), 0);
 }
 
 TEST_F(DetectAndAlertTest, ADetectorWithNoGuardAboveItSaysSoAndAlertsNobody) {
@@ -72,7 +72,7 @@ TEST_F(DetectAndAlertTest, ADetectorWithNoGuardAboveItSaysSoAndAlertsNobody) {
   loose.add_component<DetectAndAlert>();
   stand_ahead("Player", 10);
   step();
-  EXPECT_EQ(guard->alerts, 0);
+  EXPECT_EQ(alerts(guard), 0);
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors.front().find("Loose Eyes"), std::string::npos);
 }

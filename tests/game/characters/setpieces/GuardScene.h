@@ -1,5 +1,5 @@
-// A small scene for the guards' detectors: a guard (a stand-in for the timed stages' Enemy that
-// counts how often it is alerted), the player tagged "Player" and a bullet tagged "Bullet" that the
+// A small scene for the guards' detectors: a guard of the timed stages (each alert makes it fire,
+// so its shots count the alerts), the player tagged "Player" and a bullet tagged "Bullet" that the
 // test moves about.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/EngineClasses.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Reflect.h"
@@ -17,15 +18,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/GameClasses.h"
+#include "game/characters/walkers/Enemy.h"
 
 namespace game::testing {
 
-// Stands in for the patrolling guard of the timed stages.
-struct GuardDouble : eng::Component {
-  int alerts = 0;
-  void AlertEnemy() { ++alerts; }
-  static void describe(eng::ClassBuilder<GuardDouble>& c) { c.op("AlertEnemy", &GuardDouble::AlertEnemy); }
-};
+// How often a guard has been alerted: each alert fires one shot with its sound.
+inline int alerts(const Enemy* guard) {
+  const auto* sound = guard->game_object().get_component<eng::AudioSource>();
+  return sound ? sound->one_shot_count() : 0;
+}
 
 class GuardScene : public ::testing::Test {
  protected:
@@ -36,10 +37,13 @@ class GuardScene : public ::testing::Test {
     auto reg = std::make_shared<eng::ClassRegistry>();
     eng::register_physics_classes(*reg);
     register_setpieces_classes(*reg);
-    reg->add<GuardDouble>("Enemy");
+    eng::register_audio_classes(*reg);
+    eng::register_render_classes(*reg);
+    register_walkers_classes(*reg);
     eng::AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
+    o.assets_dir = SNIPER_SOURCE_ASSETS;  // the guard fires the game's own bullet
     errors.clear();
     app_ = std::make_unique<eng::App>(o);
     app_->log().set_sink([this](eng::LogLevel level, std::string_view line) {
@@ -47,7 +51,7 @@ class GuardScene : public ::testing::Test {
     });
     // The guard at the origin looks along +z; his eyes are a child with a trigger volume.
     guard_obj = &app_->create_object("Guard");
-    guard = &guard_obj->add_component<GuardDouble>();
+    guard = &make_guard(*guard_obj);
     eyes = &app_->create_object("Eyes", guard_obj);
     eyes->set_local_position({0, 1.6f, 0});
     auto& volume = eyes->add_component<eng::SphereCollider>();
@@ -60,6 +64,16 @@ class GuardScene : public ::testing::Test {
   }
 
   eng::App& app() { return *app_; }
+
+  // A guard that fires guard bullets from its own position, with a sound for each shot.
+  Enemy& make_guard(eng::GameObject& obj) {
+    obj.add_component<eng::AudioSource>().play_on_awake = false;
+    Enemy& e = obj.add_component<Enemy>();
+    e.Bullet = {"templates/guard_bullet"};
+    e.OwnFirePoint = &obj;
+    e.Shoot = "shot";
+    return e;
+  }
 
   // Something standing `ahead` units in front of the guard's eyes, with a body the ray can hit.
   eng::GameObject& stand_ahead(const std::string& tag, float ahead) {
@@ -85,7 +99,7 @@ class GuardScene : public ::testing::Test {
   }
 
   eng::GameObject* guard_obj = nullptr;
-  GuardDouble* guard = nullptr;
+  Enemy* guard = nullptr;
   eng::GameObject* eyes = nullptr;
   eng::GameObject* bullet = nullptr;
   std::vector<std::string> errors;

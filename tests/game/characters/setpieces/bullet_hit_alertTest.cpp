@@ -12,27 +12,27 @@ class bullet_hit_alertTest : public GuardScene {
   bullet_hit_alertTest() {
     eng::GameObject& far_guard = app().create_object("Far Guard");
     far_guard.set_position({0, 0, 80});
-    named = &far_guard.add_component<GuardDouble>();
+    named = &make_guard(far_guard);
     // The volume sits on the near guard's eyes, but it names the far one.
     alert = &eyes->add_component<bullet_hit_alert>();
     alert->enemy = &far_guard;
   }
-  GuardDouble* named = nullptr;
+  Enemy* named = nullptr;
   bullet_hit_alert* alert = nullptr;
 };
 
 TEST_F(bullet_hit_alertTest, ABulletAlertsTheNamedGuardOnly) {
   fly_bullet_through_eyes();
-  EXPECT_EQ(named->alerts, 1);
-  EXPECT_EQ(guard->alerts, 0);
+  EXPECT_EQ(alerts(named), 1);
+  EXPECT_EQ(alerts(guard), 0);
   fly_bullet_through_eyes();
-  EXPECT_EQ(named->alerts, 2) << "every bullet alerts";
+  EXPECT_EQ(alerts(named), 2) << "every bullet alerts";
 }
 
 TEST_F(bullet_hit_alertTest, SomethingElseAlertsNobodyAndAGoneGuardIsReported) {
   bullet->set_tag("Untagged");
   fly_bullet_through_eyes();
-  EXPECT_EQ(named->alerts, 0);
+  EXPECT_EQ(alerts(named), 0);
   EXPECT_TRUE(errors.empty());
 
   bullet->set_tag("Bullet");

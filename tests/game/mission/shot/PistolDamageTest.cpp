@@ -1,5 +1,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
+#include "game/GameClasses.h"
+#include "game/characters/walkers/Civilian.h"
 #include "game/common/Tags.h"
 #include "game/mission/shot/PistolDamage.h"
 #include "tests/game/mission/DamageTestScene.h"
@@ -9,20 +11,9 @@ namespace {
 
 using namespace eng;
 
-// Stands in for the civilian walker: records what the pistol bullet asks of it.
-struct CivilianDouble : Component {
-  float taken = 0;
-  int alerts = 0;
-  void DamageTake(float d) { taken += d; }
-  void AlertEnemy() { ++alerts; }
-  static void describe(ClassBuilder<CivilianDouble>& c) {
-    c.op("DamageTake", &CivilianDouble::DamageTake).op("AlertEnemy", &CivilianDouble::AlertEnemy);
-  }
-};
-
 class PistolDamageTest : public DamageScene {
  protected:
-  PistolDamageTest() { registry().add<CivilianDouble>("Civilian"); }
+  PistolDamageTest() { register_walkers_classes(registry()); }
 };
 
 TEST_F(PistolDamageTest, WhatTheBulletDoesDependsOnTheTagItEnters) {
@@ -36,7 +27,8 @@ TEST_F(PistolDamageTest, WhatTheBulletDoesDependsOnTheTagItEnters) {
     SCOPED_TRACE(c.tag);
     make_app(1);
     GameObject& person = app().create_object("Walker");
-    auto& civ = person.add_component<CivilianDouble>();
+    auto& civ = person.add_component<Civilian>();
+    civ.Health = 100;
     GameObject& body = app().create_object("Body", &person);
     body.set_tag(std::string(c.tag));
     auto& body_collider = body.add_component<CapsuleCollider>();
@@ -48,8 +40,9 @@ TEST_F(PistolDamageTest, WhatTheBulletDoesDependsOnTheTagItEnters) {
     pistol.DamageCivil = 35;
     pistol.on_trigger_enter(body_collider);
     EXPECT_EQ(!box.enabled(), c.stops);
-    EXPECT_EQ(civ.taken, c.civilian_damage);
-    EXPECT_EQ(civ.alerts, c.civilian_damage > 0 ? 1 : 0);
+    EXPECT_EQ(civ.Health, 100 - c.civilian_damage);
+    // Wounded, the civilian is off to its refuge (it cannot start another flight until there).
+    EXPECT_EQ(civ.flag, c.civilian_damage == 0);
   }
 }
 
