@@ -3,8 +3,8 @@
 #include "game/GameClasses.h"
 #include "game/progression/IconHandler.h"
 #include "game/progression/MyLevelSelection.h"
-#include "game/progression/unlock_level.h"
 #include "game/progression/levelSelection.h"
+#include "game/progression/unlock_level.h"
 
 namespace game {
 

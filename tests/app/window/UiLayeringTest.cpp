@@ -58,7 +58,8 @@ TEST(UiLayering, DrawingStartsAtTheTopmostCoveringBackdrop) {
       {"a see-through veil over the HUD", {scope, hud, veil, title}, 0},
       {"widgets drawn after a panel stay", {complete, title, hud}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(UiLayering::first_shown(c.layers, kLayeringScreen), c.first) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(UiLayering::first_shown(c.layers, kLayeringScreen), c.first) << c.what;
 }
 
 TEST(UiRendererText, NoRunIsDrawnBelowTheMinimumSize) {
