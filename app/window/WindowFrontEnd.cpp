@@ -16,6 +16,7 @@
 #include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GameView.h"
+#include "app/window/PadMapper.h"
 #include "app/window/PngWriter.h"
 #include "app/window/RenderScaleGovernor.h"
 #include "app/window/SdlInputMapper.h"
@@ -53,6 +54,7 @@ class WindowSession {
   bool handle_event(const SDL_Event& e, bool& f5);
   bool save_screenshot();
   void choose_render_scale();
+  void read_pad(float dt);
   void print_stats();
 
   const WindowOptions& o_;
@@ -65,6 +67,8 @@ class WindowSession {
   GameView view_;
   eng::App* app_ = nullptr;  // the view's game, once started
   SdlInputMapper mapper_;
+  SDL_GameController* pad_ = nullptr;  // the first game controller plugged in
+  PadMapper pad_mapper_;
   AudioMixer& mixer_ = view_.mixer();
   FrameStats stats_;
   int drawable_w_ = 0, drawable_h_ = 0;
@@ -79,6 +83,7 @@ void audio_callback(void* user, Uint8* stream, int bytes) {
 
 WindowSession::~WindowSession() {
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
+  if (pad_) SDL_GameControllerClose(pad_);
   // The game goes before the context its renderers drew with.
   view_.end();
   if (gl_) SDL_GL_DeleteContext(gl_);
@@ -105,6 +110,8 @@ bool WindowSession::open_window() {
 #endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
   sdl_video_ = true;
+  // A game controller is welcome but not needed.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -229,6 +236,12 @@ void WindowSession::apply_platform_window() {
 }
 
 bool WindowSession::handle_event(const SDL_Event& e, bool& f5) {
+  if (e.type == SDL_CONTROLLERDEVICEADDED && !pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+  if (e.type == SDL_CONTROLLERDEVICEREMOVED && pad_ &&
+      SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
+    SDL_GameControllerClose(pad_);
+    pad_ = nullptr;
+  }
   if (view_.advert_showing()) {
     // The advert takes the pointer: presses go to its buttons, never to the game under it.
     bool mouse =
@@ -325,6 +338,7 @@ int WindowSession::run() {
     bool fullscreen_before = platform.is_fullscreen();
     double dt = shooting ? 1.0 / 60.0 : std::chrono::duration<double>(frame_start - last).count();
     last = frame_start;
+    read_pad(static_cast<float>(dt));
     app_->step(dt);
     // F5 switches full screen; when no part of the game took the key this frame, the window does.
     if (f5 && platform.is_fullscreen() == fullscreen_before) platform.set_fullscreen(!fullscreen_before);
@@ -349,6 +363,21 @@ int WindowSession::run() {
   }
   if (o_.stats) print_stats();
   return 0;
+}
+
+void WindowSession::read_pad(float dt) {
+  if (!pad_) return;
+  auto axis = [this](SDL_GameControllerAxis a) {
+    return static_cast<float>(SDL_GameControllerGetAxis(pad_, a)) / 32767.0f;
+  };
+  PadState s;
+  s.right_x = axis(SDL_CONTROLLER_AXIS_RIGHTX);
+  s.right_y = -axis(SDL_CONTROLLER_AXIS_RIGHTY);  // the pad's y grows downward
+  s.left_trigger = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  s.right_trigger = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+  s.a = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_A) != 0;
+  s.b = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_B) != 0;
+  pad_mapper_.apply(*app_, s, dt);
 }
 
 void WindowSession::choose_render_scale() {
