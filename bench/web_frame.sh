@@ -69,7 +69,10 @@ first_ms=$(sed -nE 's/^first frame .*\(median ([0-9]+) ms.*/\1/p' "$out/size.txt
 
 printf '\nmission 48, 1280x720, briefing closed, %d frames each, both on cores %s\n' "$frames" "$cores"
 printf '(browser: headless Chromium, SwiftShader, ?bench=1, canvas %s; native: the window under Xvfb, llvmpipe)\n' "$canvas"
-printf '%12s %12s %8s %14s %16s\n' "browser ms" "native ms" ratio "download gzip" "first frame ms"
-printf '%12.2f %12.2f %7.2fx %10s KiB %16s\n' "$web_ms" "$native_ms" \
-  "$(awk -v a="$web_ms" -v b="$native_ms" 'BEGIN {print a / b}')" "$gzip_kib" "$first_ms"
-printf 'browser ms: median work of a page frame; the page drew a frame every %s ms of wall time\n' "$interval"
+printf '%12s %12s %8s %14s %8s %14s %16s\n' "browser ms" "native ms" ratio "page every ms" ratio "download gzip" \
+  "first frame ms"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {print a / b}'; }
+printf '%12.2f %12.2f %7.2fx %14.2f %7.2fx %10s KiB %16s\n' "$web_ms" "$native_ms" "$(ratio "$web_ms" "$native_ms")" \
+  "$interval" "$(ratio "$interval" "$native_ms")" "$gzip_kib" "$first_ms"
+printf 'browser ms: median work of a page frame (frame-ms); page every ms: wall time between the page'"'"'s frames,\n'
+printf 'which also holds the drawing Chromium does outside the frame (the game asks for 60 fps)\n'
