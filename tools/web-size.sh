@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 /usr/bin/python3 "$root/app/web/serve.py" "$root/build/web" "$port" >/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
 sleep 1
 node "$root/app/web/size_start.mjs" "$root/build/web" "http://127.0.0.1:$port/" "$root/build/web-node/node_modules" \
   "$(command -v chromium)"

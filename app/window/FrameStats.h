@@ -10,6 +10,8 @@ class FrameStats {
  public:
   void add(double milliseconds) { frames_.push_back(milliseconds); }
   size_t count() const { return frames_.size(); }
+  // Forgets the frames so far: the times from here on are measured afresh.
+  void clear() { frames_.clear(); }
   double median() const { return percentile(0.5); }
   // The time that `fraction` of the frames took at most (nearest rank).
   double percentile(double fraction) const;

@@ -303,6 +303,10 @@ std::string PageFrontEnd::probe(std::string_view request) {
   if (what == "scene") return app.scenes().active_name();
   if (what == "frames") return std::to_string(frames_);
   if (what == "frame-ms") return page_number(stats_.count() ? stats_.median() : 0);
+  if (what == "frame-reset") {
+    stats_.clear();
+    return "ok";
+  }
   if (what == "touches") return std::to_string(app.input().touches().size());
   if (what == "saved") return BrowserStore::idle() ? "true" : "false";
   if (what == "flush") {
@@ -344,8 +348,9 @@ std::string PageFrontEnd::probe(std::string_view request) {
     return css_box(layout->screen_rect(view_.drawable_size()));
   }
   return "error: unknown question \"" + std::string(request) +
-         "\" (scene, pref KEY, active PATH, rect PATH, rotation PATH, touches, frames, frame-ms, flush, "
-         "saved)";
+         "\" (scene, pref KEY, active PATH, rect PATH, rotation PATH, touches, frames, frame-ms, "
+         "frame-reset, "
+         "flush, saved)";
 }
 
 }  // namespace app

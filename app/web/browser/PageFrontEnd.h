@@ -35,7 +35,9 @@ class PageFrontEnd {
   // ask them): "scene", "pref KEY", "active PATH", "rect PATH" (an object's box on the screen in
   // CSS pixels from the canvas's top left: x y w h), "rotation PATH" (world rotation as euler
   // degrees), "text PATH", "advert" (none, or the box of the advert's close button), "touches",
-  // "frames", "frame-ms", "flush" (commit the store now), "saved" (the copy to IndexedDB is done).
+  // "frames", "frame-ms" (the median frame time since the start or the last "frame-reset"),
+  // "frame-reset" (frame times are measured afresh from the next frame), "flush" (commit the store
+  // now), "saved" (the copy to IndexedDB is done).
   std::string probe(std::string_view request);
 
  private:
