@@ -1,6 +1,6 @@
 #include "engine/services/CallLog.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace eng {
 
@@ -13,7 +13,16 @@ std::string ServiceCall::text() const {
   return out + ")";
 }
 
+CallLog::CallLog(size_t kept) : kept_(kept) {
+  if (kept_ == 0) throw std::invalid_argument("CallLog: asked to keep 0 calls; it must keep at least 1");
+}
+
 void CallLog::add(std::string name, std::vector<std::string> args) {
+  auto it = counts_.find(name);
+  if (it == counts_.end()) it = counts_.emplace(name, 0).first;
+  ++it->second;
+  ++total_;
+  if (calls_.size() >= kept_) calls_.pop_front();
   calls_.push_back(ServiceCall{std::move(name), std::move(args)});
 }
 
@@ -32,8 +41,14 @@ std::vector<std::string> CallLog::texts_of(std::string_view name) const {
 }
 
 size_t CallLog::count(std::string_view name) const {
-  return static_cast<size_t>(
-      std::count_if(calls_.begin(), calls_.end(), [&](const ServiceCall& c) { return c.name == name; }));
+  auto it = counts_.find(name);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+void CallLog::clear() {
+  calls_.clear();
+  counts_.clear();
+  total_ = 0;
 }
 
 }  // namespace eng

@@ -31,7 +31,8 @@ class LocalAdService : public AdService {
   bool advert_cycle_started() const { return advert_cycle_started_; }
   const std::string& app_id() const { return app_id_; }
   const std::string& app_key() const { return app_key_; }
-  // Every call the game made, in order, written as the scripted service writes them.
+  // The calls the game made, in order (the latest CallLog::kKept), written as the scripted service
+  // writes them.
   const CallLog& calls() const { return calls_; }
   // "page <name>" and "progress <marker>|a|b|c|d", the latest kReportsKept of them.
   const std::vector<std::string>& reports() const { return reports_; }

@@ -58,7 +58,12 @@ std::string LocalAnalytics::local_timestamp() {
 void LocalAnalytics::send(std::string name, AnalyticsFields fields) {
   if (name.empty()) log_.warning(std::string("analytics: an event without a name is logged as ") + kUnnamed);
   std::string line = format_line(local_timestamp(), name, fields);
-  if (file_.empty() || !append(line)) lines_.push_back(std::move(line));
+  if (!file_.empty() && append(line)) return;
+  if (lines_.size() >= kLinesKept) {
+    lines_.pop_front();
+    ++dropped_;
+  }
+  lines_.push_back(std::move(line));
 }
 
 bool LocalAnalytics::append(const std::string& line) {
@@ -78,7 +83,8 @@ bool LocalAnalytics::append(const std::string& line) {
   }
   if (!ok && !failing_) {
     log_.error(file_.string() + ": cannot append the analytics event (" + std::strerror(err) +
-               "); events are kept in memory until it works again");
+               "); the latest " + std::to_string(kLinesKept) +
+               " events are kept in memory until it works again");
   }
   failing_ = !ok;
   return ok;

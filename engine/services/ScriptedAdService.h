@@ -1,6 +1,7 @@
-// The advertising SDK for tests and the scenario runner: records every call in order, ends each
-// advert as told (watched to the end by default), and answers feature queries from a table. The
-// game's callbacks and the SDK's hooks still arrive at the next poll, as with a real SDK.
+// The advertising SDK for tests and the scenario runner: records its calls in order (the latest
+// CallLog::kKept, every one counted), ends each advert as told (watched to the end by default), and
+// answers feature queries from a table. The game's callbacks and the SDK's hooks still arrive at the
+// next poll, as with a real SDK.
 #pragma once
 
 #include <deque>

@@ -29,6 +29,7 @@ void ScriptedPlatform::set_time_of_day(TimeOfDay time) {
 
 bool ScriptedPlatform::accept(const std::string& url) {
   if (Platform::url_problem(url)) return false;
+  if (opened_.size() >= kOpenedKept) opened_.erase(opened_.begin());
   opened_.push_back(url);
   return true;
 }

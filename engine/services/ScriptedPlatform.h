@@ -1,6 +1,7 @@
-// The device for tests and the scenario runner: records every call in order, opens nothing, and
-// tells the time from a clock the test sets ("HH:MM:SS", 12:00:00 until set). Given an App, that
-// clock runs on with the App's real clock and quit() asks the App to end, as on the device.
+// The device for tests and the scenario runner: records its calls in order (the latest
+// CallLog::kKept, every one counted), opens nothing, and tells the time from a clock the test sets
+// ("HH:MM:SS", 12:00:00 until set). Given an App, that clock runs on with the App's real clock and
+// quit() asks the App to end, as on the device.
 #pragma once
 
 #include <memory>
@@ -29,8 +30,10 @@ class ScriptedPlatform : public Platform {
     window_ = window;
     fullscreen_ = fullscreen;
   }
-  // The links that would have been opened (mail links as mailto: URLs), in order.
+  // The links that would have been opened (mail links as mailto: URLs), in order: the latest
+  // kOpenedKept of them.
   const std::vector<std::string>& opened() const { return opened_; }
+  static constexpr size_t kOpenedKept = CallLog::kKept;
 
   bool open_url(const std::string& url) override;
   bool open_mail(const std::string& address, const std::string& subject, const std::string& body) override;

@@ -1,6 +1,6 @@
-// The second video-advert service for tests and the scenario runner: records every call in order,
-// named "video.<operation>" so it reads apart from the SDK's calls in a shared record,
-// and reports an advert ready as told (ready by default).
+// The second video-advert service for tests and the scenario runner: records its calls in order
+// (the latest CallLog::kKept, every one counted), named "video.<operation>" so they read apart from
+// the SDK's calls in a shared record, and reports an advert ready as told (ready by default).
 #pragma once
 
 #include <memory>

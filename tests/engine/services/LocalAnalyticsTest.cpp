@@ -85,6 +85,24 @@ TEST(LocalAnalytics, ARefusingFileIsReportedOnceAndNothingIsLost) {
   EXPECT_NE(reports[0].find("events.log"), std::string::npos) << reports[0];
 }
 
+TEST(LocalAnalytics, RefusedLinesKeptInMemoryAreBounded) {
+  TempFolder dir("analytics");
+  std::filesystem::create_directories(LocalAnalytics::log_file(dir.path()));  // a folder where the log goes
+  Log log;
+  std::vector<std::string> reports;
+  log.set_sink([&](LogLevel, std::string_view l) { reports.emplace_back(l); });
+  LocalAnalytics analytics(dir.path(), log);
+  constexpr int kExtra = 25;
+  constexpr int kSent = static_cast<int>(LocalAnalytics::kLinesKept) + kExtra;
+  for (int i = 0; i < kSent; ++i) analytics.send("Level_1_start_v42", {{"level_index", i}});
+  ASSERT_EQ(analytics.lines().size(), LocalAnalytics::kLinesKept);
+  EXPECT_EQ(analytics.dropped(), static_cast<size_t>(kExtra));
+  EXPECT_EQ(analytics.lines().front().substr(20), "Level_1_start_v42 level_index=" + std::to_string(kExtra));
+  EXPECT_EQ(analytics.lines().back().substr(20),
+            "Level_1_start_v42 level_index=" + std::to_string(kSent - 1));
+  EXPECT_EQ(reports.size(), 1u) << "the refusing file is still reported once";
+}
+
 TEST(LocalAnalytics, LineFormatEscapesWhatWouldSplitALine) {
   EXPECT_EQ(LocalAnalytics::format_line("T", "Level 1\n=%", {{"a b=c", 7}, {"", 0}, {"好", 1}}),
             "T Level%201%0A%3D%25 a%20b%3Dc=7 =0 好=1");

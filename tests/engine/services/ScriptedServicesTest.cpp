@@ -13,6 +13,7 @@
 #include "engine/services/ScriptedAnalytics.h"
 #include "engine/services/ScriptedPlatform.h"
 #include "engine/services/ScriptedVideoAdService.h"
+#include "engine/services/Services.h"
 
 namespace eng {
 namespace {
@@ -149,6 +150,79 @@ TEST(ScriptedServices, PlatformRecordsAndOpensNothing) {
             (std::vector<std::string>{"open_url(https://example.com/about)", "open_url(file:///etc/passwd)",
                                       "open_mail(help@example.com, Code, a b)", "set_fullscreen(true)",
                                       "is_fullscreen()", "quit()"}));
+}
+
+// What one mission start asks of the services: its start event, the interstitial before it, the
+// page report, and a link (the mission's hint page) opened on the way.
+void start_scripted_mission(ScriptedServices& s, int mission) {
+  s.analytics.send("Level_1_start_v42", {{"level_index", mission}});
+  s.ads.show_interstitial(mission, 1.0f, {});
+  s.ads.report_page("关卡");
+  s.platform.open_url("https://hints.example.com/mission/" + std::to_string(mission));
+  s.ads.poll();
+}
+
+TEST(ScriptedServices, ThousandsOfMissionStartsKeepTheLatestCallsAndCountThemAll) {
+  AppOptions o;
+  o.load_build_list = false;
+  App app(o);
+  ScriptedServices s = app.system<Services>().use_scripted();
+  constexpr int kMissions = 5000;  // more events than the bound, so every record wraps
+  for (int m = 0; m < kMissions; ++m) start_scripted_mission(s, m);
+
+  const CallLog& calls = *s.calls;
+  constexpr size_t kCallsMade = 4 * kMissions;
+  ASSERT_EQ(calls.calls().size(), CallLog::kKept);
+  EXPECT_EQ(calls.total(), kCallsMade);
+  EXPECT_EQ(calls.dropped(), kCallsMade - CallLog::kKept);
+  for (const char* name : {"send", "show_interstitial", "report_page", "open_url"})
+    EXPECT_EQ(calls.count(name), static_cast<size_t>(kMissions)) << name;
+  // The oldest kept call is the first of its mission; the newest is the last mission's link.
+  const int first_kept_mission = static_cast<int>((kCallsMade - CallLog::kKept) / 4);
+  EXPECT_EQ(calls.calls().front().text(),
+            "send(Level_1_start_v42, level_index=" + std::to_string(first_kept_mission) + ")");
+  EXPECT_EQ(calls.calls().back().text(),
+            "open_url(https://hints.example.com/mission/" + std::to_string(kMissions - 1) + ")");
+  EXPECT_EQ(calls.texts_of("show_interstitial").size(), CallLog::kKept / 4);
+
+  ASSERT_EQ(s.analytics.events().size(), ScriptedAnalytics::kKept);
+  EXPECT_EQ(s.analytics.sent(), static_cast<size_t>(kMissions));
+  EXPECT_EQ(s.analytics.count("Level_1_start_v42"), static_cast<size_t>(kMissions));
+  EXPECT_EQ(s.analytics.events().front(),
+            (AnalyticsEvent{"Level_1_start_v42",
+                            {{"level_index", kMissions - static_cast<int>(ScriptedAnalytics::kKept)}}}));
+  EXPECT_EQ(s.analytics.events().back().fields, (AnalyticsFields{{"level_index", kMissions - 1}}));
+
+  ASSERT_EQ(s.platform.opened().size(), ScriptedPlatform::kOpenedKept);
+  EXPECT_EQ(s.platform.opened().front(),
+            "https://hints.example.com/mission/" +
+                std::to_string(kMissions - static_cast<int>(ScriptedPlatform::kOpenedKept)));
+  EXPECT_EQ(s.platform.opened().back(), "https://hints.example.com/mission/" + std::to_string(kMissions - 1));
+}
+
+TEST(ScriptedServices, CallLogDropsTheOldestAndCountsEveryCall) {
+  CallLog log(3);
+  for (const char* name : {"a", "b", "a", "c", "a"}) log.add(name, {std::to_string(log.total())});
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"a(2)", "c(3)", "a(4)"}));
+  EXPECT_EQ(log.total(), 5u);
+  EXPECT_EQ(log.dropped(), 2u);
+  EXPECT_EQ(log.count("a"), 3u);
+  EXPECT_EQ(log.count("b"), 1u) << "a call no longer kept still counts";
+  EXPECT_TRUE(log.texts_of("b").empty());
+  EXPECT_EQ(log.count("never"), 0u);
+  log.clear();
+  EXPECT_TRUE(log.calls().empty());
+  EXPECT_EQ(log.total(), 0u);
+  EXPECT_EQ(log.count("a"), 0u);
+  log.add("d");
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"d()"}));
+
+  try {
+    CallLog none(0);
+    FAIL() << "a log that keeps nothing was accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("CallLog"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace
