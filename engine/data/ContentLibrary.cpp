@@ -438,21 +438,54 @@ class ContentLibrary::Parser {
         return out_of_range ? Value{} : Value(Vec3{v[0], v[1], v[2]});
       }
       case FieldKind::Quat: {
-        float v[4];
-        if (numbers(3, v)) return out_of_range ? Value{} : Value(Quat::euler(v[0], v[1], v[2]));
+        // Angles beyond this are a typo or a broken export, not a real turn.
+        constexpr float kMaxAngle = 1.0e5f;
+        auto three = [](const json& a) {
+          return a.is_array() && a.size() == 3 &&
+                 std::all_of(a.begin(), a.end(), [](const json& x) { return x.is_number(); });
+        };
+        auto euler_at = [&](const json& a, const std::string& at) -> Value {
+          float v[3];
+          bool ok = true;
+          for (size_t i = 0; i < 3; ++i) {
+            std::string p = at + "/" + std::to_string(i);
+            if (!float_of(a[i], p, v[i])) {
+              ok = false;
+            } else if (std::fabs(v[i]) > kMaxAngle) {
+              std::ostringstream os;
+              os << "expected an angle from -100000 to 100000 degrees, got " << v[i];
+              error(p, os.str());
+              ok = false;
+            }
+          }
+          return ok ? Value(Quat::euler(v[0], v[1], v[2])) : Value{};
+        };
+        if (three(j)) return euler_at(j, ptr);
         if (j.is_object() && j.size() == 1 && j.contains("quat")) {
           const json& q = j["quat"];
           if (q.is_array() && q.size() == 4 &&
-              std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); }))
-            return Value(Quat{q[0].get<float>(), q[1].get<float>(), q[2].get<float>(), q[3].get<float>()}
-                             .normalized());
+              std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); })) {
+            float c[4];
+            bool ok = true;
+            for (size_t i = 0; i < 4; ++i)
+              if (!float_of(q[i], ptr + "/quat/" + std::to_string(i), c[i])) ok = false;
+            if (!ok) return Value{};
+            // The game only smooths away rounding: a quaternion far from unit length (zero above
+            // all) is a mistake in the file, not a rotation.
+            Quat raw{c[0], c[1], c[2], c[3]};
+            double len = std::sqrt(static_cast<double>(c[0]) * c[0] + static_cast<double>(c[1]) * c[1] +
+                                   static_cast<double>(c[2]) * c[2] + static_cast<double>(c[3]) * c[3]);
+            if (!(std::fabs(len - 1.0) <= 1e-3)) {
+              std::ostringstream os;
+              os << "expected a unit quaternion (length within 0.001 of 1), got length " << len;
+              error(ptr + "/quat", os.str());
+              return Value{};
+            }
+            return Value(raw.normalized());
+          }
         }
-        if (j.is_object() && j.size() == 1 && j.contains("euler")) {
-          const json& e = j["euler"];
-          if (e.is_array() && e.size() == 3 &&
-              std::all_of(e.begin(), e.end(), [](const json& x) { return x.is_number(); }))
-            return Value(Quat::euler(e[0].get<float>(), e[1].get<float>(), e[2].get<float>()));
-        }
+        if (j.is_object() && j.size() == 1 && j.contains("euler") && three(j["euler"]))
+          return euler_at(j["euler"], ptr + "/euler");
         return bad("Euler angles [x, y, z] in degrees or {\"quat\": [x, y, z, w]}");
       }
       case FieldKind::Color: {

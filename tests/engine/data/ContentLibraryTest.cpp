@@ -204,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"WholeFloatBeyondInt",
                R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 3e9}]}})",
                "/root/components/0/count", "from -2147483648"},
+        Broken{"ZeroQuaternion", R"({"root": {"name": "a", "rotation": {"quat": [0, 0, 0, 0]}}})",
+               "/root/rotation/quat", "unit quaternion"},
+        Broken{
+            "LongQuaternion",
+            R"({"root": {"name": "a", "components": [{"type": "Holder", "turn": {"quat": [0, 0, 0, 1.01]}}]}})",
+            "/root/components/0/turn/quat", "length within 0.001"},
+        Broken{"QuaternionBeyondFloat", R"({"root": {"name": "a", "rotation": {"quat": [0, 1e39, 0, 1]}}})",
+               "/root/rotation/quat/1", "within float range"},
+        Broken{"HugeEulerAngle", R"({"root": {"name": "a", "rotation": [0, 100001, 0]}})", "/root/rotation/1",
+               "from -100000 to 100000"},
+        Broken{
+            "HugeEulerInObject",
+            R"({"root": {"name": "a", "components": [{"type": "Holder", "turn": {"euler": [-2e5, 0, 0]}}]}})",
+            "/root/components/0/turn/euler/0", "from -100000 to 100000"},
+        Broken{"EulerBeyondFloat", R"({"root": {"name": "a", "rotation": [0, 0, 1e39]}})", "/root/rotation/2",
+               "within float range"},
         Broken{"FloatBeyondFloat",
                R"({"root": {"name": "a", "components": [{"type": "Holder", "speed": 1e39}]}})",
                "/root/components/0/speed", "within float range"},
@@ -234,6 +250,32 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {"Hat>active": true}}]}})",
             "/root/children/0/override/Hat>active", "no object"}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
+
+// Rotations at the edges of what a file may hold still load, turned the way they say.
+TEST_F(ContentTest, RotationsWithinTheLimitsLoad) {
+  struct Case {
+    const char* rotation;
+    Quat expected;
+  };
+  for (const Case& c : {Case{"[0, 100000, 0]", Quat::euler(0, 100000, 0)},
+                        Case{R"({"euler": [-100000, 0, 0]})", Quat::euler(-100000, 0, 0)},
+                        Case{R"({"quat": [0, 0, 0, 1.0009]})", Quat{0, 0, 0, 1}},
+                        Case{R"({"quat": [0, 0.7071, 0, 0.7071]})", Quat::euler(0, 90, 0)}}) {
+    write("templates/turned.json", std::string(R"({"root": {"name": "a", "rotation": )") + c.rotation + "}}");
+    App fresh([&] {
+      AppOptions o;
+      o.classes = std::make_shared<ClassRegistry>();
+      o.assets_dir = dir_;
+      o.load_build_list = false;
+      return o;
+    }());
+    auto t = fresh.content().load_template("templates/turned");
+    ASSERT_NE(t, nullptr) << c.rotation;
+    const Quat q = t->root.rotation;
+    const float dot = q.x * c.expected.x + q.y * c.expected.y + q.z * c.expected.z + q.w * c.expected.w;
+    EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4f) << c.rotation;
+  }
+}
 
 // A file nested past the limits is refused with a pointer, not read until the stack runs out.
 TEST_F(ContentTest, DeepNestingIsRefusedNotOverflowed) {
