@@ -247,8 +247,9 @@ int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
   std::sort(files.begin(), files.end());
   int errors = 0, warnings = 0;
   for (const auto& f : files) {
-    if (f.filename() == "build.json") continue;
-    for (const auto& issue : app.content().check_file(f)) {
+    const auto issues =
+        f.filename() == "build.json" ? app.content().check_build_list(f) : app.content().check_file(f);
+    for (const auto& issue : issues) {
       (issue.warning ? out : err) << (issue.warning ? "warning: " : "error: ") << issue.line() << "\n";
       (issue.warning ? warnings : errors)++;
     }

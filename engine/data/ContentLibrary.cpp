@@ -803,6 +803,70 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
   return issues;
 }
 
+std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem::path& file) {
+  std::vector<ContentIssue> issues;
+  const std::string shown = file.string();
+  json j = read_json(file, shown, issues);
+  if (!issues.empty()) return issues;
+  auto error = [&](const std::string& ptr, const std::string& msg) {
+    issues.push_back({shown, ptr, msg, false});
+  };
+  if (!j.is_object()) {
+    error("", "expected a build list object with \"scenes\", got " + json_kind(j));
+    return issues;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "scenes" && it.key() != "comment")
+      error("/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in the build list");
+  auto scenes = j.find("scenes");
+  if (scenes == j.end() || !scenes->is_array()) {
+    error("/scenes", "expected a list of scenes");
+    return issues;
+  }
+  const std::filesystem::path folder = file.parent_path();
+  std::map<std::string, std::string> seen;  // name -> pointer of its first entry
+  for (size_t i = 0; i < scenes->size(); ++i) {
+    const json& e = (*scenes)[i];
+    const std::string ptr = "/scenes/" + std::to_string(i);
+    if (!e.is_object()) {
+      error(ptr, "expected a scene entry {\"name\": ..., \"file\": ...}, got " + json_kind(e));
+      continue;
+    }
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (it.key() != "name" && it.key() != "file")
+        error(ptr + "/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in a scene entry");
+    auto name = e.find("name");
+    if (name == e.end() || !name->is_string() || name->get<std::string>().empty()) {
+      error(ptr + "/name", "expected the scene's name, a non-empty string");
+    } else if (auto [at, fresh] = seen.emplace(name->get<std::string>(), ptr + "/name"); !fresh) {
+      error(ptr + "/name",
+            "expected a name no other scene has; \"" + at->first + "\" is also at " + at->second);
+    }
+    auto f = e.find("file");
+    if (f == e.end() || !f->is_string()) {
+      error(ptr + "/file", "expected the scene's file, a path string");
+      continue;
+    }
+    const std::string rel = f->get<std::string>();
+    if (!is_asset_path(rel)) {
+      error(ptr + "/file", "expected a scene file inside " + folder.string() + ", got \"" + rel + "\"");
+      continue;
+    }
+    const std::filesystem::path scene = folder / rel;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(scene, ec)) {
+      error(ptr + "/file", "expected a scene file; there is no file " + scene.string());
+      continue;
+    }
+    try {
+      parse_scene(scene);
+    } catch (const ContentError& refused) {
+      error(ptr + "/file", "expected a scene that loads; " + refused.issues().front().line());
+    }
+  }
+  return issues;
+}
+
 std::shared_ptr<const TemplateDesc> ContentLibrary::load_template(std::string_view asset_path) {
   try {
     return parse_template(std::string(asset_path));

@@ -292,6 +292,17 @@ TEST_F(CliTest, LintRefusesANumberBeyondDoubleWithItsPointer) {
       << r.err;
 }
 
+// The build list is linted too: a second scene under a name already taken fails with its place.
+TEST_F(CliTest, LintChecksTheBuildList) {
+  std::filesystem::create_directories(dir_ / "assets/scenes");
+  std::ofstream(dir_ / "assets/scenes/a.json") << R"({"scene": "A", "objects": []})";
+  std::ofstream(dir_ / "assets/build.json")
+      << R"({"scenes": [{"name": "A", "file": "scenes/a.json"}, {"name": "A", "file": "scenes/a.json"}]})";
+  Outcome r = sniper("--assets '" + (dir_ / "assets").string() + "' lint");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("build.json: /scenes/1/name"), std::string::npos) << r.err;
+}
+
 // A mission whose template is refused is not played as an empty mission.
 TEST_F(CliTest, RunFailsWhenTheMissionTemplateIsRefused) {
   std::filesystem::path assets = dir_ / "assets";

@@ -277,6 +277,51 @@ TEST_F(ContentTest, RotationsWithinTheLimitsLoad) {
   }
 }
 
+// The build list names every scene the game can open: each entry is checked against the folder.
+TEST_F(ContentTest, BuildListEntriesAreChecked) {
+  write("scenes/good.json", R"({"scene": "Good", "objects": [{"name": "Alive"}]})");
+  write("scenes/broken.json", R"({"scene": "Broken", "objects": [{"name": "x", "tag": 3}]})");
+  write("templates/other.json", R"({"root": {"name": "Other"}})");
+  struct Case {
+    const char* text;
+    const char* pointer;  // of the first issue; null when the list is sound
+    const char* words;
+  };
+  for (
+      const Case& c : {
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/good.json"}]})", nullptr, nullptr},
+          Case{R"({"scenes": {"name": "A"}})", "/scenes", "a list of scenes"},
+          Case{R"({"scenes": [], "extra": 1})", "/extra", "unknown key"},
+          Case{R"({"scenes": ["scenes/good.json"]})", "/scenes/0", "a scene entry"},
+          Case{R"({"scenes": [{"file": "scenes/good.json"}]})", "/scenes/0/name", "the scene's name"},
+          Case{R"({"scenes": [{"name": "", "file": "scenes/good.json"}]})", "/scenes/0/name", "non-empty"},
+          Case{R"({"scenes": [{"name": "A"}]})", "/scenes/0/file", "the scene's file"},
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/good.json", "fiel": 1}]})", "/scenes/0/fiel",
+               "unknown key"},
+          Case{
+              R"({"scenes": [{"name": "A", "file": "scenes/good.json"}, {"name": "A", "file": "scenes/good.json"}]})",
+              "/scenes/1/name", "also at /scenes/0/name"},
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/none.json"}]})", "/scenes/0/file", "no file"},
+          Case{R"({"scenes": [{"name": "A", "file": "../outside.json"}]})", "/scenes/0/file", "inside"},
+          Case{R"({"scenes": [{"name": "A", "file": "/etc/passwd"}]})", "/scenes/0/file", "inside"},
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/broken.json"}]})", "/scenes/0/file",
+               "broken.json: /objects/0/tag"},
+          Case{R"({"scenes": [{"name": "A", "file": "templates/other.json"}]})", "/scenes/0/file",
+               "in a scene file"},
+      }) {
+    write("build.json", c.text);
+    auto issues = app->content().check_build_list(dir_ / "build.json");
+    if (!c.pointer) {
+      EXPECT_TRUE(issues.empty()) << issues.front().line();
+      continue;
+    }
+    ASSERT_FALSE(issues.empty()) << c.text;
+    EXPECT_NE(issues.front().file.find("build.json"), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+  }
+}
+
 // A file nested past the limits is refused with a pointer, not read until the stack runs out.
 TEST_F(ContentTest, DeepNestingIsRefusedNotOverflowed) {
   struct Case {
