@@ -358,7 +358,24 @@ class ContentLibrary::Parser {
       fd.unresolved = fd.has_refs;
       out.fields.push_back(std::move(fd));
     }
+    if (cls->check) check_component(out);
     return true;
+  }
+
+  // The class's own rules across its fields, each problem pointing at the field (or list item).
+  void check_component(const ComponentDesc& c) {
+    auto lookup = [&c](std::string_view name) -> const Value* {
+      for (const auto& f : c.fields)
+        if (f.field->name == name) return f.value.empty() ? nullptr : &f.value;
+      return nullptr;
+    };
+    for (const FieldProblem& p : c.cls->check(lookup)) {
+      std::string ptr = c.pointer + "/" + escape_pointer(p.field);
+      for (const auto& f : c.fields)
+        if (f.field->name == p.field) ptr = f.pointer;
+      if (p.item >= 0) ptr += "/" + std::to_string(p.item);
+      error(ptr, p.message);
+    }
   }
 
   // Each axis finite and within +-limit; otherwise an error and false.

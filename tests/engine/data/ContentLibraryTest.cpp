@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Math.h"
@@ -317,6 +318,50 @@ TEST_F(ContentTest, BuildListEntriesAreChecked) {
     }
     ASSERT_FALSE(issues.empty()) << c.text;
     EXPECT_NE(issues.front().file.find("build.json"), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+  }
+}
+
+// An animator's state table is read when the content is checked, not first when it runs.
+TEST_F(ContentTest, AnimatorTablesAreCheckedWithTheContent) {
+  struct Case {
+    const char* fields;
+    const char* pointer;  // null: the table loads
+    const char* words;
+  };
+  for (
+      const Case& c : {
+          Case{
+              R"("default_state": "Idle", "transitions": ["Idle -> Walk when Walk", "Walk -> Idle when !Walk"])",
+              nullptr, nullptr},
+          Case{R"("default_state": "Panic", "transitions": ["Any -> Panic when trigger scare"])", nullptr,
+               nullptr},
+          Case{R"("default_state": "", "transitions": ["Idle -> Walk when Walk"])", nullptr, nullptr},
+          Case{R"("transitions": ["Idle -> Walk when Walk", "Walk Idle"])",
+               "/root/components/0/transitions/1", "Walk Idle"},
+          Case{R"("transitions": ["Idle -> Walk when level >= lots"])", "/root/components/0/transitions/0",
+               "level >= lots"},
+          Case{R"("default_state": "Sleep", "transitions": ["Idle -> Walk when Walk"])",
+               "/root/components/0/default_state", "\"Sleep\""},
+          Case{R"("default_state": "Any", "transitions": ["Any -> Panic when trigger scare"])",
+               "/root/components/0/default_state", "\"Any\""},
+      }) {
+    auto reg = std::make_shared<ClassRegistry>();
+    reg->add<Animator>("Animator");
+    AppOptions o;
+    o.classes = reg;
+    o.assets_dir = dir_;
+    o.load_build_list = false;
+    App fresh(o);
+    write("templates/anim.json",
+          std::string(R"({"root": {"name": "a", "components": [{"type": "Animator", )") + c.fields + "}]}}");
+    auto issues = fresh.content().check_file(dir_ / "templates/anim.json");
+    if (!c.pointer) {
+      EXPECT_TRUE(issues.empty()) << issues.front().line();
+      continue;
+    }
+    ASSERT_FALSE(issues.empty()) << c.fields;
     EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
     EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
   }
