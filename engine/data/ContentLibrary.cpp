@@ -179,6 +179,9 @@ class ContentLibrary::Parser {
         std::string path = it->get<std::string>();
         if (!is_asset_path(path)) {
           error(ptr + "/instance", "expected a template path inside the assets folder, got \"" + path + "\"");
+        } else if (std::error_code missing; !std::filesystem::is_regular_file(lib_.file_of(path), missing)) {
+          error(ptr + "/instance",
+                "unknown template \"" + path + "\": there is no file " + lib_.file_of(path).string());
         } else
           try {
             auto t = lib_.parse_template(path);
@@ -721,8 +724,11 @@ std::shared_ptr<const TemplateDesc> ContentLibrary::parse_template(const std::st
   std::string shown = file_of(asset_path).string();
   if (!is_asset_path(asset_path))
     throw ContentError({{shown, "", "expected a template path inside the assets folder", false}});
-  if (std::find(parsing_.begin(), parsing_.end(), asset_path) != parsing_.end())
-    throw ContentError({{shown, "", "the template contains itself", false}});
+  if (auto at = std::find(parsing_.begin(), parsing_.end(), asset_path); at != parsing_.end()) {
+    std::string chain;
+    for (; at != parsing_.end(); ++at) chain += *at + " -> ";
+    throw ContentError({{shown, "", "the template contains itself: " + chain + asset_path, false}});
+  }
   parsing_.push_back(asset_path);
   struct Pop {
     std::vector<std::string>& v;

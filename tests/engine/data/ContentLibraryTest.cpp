@@ -367,6 +367,40 @@ TEST_F(ContentTest, AnimatorTablesAreCheckedWithTheContent) {
   }
 }
 
+// Instances of templates that are not there, or that lead back to themselves, are refused with the
+// template named and the whole loop spelled out.
+TEST_F(ContentTest, UnknownAndLoopingInstancesNameTheTemplates) {
+  write("templates/a.json", R"({"root": {"name": "A", "children": [{"instance": "templates/b"}]}})");
+  write("templates/b.json", R"({"root": {"name": "B", "children": [{"instance": "templates/c"}]}})");
+  write("templates/c.json", R"({"root": {"name": "C", "children": [{"instance": "templates/a"}]}})");
+  write("templates/lost.json",
+        R"({"root": {"name": "L", "children": [{"name": "x"}, {"instance": "templates/gone"}]}})");
+  struct Case {
+    const char* file;
+    const char* pointer;
+    const char* words;
+  };
+  for (const Case& c :
+       {Case{"templates/lost.json", "/root/children/1/instance", "unknown template \"templates/gone\""},
+        Case{"templates/a.json", "/root/children/0/instance",
+             "contains itself: templates/a -> templates/b -> templates/c -> templates/a"},
+        Case{"templates/c.json", "/root/children/0/instance",
+             "contains itself: templates/c -> templates/a -> templates/b -> templates/c"}}) {
+    App fresh([&] {
+      AppOptions o;
+      o.classes = std::make_shared<ClassRegistry>();
+      o.assets_dir = dir_;
+      o.load_build_list = false;
+      return o;
+    }());
+    auto issues = fresh.content().check_file(dir_ / c.file);
+    ASSERT_FALSE(issues.empty()) << c.file;
+    EXPECT_NE(issues.front().file.find(c.file), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+  }
+}
+
 // A file nested past the limits is refused with a pointer, not read until the stack runs out.
 TEST_F(ContentTest, DeepNestingIsRefusedNotOverflowed) {
   struct Case {
