@@ -221,16 +221,33 @@ int run_prefs(const Options& o, std::ostream& out, std::ostream& err) {
   return usage_error(err, "bad prefs command");
 }
 
+// The assets folder a linted file belongs to: the nearest folder above it holding build.json.
+std::filesystem::path lint_assets_folder_of(const std::filesystem::path& target) {
+  std::error_code ec;
+  std::filesystem::path at = std::filesystem::absolute(target, ec);
+  if (ec) return {};
+  if (!std::filesystem::is_directory(at, ec)) at = at.parent_path();
+  for (; !at.empty(); at = at.parent_path()) {
+    if (std::filesystem::is_regular_file(at / "build.json", ec)) return at;
+    if (at == at.parent_path()) break;
+  }
+  return {};
+}
+
 int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
-  eng::AppOptions ao;
-  ao.assets_dir = o.assets_dir.empty() ? default_assets_dir() : o.assets_dir;
-  ao.classes = class_registry();
-  ao.load_build_list = false;
-  eng::App app(ao);
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   std::vector<std::filesystem::path> roots;
   for (size_t i = 1; i < o.rest.size(); ++i) roots.emplace_back(o.rest[i]);
+  // Without --assets, templates resolve against the folder the linted files are in.
+  std::filesystem::path assets = o.assets_dir;
+  if (assets.empty() && !roots.empty()) assets = lint_assets_folder_of(roots.front());
+  if (assets.empty()) assets = default_assets_dir();
+  eng::AppOptions ao;
+  ao.assets_dir = assets;
+  ao.classes = class_registry();
+  ao.load_build_list = false;
+  eng::App app(ao);
   if (roots.empty()) roots.push_back(ao.assets_dir);
   for (const auto& r : roots) {
     if (std::filesystem::is_directory(r, ec)) {
@@ -247,8 +264,9 @@ int run_lint(const Options& o, std::ostream& out, std::ostream& err) {
   std::sort(files.begin(), files.end());
   int errors = 0, warnings = 0;
   for (const auto& f : files) {
-    if (f.filename() == "build.json") continue;
-    for (const auto& issue : app.content().check_file(f)) {
+    const auto issues =
+        f.filename() == "build.json" ? app.content().check_build_list(f) : app.content().check_file(f);
+    for (const auto& issue : issues) {
       (issue.warning ? out : err) << (issue.warning ? "warning: " : "error: ") << issue.line() << "\n";
       (issue.warning ? warnings : errors)++;
     }

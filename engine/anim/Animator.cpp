@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -175,11 +176,39 @@ void Animator::on_disable() {
   if (!keep_state_on_disable) reset();
 }
 
+std::vector<FieldProblem> Animator::check_content(const FieldLookup& field) {
+  std::vector<FieldProblem> problems;
+  const Value* lines = field("transitions");
+  if (!lines || !lines->is<ValueList>()) return problems;
+  std::vector<std::string> states;
+  bool all_read = true;
+  const auto& list = lines->as<ValueList>();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].is<std::string>()) continue;
+    try {
+      AnimatorTransition t = AnimatorTransition::parse(list[i].as<std::string>());
+      if (!t.from_any()) states.push_back(t.from);
+      states.push_back(t.to);
+    } catch (const std::invalid_argument& e) {
+      problems.push_back({"transitions", static_cast<int>(i), e.what()});
+      all_read = false;
+    }
+  }
+  const Value* start = field("default_state");
+  if (all_read && start && start->is<std::string>() && !start->as<std::string>().empty() &&
+      std::find(states.begin(), states.end(), start->as<std::string>()) == states.end())
+    problems.push_back(
+        {"default_state", -1,
+         "expected a state a transition enters or leaves, got \"" + start->as<std::string>() + "\""});
+  return problems;
+}
+
 void Animator::describe(ClassBuilder<Animator>& c) {
   c.field("default_state", &Animator::default_state)
       .field("speed", &Animator::speed)
       .field("keep_state_on_disable", &Animator::keep_state_on_disable)
       .property("transitions", &Animator::transitions, &Animator::set_transitions)
+      .check(&Animator::check_content)
       .op("set_trigger", &Animator::set_trigger_op)
       .op("reset_trigger", &Animator::reset_trigger_op)
       .op("play", &Animator::play_op);

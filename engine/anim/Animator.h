@@ -58,6 +58,8 @@ class Animator : public Component {
   void on_disable() override;
 
   static void describe(ClassBuilder<Animator>& c);
+  // Content rules: every transition line parses, and a default state is one the table mentions.
+  static std::vector<FieldProblem> check_content(const FieldLookup& field);
 
  private:
   void enter_default() const;

@@ -67,6 +67,15 @@ enum Hook : uint32_t {
   kHookFocus = 1u << 4,
 };
 
+// A problem a class's own check finds among the values its content gives it.
+struct FieldProblem {
+  std::string field;    // the field it is about
+  int item = -1;        // the list item it is about; -1: the whole field
+  std::string message;  // what was expected
+};
+// The value content gives a field, or null when it gives none.
+using FieldLookup = std::function<const Value*(std::string_view field)>;
+
 class ClassInfo {
  public:
   std::string name;
@@ -77,6 +86,8 @@ class ClassInfo {
   std::vector<StaticFieldInfo> statics;
   std::function<std::unique_ptr<Component>()> create;
   bool (*is_instance)(const Component*) = nullptr;
+  // Rules across the values of one component's content that each field alone cannot hold.
+  std::vector<FieldProblem> (*check)(const FieldLookup&) = nullptr;
 
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
@@ -264,6 +275,12 @@ class ClassBuilder {
     return *this;
   }
 
+  // Checks the values content gives one component, before anything is built (lint and loading).
+  ClassBuilder& check(std::vector<FieldProblem> (*fn)(const FieldLookup&)) {
+    info_.check = fn;
+    return *this;
+  }
+
   // Fields and operations of a described base class.
   template <class B>
   ClassBuilder& base() {
@@ -274,6 +291,7 @@ class ClassBuilder {
     for (auto& f : tmp.fields) replace_or_add(info_.fields, std::move(f));
     for (auto& o : tmp.ops) replace_or_add(info_.ops, std::move(o));
     for (auto& s : tmp.statics) replace_or_add(info_.statics, std::move(s));
+    if (!info_.check) info_.check = tmp.check;
     return *this;
   }
 

@@ -179,6 +179,9 @@ class ContentLibrary::Parser {
         std::string path = it->get<std::string>();
         if (!is_asset_path(path)) {
           error(ptr + "/instance", "expected a template path inside the assets folder, got \"" + path + "\"");
+        } else if (std::error_code missing; !std::filesystem::is_regular_file(lib_.file_of(path), missing)) {
+          error(ptr + "/instance",
+                "unknown template \"" + path + "\": there is no file " + lib_.file_of(path).string());
         } else
           try {
             auto t = lib_.parse_template(path);
@@ -358,7 +361,24 @@ class ContentLibrary::Parser {
       fd.unresolved = fd.has_refs;
       out.fields.push_back(std::move(fd));
     }
+    if (cls->check) check_component(out);
     return true;
+  }
+
+  // The class's own rules across its fields, each problem pointing at the field (or list item).
+  void check_component(const ComponentDesc& c) {
+    auto lookup = [&c](std::string_view name) -> const Value* {
+      for (const auto& f : c.fields)
+        if (f.field->name == name) return f.value.empty() ? nullptr : &f.value;
+      return nullptr;
+    };
+    for (const FieldProblem& p : c.cls->check(lookup)) {
+      std::string ptr = c.pointer + "/" + escape_pointer(p.field);
+      for (const auto& f : c.fields)
+        if (f.field->name == p.field) ptr = f.pointer;
+      if (p.item >= 0) ptr += "/" + std::to_string(p.item);
+      error(ptr, p.message);
+    }
   }
 
   // Each axis finite and within +-limit; otherwise an error and false.
@@ -438,21 +458,54 @@ class ContentLibrary::Parser {
         return out_of_range ? Value{} : Value(Vec3{v[0], v[1], v[2]});
       }
       case FieldKind::Quat: {
-        float v[4];
-        if (numbers(3, v)) return out_of_range ? Value{} : Value(Quat::euler(v[0], v[1], v[2]));
+        // Angles beyond this are a typo or a broken export, not a real turn.
+        constexpr float kMaxAngle = 1.0e5f;
+        auto three = [](const json& a) {
+          return a.is_array() && a.size() == 3 &&
+                 std::all_of(a.begin(), a.end(), [](const json& x) { return x.is_number(); });
+        };
+        auto euler_at = [&](const json& a, const std::string& at) -> Value {
+          float v[3];
+          bool ok = true;
+          for (size_t i = 0; i < 3; ++i) {
+            std::string p = at + "/" + std::to_string(i);
+            if (!float_of(a[i], p, v[i])) {
+              ok = false;
+            } else if (std::fabs(v[i]) > kMaxAngle) {
+              std::ostringstream os;
+              os << "expected an angle from -100000 to 100000 degrees, got " << v[i];
+              error(p, os.str());
+              ok = false;
+            }
+          }
+          return ok ? Value(Quat::euler(v[0], v[1], v[2])) : Value{};
+        };
+        if (three(j)) return euler_at(j, ptr);
         if (j.is_object() && j.size() == 1 && j.contains("quat")) {
           const json& q = j["quat"];
           if (q.is_array() && q.size() == 4 &&
-              std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); }))
-            return Value(Quat{q[0].get<float>(), q[1].get<float>(), q[2].get<float>(), q[3].get<float>()}
-                             .normalized());
+              std::all_of(q.begin(), q.end(), [](const json& x) { return x.is_number(); })) {
+            float c[4];
+            bool ok = true;
+            for (size_t i = 0; i < 4; ++i)
+              if (!float_of(q[i], ptr + "/quat/" + std::to_string(i), c[i])) ok = false;
+            if (!ok) return Value{};
+            // The game only smooths away rounding: a quaternion far from unit length (zero above
+            // all) is a mistake in the file, not a rotation.
+            Quat raw{c[0], c[1], c[2], c[3]};
+            double len = std::sqrt(static_cast<double>(c[0]) * c[0] + static_cast<double>(c[1]) * c[1] +
+                                   static_cast<double>(c[2]) * c[2] + static_cast<double>(c[3]) * c[3]);
+            if (!(std::fabs(len - 1.0) <= 1e-3)) {
+              std::ostringstream os;
+              os << "expected a unit quaternion (length within 0.001 of 1), got length " << len;
+              error(ptr + "/quat", os.str());
+              return Value{};
+            }
+            return Value(raw.normalized());
+          }
         }
-        if (j.is_object() && j.size() == 1 && j.contains("euler")) {
-          const json& e = j["euler"];
-          if (e.is_array() && e.size() == 3 &&
-              std::all_of(e.begin(), e.end(), [](const json& x) { return x.is_number(); }))
-            return Value(Quat::euler(e[0].get<float>(), e[1].get<float>(), e[2].get<float>()));
-        }
+        if (j.is_object() && j.size() == 1 && j.contains("euler") && three(j["euler"]))
+          return euler_at(j["euler"], ptr + "/euler");
         return bad("Euler angles [x, y, z] in degrees or {\"quat\": [x, y, z, w]}");
       }
       case FieldKind::Color: {
@@ -671,8 +724,11 @@ std::shared_ptr<const TemplateDesc> ContentLibrary::parse_template(const std::st
   std::string shown = file_of(asset_path).string();
   if (!is_asset_path(asset_path))
     throw ContentError({{shown, "", "expected a template path inside the assets folder", false}});
-  if (std::find(parsing_.begin(), parsing_.end(), asset_path) != parsing_.end())
-    throw ContentError({{shown, "", "the template contains itself", false}});
+  if (auto at = std::find(parsing_.begin(), parsing_.end(), asset_path); at != parsing_.end()) {
+    std::string chain;
+    for (; at != parsing_.end(); ++at) chain += *at + " -> ";
+    throw ContentError({{shown, "", "the template contains itself: " + chain + asset_path, false}});
+  }
   parsing_.push_back(asset_path);
   struct Pop {
     std::vector<std::string>& v;
@@ -766,6 +822,70 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
     }
   } catch (const ContentError& e) {
     return e.issues();
+  }
+  return issues;
+}
+
+std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem::path& file) {
+  std::vector<ContentIssue> issues;
+  const std::string shown = file.string();
+  json j = read_json(file, shown, issues);
+  if (!issues.empty()) return issues;
+  auto error = [&](const std::string& ptr, const std::string& msg) {
+    issues.push_back({shown, ptr, msg, false});
+  };
+  if (!j.is_object()) {
+    error("", "expected a build list object with \"scenes\", got " + json_kind(j));
+    return issues;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() != "scenes" && it.key() != "comment")
+      error("/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in the build list");
+  auto scenes = j.find("scenes");
+  if (scenes == j.end() || !scenes->is_array()) {
+    error("/scenes", "expected a list of scenes");
+    return issues;
+  }
+  const std::filesystem::path folder = file.parent_path();
+  std::map<std::string, std::string> seen;  // name -> pointer of its first entry
+  for (size_t i = 0; i < scenes->size(); ++i) {
+    const json& e = (*scenes)[i];
+    const std::string ptr = "/scenes/" + std::to_string(i);
+    if (!e.is_object()) {
+      error(ptr, "expected a scene entry {\"name\": ..., \"file\": ...}, got " + json_kind(e));
+      continue;
+    }
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (it.key() != "name" && it.key() != "file")
+        error(ptr + "/" + escape_pointer(it.key()), "unknown key \"" + it.key() + "\" in a scene entry");
+    auto name = e.find("name");
+    if (name == e.end() || !name->is_string() || name->get<std::string>().empty()) {
+      error(ptr + "/name", "expected the scene's name, a non-empty string");
+    } else if (auto [at, fresh] = seen.emplace(name->get<std::string>(), ptr + "/name"); !fresh) {
+      error(ptr + "/name",
+            "expected a name no other scene has; \"" + at->first + "\" is also at " + at->second);
+    }
+    auto f = e.find("file");
+    if (f == e.end() || !f->is_string()) {
+      error(ptr + "/file", "expected the scene's file, a path string");
+      continue;
+    }
+    const std::string rel = f->get<std::string>();
+    if (!is_asset_path(rel)) {
+      error(ptr + "/file", "expected a scene file inside " + folder.string() + ", got \"" + rel + "\"");
+      continue;
+    }
+    const std::filesystem::path scene = folder / rel;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(scene, ec)) {
+      error(ptr + "/file", "expected a scene file; there is no file " + scene.string());
+      continue;
+    }
+    try {
+      parse_scene(scene);
+    } catch (const ContentError& refused) {
+      error(ptr + "/file", "expected a scene that loads; " + refused.issues().front().line());
+    }
   }
   return issues;
 }

@@ -92,6 +92,9 @@ class ContentLibrary {
   std::shared_ptr<const SceneDesc> parse_scene(const std::filesystem::path& file);
   // Every problem of one file (errors and warnings); an empty list means it loads.
   std::vector<ContentIssue> check_file(const std::filesystem::path& file);
+  // The build list (build.json): every entry has a unique name and a scene file under the list's
+  // folder that loads.
+  std::vector<ContentIssue> check_build_list(const std::filesystem::path& file);
 
   // The same, reporting a refusal as one log line and returning null.
   std::shared_ptr<const TemplateDesc> load_template(std::string_view asset_path);

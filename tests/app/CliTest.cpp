@@ -292,6 +292,41 @@ TEST_F(CliTest, LintRefusesANumberBeyondDoubleWithItsPointer) {
       << r.err;
 }
 
+// The build list is linted too: a second scene under a name already taken fails with its place.
+TEST_F(CliTest, LintChecksTheBuildList) {
+  std::filesystem::create_directories(dir_ / "assets/scenes");
+  std::ofstream(dir_ / "assets/scenes/a.json") << R"({"scene": "A", "objects": []})";
+  std::ofstream(dir_ / "assets/build.json")
+      << R"({"scenes": [{"name": "A", "file": "scenes/a.json"}, {"name": "A", "file": "scenes/a.json"}]})";
+  Outcome r = sniper("--assets '" + (dir_ / "assets").string() + "' lint");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("build.json: /scenes/1/name"), std::string::npos) << r.err;
+}
+
+// A file linted on its own resolves its templates in the assets folder it sits in (the one holding
+// build.json), not in the game's default folder.
+TEST_F(CliTest, LintOfOneFileUsesTheAssetsFolderItIsIn) {
+  const std::filesystem::path assets = dir_ / "mine";
+  std::filesystem::create_directories(assets / "templates/props");
+  std::ofstream(assets / "build.json") << R"({"scenes": []})";
+  std::ofstream(assets / "templates/part.json") << R"({"root": {"name": "Part"}})";
+  struct Case {
+    const char* instance;
+    int code;
+    const char* words;  // in the errors; null when none
+  };
+  for (const Case& c : {Case{"templates/part", 0, nullptr},
+                        Case{"templates/gone", 1, "user.json: /root/children/0/instance"}}) {
+    std::ofstream(assets / "templates/props/user.json", std::ios::trunc)
+        << R"({"root": {"name": "User", "children": [{"instance": ")" << c.instance << R"("}]}})";
+    Outcome r = sniper("lint '" + (assets / "templates/props/user.json").string() + "'");
+    EXPECT_EQ(r.code, c.code) << c.instance << ": " << r.err;
+    if (c.words) {
+      EXPECT_NE(r.err.find(c.words), std::string::npos) << r.err;
+    }
+  }
+}
+
 // A mission whose template is refused is not played as an empty mission.
 TEST_F(CliTest, RunFailsWhenTheMissionTemplateIsRefused) {
   std::filesystem::path assets = dir_ / "assets";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Math.h"
@@ -204,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"WholeFloatBeyondInt",
                R"({"root": {"name": "a", "components": [{"type": "Holder", "count": 3e9}]}})",
                "/root/components/0/count", "from -2147483648"},
+        Broken{"ZeroQuaternion", R"({"root": {"name": "a", "rotation": {"quat": [0, 0, 0, 0]}}})",
+               "/root/rotation/quat", "unit quaternion"},
+        Broken{
+            "LongQuaternion",
+            R"({"root": {"name": "a", "components": [{"type": "Holder", "turn": {"quat": [0, 0, 0, 1.01]}}]}})",
+            "/root/components/0/turn/quat", "length within 0.001"},
+        Broken{"QuaternionBeyondFloat", R"({"root": {"name": "a", "rotation": {"quat": [0, 1e39, 0, 1]}}})",
+               "/root/rotation/quat/1", "within float range"},
+        Broken{"HugeEulerAngle", R"({"root": {"name": "a", "rotation": [0, 100001, 0]}})", "/root/rotation/1",
+               "from -100000 to 100000"},
+        Broken{
+            "HugeEulerInObject",
+            R"({"root": {"name": "a", "components": [{"type": "Holder", "turn": {"euler": [-2e5, 0, 0]}}]}})",
+            "/root/components/0/turn/euler/0", "from -100000 to 100000"},
+        Broken{"EulerBeyondFloat", R"({"root": {"name": "a", "rotation": [0, 0, 1e39]}})", "/root/rotation/2",
+               "within float range"},
         Broken{"FloatBeyondFloat",
                R"({"root": {"name": "a", "components": [{"type": "Holder", "speed": 1e39}]}})",
                "/root/components/0/speed", "within float range"},
@@ -234,6 +251,155 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"root": {"name": "a", "children": [{"instance": "templates/other", "override": {"Hat>active": true}}]}})",
             "/root/children/0/override/Hat>active", "no object"}),
     [](const ::testing::TestParamInfo<Broken>& i) { return std::string(i.param.name); });
+
+// Rotations at the edges of what a file may hold still load, turned the way they say.
+TEST_F(ContentTest, RotationsWithinTheLimitsLoad) {
+  struct Case {
+    const char* rotation;
+    Quat expected;
+  };
+  for (const Case& c : {Case{"[0, 100000, 0]", Quat::euler(0, 100000, 0)},
+                        Case{R"({"euler": [-100000, 0, 0]})", Quat::euler(-100000, 0, 0)},
+                        Case{R"({"quat": [0, 0, 0, 1.0009]})", Quat{0, 0, 0, 1}},
+                        Case{R"({"quat": [0, 0.7071, 0, 0.7071]})", Quat::euler(0, 90, 0)}}) {
+    write("templates/turned.json", std::string(R"({"root": {"name": "a", "rotation": )") + c.rotation + "}}");
+    App fresh([&] {
+      AppOptions o;
+      o.classes = std::make_shared<ClassRegistry>();
+      o.assets_dir = dir_;
+      o.load_build_list = false;
+      return o;
+    }());
+    auto t = fresh.content().load_template("templates/turned");
+    ASSERT_NE(t, nullptr) << c.rotation;
+    const Quat q = t->root.rotation;
+    const float dot = q.x * c.expected.x + q.y * c.expected.y + q.z * c.expected.z + q.w * c.expected.w;
+    EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-4f) << c.rotation;
+  }
+}
+
+// The build list names every scene the game can open: each entry is checked against the folder.
+TEST_F(ContentTest, BuildListEntriesAreChecked) {
+  write("scenes/good.json", R"({"scene": "Good", "objects": [{"name": "Alive"}]})");
+  write("scenes/broken.json", R"({"scene": "Broken", "objects": [{"name": "x", "tag": 3}]})");
+  write("templates/other.json", R"({"root": {"name": "Other"}})");
+  struct Case {
+    const char* text;
+    const char* pointer;  // of the first issue; null when the list is sound
+    const char* words;
+  };
+  for (
+      const Case& c : {
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/good.json"}]})", nullptr, nullptr},
+          Case{R"({"scenes": {"name": "A"}})", "/scenes", "a list of scenes"},
+          Case{R"({"scenes": [], "extra": 1})", "/extra", "unknown key"},
+          Case{R"({"scenes": ["scenes/good.json"]})", "/scenes/0", "a scene entry"},
+          Case{R"({"scenes": [{"file": "scenes/good.json"}]})", "/scenes/0/name", "the scene's name"},
+          Case{R"({"scenes": [{"name": "", "file": "scenes/good.json"}]})", "/scenes/0/name", "non-empty"},
+          Case{R"({"scenes": [{"name": "A"}]})", "/scenes/0/file", "the scene's file"},
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/good.json", "fiel": 1}]})", "/scenes/0/fiel",
+               "unknown key"},
+          Case{
+              R"({"scenes": [{"name": "A", "file": "scenes/good.json"}, {"name": "A", "file": "scenes/good.json"}]})",
+              "/scenes/1/name", "also at /scenes/0/name"},
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/none.json"}]})", "/scenes/0/file", "no file"},
+          Case{R"({"scenes": [{"name": "A", "file": "../outside.json"}]})", "/scenes/0/file", "inside"},
+          Case{R"({"scenes": [{"name": "A", "file": "/etc/passwd"}]})", "/scenes/0/file", "inside"},
+          Case{R"({"scenes": [{"name": "A", "file": "scenes/broken.json"}]})", "/scenes/0/file",
+               "broken.json: /objects/0/tag"},
+          Case{R"({"scenes": [{"name": "A", "file": "templates/other.json"}]})", "/scenes/0/file",
+               "in a scene file"},
+      }) {
+    write("build.json", c.text);
+    auto issues = app->content().check_build_list(dir_ / "build.json");
+    if (!c.pointer) {
+      EXPECT_TRUE(issues.empty()) << issues.front().line();
+      continue;
+    }
+    ASSERT_FALSE(issues.empty()) << c.text;
+    EXPECT_NE(issues.front().file.find("build.json"), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+  }
+}
+
+// An animator's state table is read when the content is checked, not first when it runs.
+TEST_F(ContentTest, AnimatorTablesAreCheckedWithTheContent) {
+  struct Case {
+    const char* fields;
+    const char* pointer;  // null: the table loads
+    const char* words;
+  };
+  for (
+      const Case& c : {
+          Case{
+              R"("default_state": "Idle", "transitions": ["Idle -> Walk when Walk", "Walk -> Idle when !Walk"])",
+              nullptr, nullptr},
+          Case{R"("default_state": "Panic", "transitions": ["Any -> Panic when trigger scare"])", nullptr,
+               nullptr},
+          Case{R"("default_state": "", "transitions": ["Idle -> Walk when Walk"])", nullptr, nullptr},
+          Case{R"("transitions": ["Idle -> Walk when Walk", "Walk Idle"])",
+               "/root/components/0/transitions/1", "Walk Idle"},
+          Case{R"("transitions": ["Idle -> Walk when level >= lots"])", "/root/components/0/transitions/0",
+               "level >= lots"},
+          Case{R"("default_state": "Sleep", "transitions": ["Idle -> Walk when Walk"])",
+               "/root/components/0/default_state", "\"Sleep\""},
+          Case{R"("default_state": "Any", "transitions": ["Any -> Panic when trigger scare"])",
+               "/root/components/0/default_state", "\"Any\""},
+      }) {
+    auto reg = std::make_shared<ClassRegistry>();
+    reg->add<Animator>("Animator");
+    AppOptions o;
+    o.classes = reg;
+    o.assets_dir = dir_;
+    o.load_build_list = false;
+    App fresh(o);
+    write("templates/anim.json",
+          std::string(R"({"root": {"name": "a", "components": [{"type": "Animator", )") + c.fields + "}]}}");
+    auto issues = fresh.content().check_file(dir_ / "templates/anim.json");
+    if (!c.pointer) {
+      EXPECT_TRUE(issues.empty()) << issues.front().line();
+      continue;
+    }
+    ASSERT_FALSE(issues.empty()) << c.fields;
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+  }
+}
+
+// Instances of templates that are not there, or that lead back to themselves, are refused with the
+// template named and the whole loop spelled out.
+TEST_F(ContentTest, UnknownAndLoopingInstancesNameTheTemplates) {
+  write("templates/a.json", R"({"root": {"name": "A", "children": [{"instance": "templates/b"}]}})");
+  write("templates/b.json", R"({"root": {"name": "B", "children": [{"instance": "templates/c"}]}})");
+  write("templates/c.json", R"({"root": {"name": "C", "children": [{"instance": "templates/a"}]}})");
+  write("templates/lost.json",
+        R"({"root": {"name": "L", "children": [{"name": "x"}, {"instance": "templates/gone"}]}})");
+  struct Case {
+    const char* file;
+    const char* pointer;
+    const char* words;
+  };
+  for (const Case& c :
+       {Case{"templates/lost.json", "/root/children/1/instance", "unknown template \"templates/gone\""},
+        Case{"templates/a.json", "/root/children/0/instance",
+             "contains itself: templates/a -> templates/b -> templates/c -> templates/a"},
+        Case{"templates/c.json", "/root/children/0/instance",
+             "contains itself: templates/c -> templates/a -> templates/b -> templates/c"}}) {
+    App fresh([&] {
+      AppOptions o;
+      o.classes = std::make_shared<ClassRegistry>();
+      o.assets_dir = dir_;
+      o.load_build_list = false;
+      return o;
+    }());
+    auto issues = fresh.content().check_file(dir_ / c.file);
+    ASSERT_FALSE(issues.empty()) << c.file;
+    EXPECT_NE(issues.front().file.find(c.file), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+  }
+}
 
 // A file nested past the limits is refused with a pointer, not read until the stack runs out.
 TEST_F(ContentTest, DeepNestingIsRefusedNotOverflowed) {
