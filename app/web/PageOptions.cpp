@@ -2,18 +2,11 @@
 
 #include <charconv>
 
+#include "engine/core/Strings.h"  // hex_digit
+
 namespace app {
 
-namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+using eng::hex_digit;
 
 std::optional<std::string> percent_decode(std::string_view text) {
   std::string out;

@@ -2,18 +2,11 @@
 
 #include <optional>
 
-#include "engine/core/Strings.h"  // starts_with_nocase
+#include "engine/core/Strings.h"  // starts_with_nocase, hex_digit
 
 namespace eng {
 
 namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> parse_hex_color(std::string_view s) {
