@@ -7,7 +7,8 @@
 #   bench/frame_compare.sh BASE_SNIPER NEW_SNIPER [RUNS] [FRAMES] [NEW_FLAGS...]
 #
 # NEW_FLAGS go to the new build only (e.g. --render-scale 0.75). Needs Xvfb; screenshots and logs
-# land in $OUT (default /tmp/frame-compare).
+# land in $OUT (default /tmp/frame-compare). Both builds read this tree's assets unless BASE_ASSETS
+# names the base build's own (an older build may not read newer scene files).
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
@@ -22,6 +23,7 @@ shift $(($# < 4 ? $# : 4))
 new_flags=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 assets="$here/../assets"
+base_assets=$(realpath "${BASE_ASSETS:-$assets}")
 out=${OUT:-/tmp/frame-compare}
 for exe in "$base" "$new"; do
   [[ -x $exe ]] || { echo "frame_compare: $exe is not a program" >&2; exit 2; }
@@ -59,7 +61,9 @@ SCRIPT
 run_one() {
   local exe=$1 scene=$2 png=$3
   shift 3
-  local args=(--assets "$assets" --data-dir "$out/data-$RANDOM" --mission 48 --screenshot "$png" --frames "$frames"
+  local dir=$assets
+  [[ $exe == "$base" ]] && dir=$base_assets
+  local args=(--assets "$dir" --data-dir "$out/data-$RANDOM" --mission 48 --screenshot "$png" --frames "$frames"
     --stats)
   [[ $scene != briefing ]] && args+=(--script "$out/$scene.txt")
   local line
@@ -72,9 +76,11 @@ run_one() {
 first_frame() {
   local exe=$1
   shift
+  local dir=$assets
+  [[ $exe == "$base" ]] && dir=$base_assets
   local t0 t1
   t0=$(date +%s%N)
-  taskset -c 0,1 "$exe" --assets "$assets" --data-dir "$out/data-$RANDOM" --mission 48 --screenshot "$out/first.png" \
+  taskset -c 0,1 "$exe" --assets "$dir" --data-dir "$out/data-$RANDOM" --mission 48 --screenshot "$out/first.png" \
     --frames 1 "$@" >/dev/null 2>>"$out/errors.log"
   t1=$(date +%s%N)
   echo $(((t1 - t0) / 1000000))
