@@ -10,9 +10,9 @@ build="$root/build/asan"
 # compiles file by file, which rebuilds less after a small change.
 unity=${SNIPER_UNITY:-ON}
 # Warnings in our own code are errors here (and so in CI). The browser test builds the whole game
-# again for WebAssembly: SNIPER_WEB_TEST=ON ./tools/test.sh runs it too.
+# again for WebAssembly (about 4 minutes on two cores); SNIPER_WEB_TEST=OFF ./tools/test.sh leaves it out.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSNIPER_SANITIZE=ON -DSNIPER_WERROR=ON \
-  -DSNIPER_UNITY="$unity" -DSNIPER_WEB_TEST="${SNIPER_WEB_TEST:-OFF}" >/dev/null
+  -DSNIPER_UNITY="$unity" -DSNIPER_WEB_TEST="${SNIPER_WEB_TEST:-ON}" >/dev/null
 cmake --build "$build"
 jobs=$(nproc)
 cd "$build"
