@@ -23,6 +23,8 @@ GOLD = "#FFD54F"
 GREY_TEXT = "#B0BEC5"
 BACK = "#546E7A"
 PLAY = "#2E7D32"
+LOCK = "#FFC107"
+LOCK_LIGHT = "#FFE082"
 
 # The five areas of the compound, outside in; each has its own colour on its card and its stages.
 AREAS = [("外围哨所", "#2E7D32"), ("仓库区", "#1565C0"), ("营房", "#EF6C00"), ("指挥部", "#6A1B9A"),
@@ -68,6 +70,24 @@ def _title(text, sub=None):
     return kids
 
 
+def lock_mark(size, layout):
+    """A padlock drawn from widgets: the shackle is a ring whose lower half the body covers."""
+    w, h = size
+    body = round(h * 0.6)
+    shackle = round(w * 0.7)
+    return obj("Lock", [layout], [
+        obj("Shackle", [rect((0.5, 0), pos=(0, body), size=(shackle, shackle)), img(LOCK_LIGHT, "ring")]),
+        obj("Body", [rect((0.5, 0), pivot=(0.5, 0), size=(w, body)), img(LOCK)]),
+        obj("Keyhole", [rect((0.5, 0), pos=(0, round(body * 0.55)), size=(round(w * 0.24), round(w * 0.24))),
+                        img("#1B1B1B", "dot")]),
+    ])
+
+
+def locked_overlay(lock_size, lock_layout):
+    """Laid over a button that cannot be opened yet; levelSelection shows it only then."""
+    return obj("Locked", [stretch(), img("#00000066")], [lock_mark(lock_size, lock_layout)])
+
+
 def main_panel():
     return obj("MainPanel", [stretch(), img(BACKDROP, catches=True)], [
         obj("Title", [rect((0.5, 0.5), pos=(0, 190), size=(900, 110)), txt("限时清剿", 84)]),
@@ -96,6 +116,7 @@ def group_card(g):
         obj("Band", [rect((0, 0), (1, 0), pivot=(0.5, 0), pos=(0, 24), size=(-24, 56)), img("#00000059")], [
             obj("Stages", [stretch(), txt(stage_range(g), 26, "#FFFFFF")]),
         ]),
+        locked_overlay((44, 52), rect((0.5, 0.5), pos=(0, -74), pivot=(0.5, 0), size=(44, 52))),
     ])
 
 
@@ -119,6 +140,7 @@ def stage_button(stage, colour):
                                       {"type": "Button", "on_click_targets": targets, "on_click_calls": calls}], [
         obj("Number", [rect((0.5, 0.5), pos=(0, 12), size=(side, 70)), txt(str(stage), 56)]),
         obj("Caption", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 14), size=(side, 34)), txt("关卡", 24, "#FFFFFFD0")]),
+        locked_overlay((30, 36), rect((1, 1), pivot=(1, 1), pos=(-10, -10), size=(30, 36))),
     ])
 
 
@@ -149,6 +171,11 @@ def loading_panel():
     return obj("LoadingPanel", [stretch(), img("#05080C", catches=True)], [
         obj("Title", [rect((0.5, 0.5), pos=(0, 40), size=(800, 70)), txt("正在加载…", 44)]),
         obj("Hint", [rect((0.5, 0.5), pos=(0, -30), size=(900, 40)), txt("找到每一个敌人，别让时间耗尽", 26, GREY_TEXT)]),
+        # The stage comes up three seconds after the pick; the bar runs out with that wait.
+        obj("Bar", [rect((0.5, 0.5), pos=(0, -100), size=(640, 28)), img("#FFFFFF40")], [
+            obj("Fill", [rect((0, 0), (0, 1), pivot=(0, 0.5), pos=(3, 0), size=(634, -6)), img("#F9A825"),
+                         {"type": "ScaleTween", "from": [0, 1, 1], "to": [1, 1, 1], "duration": 3}]),
+        ]),
     ], active=False)
 
 
@@ -157,6 +184,8 @@ def menu_scene():
               "b": [stage_path(s) for s in range(1, STAGES + 1)],
               "mis": [f"{GROUP_PANEL}/Area {g + 1}" for g in range(GROUPS)],
               "level": [f"{STAGE_PANEL}/Area {g + 1}" for g in range(GROUPS)],
+              "b_locks": [f"{stage_path(s)}/Locked" for s in range(1, STAGES + 1)],
+              "mis_locks": [f"{GROUP_PANEL}/Area {g + 1}/Locked" for g in range(GROUPS)],
               "SoundOn": f"{MAIN}/SoundOn", "SoundOff": f"{MAIN}/SoundOff", "loding": LOADING_PANEL,
               "rate_link": RATE_LINK, "developer_link": DEVELOPER_LINK}
     return {"scene": "menu", "objects": [

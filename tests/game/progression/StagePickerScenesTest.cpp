@@ -67,6 +67,8 @@ struct Game {
   }
   bool shown(const std::string& path) { return at(path).active_in_hierarchy(); }
   bool open(const std::string& path) { return at(path).get_component<Button>()->interactable; }
+  // The lock mark laid over a button is up.
+  bool locked(const std::string& path) { return at(path + "/Locked").active_self(); }
   // A player's tap; false (and the reason in the test's output) when a player could not make it.
   bool tap(const std::string& path) {
     std::string why;
@@ -107,9 +109,14 @@ TEST(StagePickerScenes, StagesAndAreasOpenAsTheStagesAreWon) {
   for (const Case& c : cases) {
     SCOPED_TRACE("MissionCheck " + std::to_string(c.mission_check));
     Game g(c.mission_check);
-    for (int a = 1; a <= kAreas; ++a) EXPECT_EQ(g.open(area_card(a)), a <= c.open_areas) << "area " << a;
-    for (int s = 1; s <= kStages; ++s)
+    for (int a = 1; a <= kAreas; ++a) {
+      EXPECT_EQ(g.open(area_card(a)), a <= c.open_areas) << "area " << a;
+      EXPECT_EQ(g.locked(area_card(a)), a > c.open_areas) << "area " << a;
+    }
+    for (int s = 1; s <= kStages; ++s) {
       EXPECT_EQ(g.open(stage_button(s)), s <= c.open_stages) << "stage " << s;
+      EXPECT_EQ(g.locked(stage_button(s)), s > c.open_stages) << "stage " << s;
+    }
   }
 }
 
