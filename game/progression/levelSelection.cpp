@@ -34,6 +34,10 @@ void levelSelection::on_create() {
 
 void levelSelection::start() {
   time().time_scale = 1;
+  // The sound stays as it was switched before a stage; the switch shows which it is.
+  const bool sound_on = AudioListener::volume(app()) > 0;
+  show_panel(SoundOn, sound_on);
+  show_panel(SoundOff, !sound_on);
   const int cleared = app().prefs().get_int(keys::MissionCheck);
   for (size_t i = 0; i < b.size(); ++i) {
     const bool open = i == 0 || static_cast<int>(i) < cleared;

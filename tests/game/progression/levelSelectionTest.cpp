@@ -144,6 +144,17 @@ TEST_F(levelSelectionTest, PickingAStageStoresItAndLoadsTheStageAfterTheLoadingS
   EXPECT_EQ(app_.scenes().active_name(), "main");
 }
 
+TEST_F(levelSelectionTest, BackFromAStageTheSoundSwitchShowsTheSoundAsItWasLeft) {
+  for (float volume : {0.0f, 1.0f}) {
+    SCOPED_TRACE(volume);
+    AudioListener::set_volume(app_, volume);
+    levelSelection& p = make(1);
+    EXPECT_EQ(p.SoundOn->active_self(), volume > 0);
+    EXPECT_EQ(p.SoundOff->active_self(), volume == 0);
+    EXPECT_EQ(AudioListener::volume(app_), volume) << "opening the picker leaves the sound alone";
+  }
+}
+
 TEST_F(levelSelectionTest, TheSoundButtonsSwitchTheSoundAndShowWhichItIs) {
   levelSelection& p = make(1);
   p.SoundOf();
