@@ -88,9 +88,20 @@ def locked_overlay(lock_size, lock_layout):
     return obj("Locked", [stretch(), img("#00000066")], [lock_mark(lock_size, lock_layout)])
 
 
+def reticle(anchor, pos, side):
+    """The scheme's mark: a scope's ring, cross hairs and a red centre."""
+    return obj("Reticle", [rect(anchor, pos=pos, size=(side, side))], [
+        obj("Ring", [stretch(), img("#FFFFFFE0", "ring")]),
+        obj("Horizontal", [rect((0.5, 0.5), size=(side + 16, 5)), img("#E53935")]),
+        obj("Vertical", [rect((0.5, 0.5), size=(5, side + 16)), img("#E53935")]),
+        obj("Dot", [rect((0.5, 0.5), size=(14, 14)), img("#FFFFFF", "dot")]),
+    ])
+
+
 def main_panel():
     return obj("MainPanel", [stretch(), img(BACKDROP, catches=True)], [
-        obj("Title", [rect((0.5, 0.5), pos=(0, 190), size=(900, 110)), txt("限时清剿", 84)]),
+        reticle((0.5, 0.5), (-200, 215), 110),
+        obj("Title", [rect((0.5, 0.5), pos=(70, 215), size=(400, 110)), txt("限时清剿", 84)]),
         obj("Subtitle", [rect((0.5, 0.5), pos=(0, 110), size=(900, 44)),
                          txt("二十秒内消灭区域里的全部敌人", 30, GREY_TEXT)]),
         _button("PlayButton", "开始", rect((0.5, 0.5), pos=(0, -10), size=(340, 100)), "Play", size=40),

@@ -52,7 +52,8 @@ struct Game {
     // The stage scene comes with the stages themselves; where it is not in the build list yet a
     // stand-in shows that it was asked for.
     if (app->scenes().index_of("main") < 0)
-      app->scenes().add("main", [](App& a) { a.create_object("Stage stand-in"); });
+      app->scenes().add("main",
+                        [](App& a) { a.create_object("Stage stand-in").add_component<game::PauseGame>(); });
     if (mission_check >= 0) app->prefs().set_int(keys::MissionCheck, mission_check);
     game::PauseGame::statics(*app).IsNextLevelButtonClick = after_next;
     EXPECT_TRUE(app->scenes().load("menu"));
@@ -248,6 +249,40 @@ TEST(StagePickerScenes, EveryPanelIsReadableOnAWideAndOnASquarerScreen) {
       for (const std::string& p : unreadable(*g.app, screen)) ADD_FAILURE() << p;
     }
   }
+}
+
+// From a stage, the pause's home button comes back to the picker's start through the loader, its
+// next button straight to the areas.
+TEST(StagePickerScenes, AStagesHomeAndNextButtonsComeBackToThePicker) {
+  Game g(2);
+  auto play_stage_one = [&g] {
+    ASSERT_TRUE(g.tap("Canvas/MainPanel/PlayButton"));
+    ASSERT_TRUE(g.tap(area_card(1)));
+    ASSERT_TRUE(g.tap(stage_button(1)));
+    g.seconds(3.1);
+    ASSERT_EQ(g.app->scenes().active_name(), "main");
+  };
+  auto pause = [&g]() -> game::PauseGame& {
+    auto* p = g.app->find_object_of_type<game::PauseGame>(true);
+    if (!p) throw std::runtime_error("the stage has no PauseGame");
+    return *p;
+  };
+  play_stage_one();
+  pause().Home();
+  g.driver->frames(2);
+  EXPECT_EQ(g.app->scenes().active_name(), "Loading");
+  g.seconds(3);
+  ASSERT_EQ(g.app->scenes().active_name(), "menu");
+  EXPECT_TRUE(g.shown("Canvas/MainPanel"));
+  EXPECT_FALSE(g.shown("Canvas/GroupPanel"));
+
+  play_stage_one();
+  pause().Next();
+  g.driver->frames(2);
+  ASSERT_EQ(g.app->scenes().active_name(), "menu");
+  EXPECT_FALSE(g.shown("Canvas/MainPanel"));
+  EXPECT_TRUE(g.shown("Canvas/GroupPanel"));
+  EXPECT_TRUE(g.open(stage_button(2)));
 }
 
 // The loader that a stage's home button goes through: its bar fills while the picker loads in the
