@@ -34,11 +34,21 @@ void levelSelection::on_create() {
 
 void levelSelection::start() {
   time().time_scale = 1;
+  // The sound stays as it was switched before a stage; the switch shows which it is.
+  const bool sound_on = AudioListener::volume(app()) > 0;
+  show_panel(SoundOn, sound_on);
+  show_panel(SoundOff, !sound_on);
   const int cleared = app().prefs().get_int(keys::MissionCheck);
-  for (size_t i = 1; i < b.size(); ++i)
-    if (Button* button = b[i].get()) button->interactable = static_cast<int>(i) < cleared;
-  for (size_t g = 1; g < mis.size(); ++g)
-    if (Button* button = mis[g].get()) button->interactable = cleared > kStagesPerGroup * static_cast<int>(g);
+  for (size_t i = 0; i < b.size(); ++i) {
+    const bool open = i == 0 || static_cast<int>(i) < cleared;
+    if (Button* button = b[i].get(); button && i > 0) button->interactable = open;
+    if (i < b_locks.size()) show_panel(b_locks[i], !open);
+  }
+  for (size_t g = 0; g < mis.size(); ++g) {
+    const bool open = g == 0 || cleared > kStagesPerGroup * static_cast<int>(g);
+    if (Button* button = mis[g].get(); button && g > 0) button->interactable = open;
+    if (g < mis_locks.size()) show_panel(mis_locks[g], !open);
+  }
 }
 
 void levelSelection::Play() {
@@ -105,6 +115,8 @@ void levelSelection::describe(ClassBuilder<levelSelection>& c) {
       .field("b", &levelSelection::b)
       .field("mis", &levelSelection::mis)
       .field("level", &levelSelection::level)
+      .field("b_locks", &levelSelection::b_locks)
+      .field("mis_locks", &levelSelection::mis_locks)
       .field("SoundOn", &levelSelection::SoundOn)
       .field("SoundOff", &levelSelection::SoundOff)
       .field("loding", &levelSelection::loding)

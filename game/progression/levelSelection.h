@@ -29,6 +29,10 @@ class levelSelection : public eng::Component {
   std::vector<eng::Ref<eng::Button>> b;          // one per stage; b[0] is always open
   std::vector<eng::Ref<eng::Button>> mis;        // one per group; mis[0] is always open
   std::vector<eng::Ref<eng::GameObject>> level;  // the stage buttons of each group
+  // Lock marks laid over the buttons of `b` and `mis`, one for one: shown while that stage or group
+  // cannot be opened. Either list may be shorter or empty.
+  std::vector<eng::Ref<eng::GameObject>> b_locks;
+  std::vector<eng::Ref<eng::GameObject>> mis_locks;
   eng::Ref<eng::GameObject> SoundOn;
   eng::Ref<eng::GameObject> SoundOff;
   eng::Ref<eng::GameObject> loding;

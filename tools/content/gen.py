@@ -14,6 +14,7 @@ import ads_objects
 import menu_armory
 import atmosphere
 import world
+import stages_menu
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -30,9 +31,12 @@ def main(argv=None):
     args = argparse.ArgumentParser(description=__doc__)
     args.add_argument("--out", metavar="DIR", default=ASSETS, help="folder to write into (default: assets/)")
     ASSETS = args.parse_args(argv).out
-    out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
-                                  {"name": "Menu Scene", "file": "scenes/menu.json"},
-                                  {"name": "MyLevels", "file": "scenes/mission.json"}]})
+    build_list = [{"name": "Splash", "file": "scenes/splash.json"},
+                  {"name": "Menu Scene", "file": "scenes/menu.json"},
+                  {"name": "MyLevels", "file": "scenes/mission.json"},
+                  {"name": "menu", "file": "scenes/stage_menu.json"},
+                  {"name": "Loading", "file": "scenes/stage_loading.json"}]
+    out("build.json", {"scenes": build_list})
     # The ads manager lives across scenes and a second one removes itself: each scene brings one, so
     # that whichever scene the game starts in has it.
     splash_scene = splash.splash_scene()
@@ -44,6 +48,14 @@ def main(argv=None):
     mission = scene.mission_scene()
     mission["objects"] += [ads_objects.ads_manager(), ads_objects.mission_analytics()]
     out("scenes/mission.json", mission)
+    # The timed stages' picker and loader; the loader hands over by build index.
+    stage_menu = stages_menu.menu_scene()
+    stage_menu["objects"].append(ads_objects.ads_manager())
+    out("scenes/stage_menu.json", stage_menu)
+    target = [s["name"] for s in build_list].index(stages_menu.LOADING_TARGET)
+    stage_loading = stages_menu.loading_scene(target)
+    stage_loading["objects"].append(ads_objects.ads_manager())
+    out("scenes/stage_loading.json", stage_loading)
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))

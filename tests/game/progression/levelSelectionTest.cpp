@@ -53,9 +53,12 @@ class levelSelectionTest : public ::testing::Test {
       GameObject& group = app_.create_object("Group " + std::to_string(g), p.levelsel.get());
       p.level.emplace_back(&group);
       p.mis.emplace_back(&app_.create_object("Group Button " + std::to_string(g)).add_component<Button>());
-      for (int i = 0; i < 10; ++i)
-        p.b.emplace_back(
-            &app_.create_object("Stage " + std::to_string(10 * g + i + 1), &group).add_component<Button>());
+      p.mis_locks.emplace_back(&app_.create_object("Group Lock " + std::to_string(g)));
+      for (int i = 0; i < 10; ++i) {
+        GameObject& stage = app_.create_object("Stage " + std::to_string(10 * g + i + 1), &group);
+        p.b.emplace_back(&stage.add_component<Button>());
+        p.b_locks.emplace_back(&app_.create_object("Lock", &stage));
+      }
     }
     app_.end_build();
     for (GameObject* r : std::vector<GameObject*>(app_.active_scene().roots())) app_.awaken(*r);
@@ -96,6 +99,22 @@ TEST_F(levelSelectionTest, StagesOpenAsTheyAreClearedAndGroupsOnceTheOneBeforeIs
   }
 }
 
+TEST_F(levelSelectionTest, LockMarksShowOnTheStagesAndGroupsThatCannotBeOpenedYet) {
+  struct Case {
+    int mission_check;
+    int open_stages;
+    int open_groups;
+  } cases[] = {{0, 1, 1}, {12, 12, 2}, {31, 31, 4}, {51, 50, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mission_check);
+    levelSelection& p = make(c.mission_check);
+    for (size_t i = 0; i < p.b_locks.size(); ++i)
+      EXPECT_EQ(p.b_locks[i]->active_self(), static_cast<int>(i) >= c.open_stages) << "stage lock " << i;
+    for (size_t g = 0; g < p.mis_locks.size(); ++g)
+      EXPECT_EQ(p.mis_locks[g]->active_self(), static_cast<int>(g) >= c.open_groups) << "group lock " << g;
+  }
+}
+
 TEST_F(levelSelectionTest, TheGroupPanelShowsOneGroupAndBackLeadsUpAgain) {
   levelSelection& p = make(30);
   p.Play();
@@ -123,6 +142,17 @@ TEST_F(levelSelectionTest, PickingAStageStoresItAndLoadsTheStageAfterTheLoadingS
   app_.step(kFrame64);
   app_.step(kFrame64);
   EXPECT_EQ(app_.scenes().active_name(), "main");
+}
+
+TEST_F(levelSelectionTest, BackFromAStageTheSoundSwitchShowsTheSoundAsItWasLeft) {
+  for (float volume : {0.0f, 1.0f}) {
+    SCOPED_TRACE(volume);
+    AudioListener::set_volume(app_, volume);
+    levelSelection& p = make(1);
+    EXPECT_EQ(p.SoundOn->active_self(), volume > 0);
+    EXPECT_EQ(p.SoundOff->active_self(), volume == 0);
+    EXPECT_EQ(AudioListener::volume(app_), volume) << "opening the picker leaves the sound alone";
+  }
 }
 
 TEST_F(levelSelectionTest, TheSoundButtonsSwitchTheSoundAndShowWhichItIs) {
