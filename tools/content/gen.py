@@ -14,6 +14,7 @@ import ads_objects
 import menu_armory
 import atmosphere
 import world
+import workshop_front
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -32,7 +33,9 @@ def main(argv=None):
     ASSETS = args.parse_args(argv).out
     out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
-                                  {"name": "MyLevels", "file": "scenes/mission.json"}]})
+                                  {"name": "MyLevels", "file": "scenes/mission.json"},
+                                  {"name": workshop_front.MENU_SCENE, "file": "scenes/workshop_menu.json"},
+                                  {"name": workshop_front.RIFLES_SCENE, "file": "scenes/workshop_rifles.json"}]})
     # The ads manager lives across scenes and a second one removes itself: each scene brings one, so
     # that whichever scene the game starts in has it.
     splash_scene = splash.splash_scene()
@@ -44,6 +47,8 @@ def main(argv=None):
     mission = scene.mission_scene()
     mission["objects"] += [ads_objects.ads_manager(), ads_objects.mission_analytics()]
     out("scenes/mission.json", mission)
+    out("scenes/workshop_menu.json", workshop_front.workshop_menu_scene())
+    out("scenes/workshop_rifles.json", workshop_front.rifles_scene())
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))
