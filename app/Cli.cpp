@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
-    "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
+    "run --mission N [--frames F] [--new-player] | run --scene NAME [--frames F] | script FILE | analytics | "
     "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
     "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
     "[--script FILE]] [--stats] "
@@ -294,13 +294,19 @@ int run_mission_cmd(const Options& o, std::ostream& out, std::ostream& err) {
         r.frames = v;
       }
       ++i;
+    } else if (a == "--scene" && i + 1 < o.rest.size()) {
+      r.scene = o.rest[++i];
+      if (r.scene.empty()) return usage_error(err, "--scene needs the name of a scene of the build list");
     } else if (a == "--new-player") {
       r.new_player = true;
     } else {
       return usage_error(err, "run: unexpected " + a);
     }
   }
-  if (!have_mission) return usage_error(err, "run needs --mission N");
+  if (have_mission && !r.scene.empty())
+    return usage_error(err, "run takes --mission N or --scene NAME, not both");
+  if (r.new_player && !r.scene.empty()) return usage_error(err, "--new-player goes with --mission N");
+  if (!have_mission && r.scene.empty()) return usage_error(err, "run needs --mission N or --scene NAME");
   return run_headless(r, out, err);
 }
 
