@@ -424,11 +424,11 @@ def reward_panel():
     ])
 
 
-def loading_panel(name="LoadingPanel", active=False):
-    return obj(name, [stretch(), img("#05080CF4", catches=True)], [
-        label("Title", "任务加载中", rect((0.5, 0.56), size=(800, 70)), 44),
+def loading_panel(heading="任务加载中"):
+    return obj("LoadingPanel", [stretch(), img("#05080CF4", catches=True)], [
+        label("Title", heading, rect((0.5, 0.56), size=(800, 70)), 44),
         label("Hint", "屏住呼吸，一枪制敌", rect((0.5, 0.46), size=(900, 40)), 26, "#90A4AE"),
-    ], active=active)
+    ], active=False)
 
 
 def workshop_menu_scene():
@@ -684,7 +684,8 @@ def rifles_scene():
             r_coins("Coins", rect((1, 1), pivot=(1, 1), pos=(-30, -20), size=(300, 60))),
             notice("NoCoins", "金币不足", "#B71C1CE0"), notice("Purchased", "已经购买过了", "#1B5E20E0"),
             notice("PurchaseIt", "请先购买这个配件", "#E65100E0"),
-            quit_card, loading_panel(),
+            # Shown between the panels as well as before a mission.
+            quit_card, loading_panel("加载中"),
         ]),
         obj("Range Music", [{"type": "AudioSource", "clip": "menu_music", "loop": True, "volume": 1,
                              "play_on_awake": True}]),
