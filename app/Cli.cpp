@@ -11,6 +11,7 @@
 
 #include "app/AnalyticsCommand.h"
 #include "app/Autoplay.h"
+#include "app/GameApp.h"  // the build list a window's --scene is checked against
 #include "app/HeadlessRun.h"
 #include "app/Paths.h"
 #include "app/Registry.h"
@@ -20,6 +21,7 @@
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PrefsStore.h"
 
 namespace app {
@@ -347,6 +349,13 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     return usage_error(err, "the window takes --mission N or --scene NAME, not both");
   if (!w.screenshot.empty() && w.frames < 1) return usage_error(err, "--screenshot needs --frames F");
   if (!w.script.empty() && w.screenshot.empty()) return usage_error(err, "--script goes with --screenshot");
+  // A scene the build list lacks is refused before a window opens, naming the scenes there are.
+  if (!w.scene.empty()) {
+    GameOptions go;
+    go.assets_dir = w.assets_dir;
+    auto probe = make_game_app(go);
+    if (probe->scenes().count() > 0 && !known_scene(probe->scenes(), w.scene, err)) return 2;
+  }
   return run_window(w, out, err);
 }
 

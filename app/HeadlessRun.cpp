@@ -24,11 +24,7 @@ std::string scene_names(const eng::SceneManager& scenes) {
 // A scene opened by name runs its frames; each second says which scene is up (it may move on).
 int run_scene(eng::App& app, const RunOptions& options, std::ostream& out, std::ostream& err) {
   eng::SceneManager& scenes = app.scenes();
-  if (scenes.index_of(options.scene) < 0) {
-    err << "sniper: no scene \"" << options.scene << "\" in the build list; the scenes are "
-        << scene_names(scenes) << "\n";
-    return 2;
-  }
+  if (!known_scene(scenes, options.scene, err)) return 2;
   if (!scenes.load_now(options.scene)) {
     err << "sniper: the scene \"" << options.scene << "\" did not load\n";
     return 1;
@@ -59,6 +55,13 @@ int run_scene(eng::App& app, const RunOptions& options, std::ostream& out, std::
 }
 
 }  // namespace
+
+bool known_scene(const eng::SceneManager& scenes, const std::string& name, std::ostream& err) {
+  if (scenes.index_of(name) >= 0) return true;
+  err << "sniper: no scene \"" << name << "\" in the build list; the scenes are " << scene_names(scenes)
+      << "\n";
+  return false;
+}
 
 int run_headless(const RunOptions& options, std::ostream& out, std::ostream& err) {
   GameOptions go;

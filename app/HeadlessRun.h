@@ -7,6 +7,10 @@
 #include <iosfwd>
 #include <string>
 
+namespace eng {
+class SceneManager;
+}
+
 namespace app {
 
 // Frames a scene runs when no --frames is given: ten seconds of game time.
@@ -23,5 +27,9 @@ struct RunOptions {
 };
 
 int run_headless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+// True when the build list of `scenes` has `name`; otherwise false after one line on `err` that
+// names the scenes there are.
+bool known_scene(const eng::SceneManager& scenes, const std::string& name, std::ostream& err);
 
 }  // namespace app

@@ -358,11 +358,15 @@ TEST_F(CliTest, RunOpensAnySceneOfTheBuildListAndRefusesOthersNamingThem) {
   EXPECT_NE(r.out.find("t    1.0 s  timescale 1.00  scene \"Back Gate\"\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("scene \"Back Gate\" after 120 frames (now \"Back Gate\")"), std::string::npos)
       << r.out;
-  r = sniper(a + "run --scene Nowhere");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.err,
-            "sniper: no scene \"Nowhere\" in the build list; the scenes are \"Yard\", \"Back Gate\"\n");
-  EXPECT_EQ(r.out, "");
+  // The same refusal, before any window opens, for the window's --scene.
+  for (const std::string args : {"run --scene Nowhere", "--scene Nowhere"}) {
+    r = sniper(a + args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.err,
+              "sniper: no scene \"Nowhere\" in the build list; the scenes are \"Yard\", \"Back Gate\"\n")
+        << args;
+    EXPECT_EQ(r.out, "") << args;
+  }
   for (const char* args : {"run", "run --scene", "run --scene Yard --mission 1",
                            "run --scene Yard --new-player", "run --scene Yard --frames x"}) {
     r = sniper(a + args);
