@@ -11,6 +11,7 @@
 
 #include "app/AnalyticsCommand.h"
 #include "app/Autoplay.h"
+#include "app/GameApp.h"  // the build list a window's --scene is checked against
 #include "app/HeadlessRun.h"
 #include "app/Paths.h"
 #include "app/Registry.h"
@@ -20,6 +21,7 @@
 #include "engine/core/App.h"
 #include "engine/core/AppOptions.h"
 #include "engine/data/ContentLibrary.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/store/PrefsStore.h"
 
 namespace app {
@@ -29,7 +31,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
-    "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
+    "run --mission N [--frames F] [--new-player] | run --scene NAME [--frames F] | script FILE | analytics | "
     "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
     "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
     "[--script FILE]] [--stats] "
@@ -294,13 +296,19 @@ int run_mission_cmd(const Options& o, std::ostream& out, std::ostream& err) {
         r.frames = v;
       }
       ++i;
+    } else if (a == "--scene" && i + 1 < o.rest.size()) {
+      r.scene = o.rest[++i];
+      if (r.scene.empty()) return usage_error(err, "--scene needs the name of a scene of the build list");
     } else if (a == "--new-player") {
       r.new_player = true;
     } else {
       return usage_error(err, "run: unexpected " + a);
     }
   }
-  if (!have_mission) return usage_error(err, "run needs --mission N");
+  if (have_mission && !r.scene.empty())
+    return usage_error(err, "run takes --mission N or --scene NAME, not both");
+  if (r.new_player && !r.scene.empty()) return usage_error(err, "--new-player goes with --mission N");
+  if (!have_mission && r.scene.empty()) return usage_error(err, "run needs --mission N or --scene NAME");
   return run_headless(r, out, err);
 }
 
@@ -341,6 +349,13 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     return usage_error(err, "the window takes --mission N or --scene NAME, not both");
   if (!w.screenshot.empty() && w.frames < 1) return usage_error(err, "--screenshot needs --frames F");
   if (!w.script.empty() && w.screenshot.empty()) return usage_error(err, "--script goes with --screenshot");
+  // A scene the build list lacks is refused before a window opens, naming the scenes there are.
+  if (!w.scene.empty()) {
+    GameOptions go;
+    go.assets_dir = w.assets_dir;
+    auto probe = make_game_app(go);
+    if (probe->scenes().count() > 0 && !known_scene(probe->scenes(), w.scene, err)) return 2;
+  }
   return run_window(w, out, err);
 }
 

@@ -159,8 +159,12 @@ struct Command {
 
 class Runner {
  public:
-  Runner(App& app, std::ostream& out) : app_(&app), out_(out), driver_(app) {}
-  Driver& driver() { return driver_; }
+  // `restart` ends the game and returns a new one on the same data folder; without it a script
+  // cannot restart (the window's game).
+  using Restart = std::function<App*()>;
+  Runner(App& app, std::ostream& out, Restart restart = {})
+      : app_(&app), out_(out), driver_(std::make_unique<Driver>(app)), restart_(std::move(restart)) {}
+  Driver& driver() { return *driver_; }
 
   void run(const Command& command, const Words& w) { (this->*command.run)(w); }
 
@@ -194,7 +198,7 @@ class Runner {
     if (std::sscanf(w[1].c_str(), "%d:%d:%d", &h, &m, &s) != 3 || h < 0 || h > 23 || m < 0 || m > 59 ||
         s < 0 || s > 59)
       bad("the clock is HH:MM:SS");
-    driver_.set_clock(h * 3600 + m * 60 + s);
+    driver_->set_clock(h * 3600 + m * 60 + s);
   }
 
   void mission(const Words& w) {
@@ -203,6 +207,16 @@ class Runner {
     if (w.size() == 3 && w[2] != "new-player") bad("the only option of mission is new-player");
     if (!start_mission(*app_, n, w.size() == 3)) bad("the mission scene does not load");
     step(1);
+  }
+
+  // The game closes as at exit (the store commits) and starts again on the same saved progress;
+  // as at the script's start, no scene is open until `scene` or `mission`, and the scripted
+  // services start afresh.
+  void restart(const Words&) {
+    if (!restart_) bad("restart needs a game of its own (sniper script FILE), not the window's");
+    driver_.reset();
+    app_ = restart_();
+    driver_ = std::make_unique<Driver>(*app_);
   }
 
   void scene(const Words& w) {
@@ -232,7 +246,7 @@ class Runner {
 
   void close_briefing(const Words&) {
     std::string why;
-    if (!driver_.close_briefing(why)) failed(why);
+    if (!driver_->close_briefing(why)) failed(why);
   }
 
   void aim(const Words& w) {
@@ -240,7 +254,7 @@ class Runner {
     if (w.size() == 3 && w[2] != "head" && w[2] != "body") bad("aim takes head or body");
     GameObject* target = resolve(w[1]);
     std::string why;
-    if (!driver_.aim(*target, head, why)) failed(why);
+    if (!driver_->aim(*target, head, why)) failed(why);
   }
 
   void look(const Words& w) {
@@ -251,10 +265,10 @@ class Runner {
 
   void zoom(const Words& w) {
     std::string why;
-    if (!driver_.zoom(static_cast<float>(to_number(w[1])), why)) failed(why);
+    if (!driver_->zoom(static_cast<float>(to_number(w[1])), why)) failed(why);
   }
 
-  void fire(const Words&) { driver_.fire(); }
+  void fire(const Words&) { driver_->fire(); }
 
   void press(const Words& w) { hold_down(w[1], 1); }
 
@@ -278,7 +292,7 @@ class Runner {
   void tap(const Words& w) {
     GameObject* obj = resolve(w[1]);
     std::string why;
-    if (!driver_.tap(*obj, why)) bad(why);
+    if (!driver_->tap(*obj, why)) bad(why);
   }
 
   // Shows or hides an object directly: for a screen whose way in belongs to a part of the game
@@ -323,13 +337,13 @@ class Runner {
 
   void advert(const Words& w) {
     if (w[1] != "complete" && w[1] != "close") bad("advert takes complete or close");
-    if (!driver_.set_advert_outcome(w[1] == "complete"))
+    if (!driver_->set_advert_outcome(w[1] == "complete"))
       bad("adverts go to the in-game advert screen (adverts local): the player ends them there");
   }
 
   void adverts(const Words& w) {
     if (w[1] != "local") bad("adverts takes local");
-    driver_.use_local_adverts();
+    driver_->use_local_adverts();
   }
 
   void focus(const Words& w) {
@@ -396,6 +410,12 @@ class Runner {
     check(index ? scenes.active_index() == to_int(w[2]) : scenes.active_name() == w[2], "scene " + w[2], got);
   }
 
+  // The scene the game last asked to load, also one the build list does not have.
+  void expect_requested(const Words& w) {
+    const std::string& got = app_->scenes().last_requested();
+    check(got == w[2], "requested scene " + w[2], got.empty() ? "none requested" : "\"" + got + "\"");
+  }
+
   void expect_event(const Words& w) {
     std::vector<std::pair<std::string, int>> fields;
     for (size_t i = 3; i < w.size(); ++i) {
@@ -404,13 +424,13 @@ class Runner {
       fields.emplace_back(w[i].substr(0, eq), to_int(w[i].substr(eq + 1)));
     }
     std::string got;
-    check(driver_.event_sent(w[2], fields, got), "event " + w[2], got.empty() ? "no such event" : got);
+    check(driver_->event_sent(w[2], fields, got), "event " + w[2], got.empty() ? "no such event" : got);
   }
 
   void expect_advert(const Words& w) {
     if (w[2] != "rewarded" && w[2] != "interstitial") bad("expect advert takes rewarded or interstitial");
     std::string got;
-    check(driver_.advert_requested(w[2] == "rewarded", w[3], got), w[2] + " advert " + w[3],
+    check(driver_->advert_requested(w[2] == "rewarded", w[3], got), w[2] + " advert " + w[3],
           got.empty() ? "none requested" : got);
   }
 
@@ -435,7 +455,7 @@ class Runner {
   void print_static(const Words& w) { out_ << w[2] << " = " << to_string(static_value(w[2])) << "\n"; }
 
   void step(int frames) {
-    for (int i = 0; i < frames; ++i) driver_.frame();
+    for (int i = 0; i < frames; ++i) driver_->frame();
   }
 
   static std::pair<std::string, std::string> member(const std::string& s) {
@@ -575,7 +595,8 @@ class Runner {
 
   App* app_;
   std::ostream& out_;
-  Driver driver_;
+  std::unique_ptr<Driver> driver_;
+  Restart restart_;
 };
 
 std::span<const Command> Runner::commands() {
@@ -586,6 +607,7 @@ std::span<const Command> Runner::commands() {
       {"clock", 1, 1, "clock HH:MM:SS", &Runner::clock},
       {"mission", 1, 2, "mission N [new-player]", &Runner::mission},
       {"scene", 1, 1, "scene NAME|INDEX", &Runner::scene},
+      {"restart", 0, 0, "restart", &Runner::restart},
       {"frames", 1, 1, "frames N", &Runner::frames},
       {"wait", 1, 1, "wait SECONDS", &Runner::wait},
       {"wait-game", 1, 1, "wait-game SECONDS", &Runner::wait_game},
@@ -611,6 +633,7 @@ std::span<const Command> Runner::commands() {
       {"expect text", 3, 3, "expect text PATH ==|!= TEXT", &Runner::expect_text},
       {"expect timescale", 2, 2, "expect timescale OP VALUE", &Runner::expect_timescale},
       {"expect scene", 1, 1, "expect scene NAME|INDEX", &Runner::expect_scene},
+      {"expect requested", 1, 1, "expect requested SCENE", &Runner::expect_requested},
       {"expect event", 1, -1, "expect event NAME [FIELD=VALUE ...]", &Runner::expect_event},
       {"expect advert", 2, 2, "expect advert rewarded|interstitial PLACEMENT", &Runner::expect_advert},
       {"print pref", 1, 1, "print pref KEY", &Runner::print_pref},
@@ -756,7 +779,12 @@ int run_script(const std::filesystem::path& file, const ScriptOptions& options, 
     go.data_dir = data;
     auto app = make_game_app(go);
     log_to(*app, err);
-    Runner runner(*app, out);
+    Runner runner(*app, out, [&app, &go, &err]() {
+      app.reset();
+      app = make_game_app(go);
+      log_to(*app, err);
+      return app.get();
+    });
     code = play(runner, file, lines, err);
   }
   if (temporary) {

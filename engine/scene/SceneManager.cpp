@@ -25,6 +25,7 @@ int SceneManager::index_of(std::string_view name) const {
 }
 
 bool SceneManager::load(std::string_view name) {
+  requested_ = name;
   int i = index_of(name);
   if (i < 0) {
     app_.log().error("scene \"" + std::string(name) + "\" is not in the build list");
@@ -35,6 +36,7 @@ bool SceneManager::load(std::string_view name) {
 }
 
 bool SceneManager::load(int build_index) {
+  requested_ = build_index >= 0 && build_index < count() ? name_at(build_index) : std::to_string(build_index);
   if (build_index < 0 || build_index >= count()) {
     app_.log().error("scene index " + std::to_string(build_index) + " is not in the build list");
     return false;
@@ -44,6 +46,7 @@ bool SceneManager::load(int build_index) {
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::load_async(std::string_view name) {
+  requested_ = name;
   int i = index_of(name);
   if (i < 0) {
     app_.log().error("scene \"" + std::string(name) + "\" is not in the build list");
@@ -56,6 +59,7 @@ std::shared_ptr<AsyncLoad> SceneManager::load_async(std::string_view name) {
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::load_async(int build_index) {
+  requested_ = build_index >= 0 && build_index < count() ? name_at(build_index) : std::to_string(build_index);
   auto op = std::make_shared<AsyncLoad>();
   if (build_index < 0 || build_index >= count()) {
     app_.log().error("scene index " + std::to_string(build_index) + " is not in the build list");

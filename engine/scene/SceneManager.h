@@ -46,6 +46,9 @@ class SceneManager {
   const std::string& active_name() const;
   int active_index() const;
   bool switch_pending() const { return pending_ >= 0; }
+  // The scene last asked for by load or load_async (by name, or the name at the build index), also
+  // when the build list does not have it; empty before the first request.
+  const std::string& last_requested() const { return requested_; }
 
   // End of frame: carries out a requested switch, advances background loads.
   void end_of_frame();
@@ -70,6 +73,7 @@ class SceneManager {
   std::vector<Entry> entries_;
   int pending_ = -1;
   std::vector<Background> background_;
+  std::string requested_;
 };
 
 }  // namespace eng

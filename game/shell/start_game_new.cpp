@@ -1,5 +1,6 @@
 #include "game/shell/start_game_new.h"
 
+#include <exception>
 #include <initializer_list>
 #include <string>
 
@@ -142,7 +143,15 @@ void start_game_new::gameplay() {
 
 void start_game_new::set_level_number(int n) { app().prefs().set_int(keys::level_num, n); }
 void start_game_new::Quit_No() { set_active(quit_panel, false); }
-void start_game_new::Quit_Yes() {}
+// The quit panel's confirm ends the game, as the main menu's does: a confirm that leaves the player
+// in the menu would read as a broken button. A failure to end is ignored.
+void start_game_new::Quit_Yes() {
+  try {
+    app().system<Services>().platform().quit();
+  } catch (const std::exception&) {
+    // The player stays in the menu; nothing else depends on the quit.
+  }
+}
 void start_game_new::more() {}
 void start_game_new::More_No() { set_active(more_panel, false); }
 void start_game_new::close_reward_panel() { set_active(reward_panel, false); }

@@ -342,6 +342,51 @@ TEST_F(CliTest, RunFailsWhenTheMissionTemplateIsRefused) {
   EXPECT_NE(r.err.find("mission 1's template did not load"), std::string::npos) << r.err;
 }
 
+// `run --scene` opens a scene of the build list without a window; a name the list lacks is refused
+// in one line that names the scenes there are.
+TEST_F(CliTest, RunOpensAnySceneOfTheBuildListAndRefusesOthersNamingThem) {
+  std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::create_directories(assets / "scenes");
+  std::ofstream(assets / "build.json") << R"({"scenes": [{"name": "Yard", "file": "scenes/yard.json"},
+      {"name": "Back Gate", "file": "scenes/gate.json"}]})";
+  std::ofstream(assets / "scenes/yard.json") << R"({"scene": "Yard", "objects": [{"name": "Tree"}]})";
+  std::ofstream(assets / "scenes/gate.json") << R"({"scene": "Back Gate", "objects": [{"name": "Gate"}]})";
+  const std::string a = "--assets '" + assets.string() + "' ";
+  Outcome r = sniper(a + "run --scene 'Back Gate' --frames 120");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("t    1.0 s  timescale 1.00  scene \"Back Gate\"\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("scene \"Back Gate\" after 120 frames (now \"Back Gate\")"), std::string::npos)
+      << r.out;
+  // The same refusal, before any window opens, for the window's --scene.
+  for (const std::string args : {"run --scene Nowhere", "--scene Nowhere"}) {
+    r = sniper(a + args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_EQ(r.err,
+              "sniper: no scene \"Nowhere\" in the build list; the scenes are \"Yard\", \"Back Gate\"\n")
+        << args;
+    EXPECT_EQ(r.out, "") << args;
+  }
+  for (const char* args : {"run", "run --scene", "run --scene Yard --mission 1",
+                           "run --scene Yard --new-player", "run --scene Yard --frames x"}) {
+    r = sniper(a + args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.err.find("usage: sniper"), std::string::npos) << args;
+  }
+}
+
+// The game's own front ends open headless and run without a complaint in the log.
+TEST_F(CliTest, TheWorkshopFrontEndsRunHeadlessWithoutAComplaint) {
+  const std::string assets =
+      (std::filesystem::path(SNIPER_TEST_DATA).parent_path().parent_path() / "assets").string();
+  for (const char* scene : {"Workshop Menu", "Workshop Rifles"}) {
+    Outcome r = sniper("--assets '" + assets + "' run --scene '" + scene + "' --frames 180");
+    EXPECT_EQ(r.code, 0) << scene << r.err;
+    EXPECT_EQ(r.err, "") << scene;
+    EXPECT_NE(r.out.find("(now \"" + std::string(scene) + "\")"), std::string::npos) << r.out;
+  }
+}
+
 // The bot keeps its progress where it is told: the coins of a won mission are in that folder's store
 // afterwards, on top of what was there.
 TEST_F(CliTest, AutoplayKeepsItsProgressInTheDataFolder) {

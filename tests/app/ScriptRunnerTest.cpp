@@ -78,11 +78,11 @@ TEST_F(ScriptRunnerTest, LinesAreCheckedAgainstTheCommandTable) {
        ""},
       {"expect\n", 2,
        "line 1: expect\n  wrong number of arguments for expect; usage: expect "
-       "pref|field|static|active|gone|text|timescale|scene|event|advert ...\n",
+       "pref|field|static|active|gone|text|timescale|scene|requested|event|advert ...\n",
        ""},
       {"expect colour Lamp red\n", 2,
        "line 1: expect colour Lamp red\n  unknown kind \"colour\" for expect; usage: expect "
-       "pref|field|static|active|gone|text|timescale|scene|event|advert ...\n",
+       "pref|field|static|active|gone|text|timescale|scene|requested|event|advert ...\n",
        ""},
       {"print pref\n", 2,
        "line 1: print pref\n  wrong number of arguments for print pref; usage: print pref KEY\n", ""},
@@ -109,6 +109,40 @@ TEST_F(ScriptRunnerTest, ExpectationsPassOrStopAtTheFirstFailure) {
   EXPECT_NE(err_.str().find("line 2: expected pref music < 0.4, got 0.5"), std::string::npos) << err_.str();
   EXPECT_EQ(run("pref string level_failed_complete null\nexpect pref string level_failed_complete == null\n"),
             0);
+}
+
+// A restart closes the game as at exit and opens a new one on the same saved progress: what was
+// stored is there, what only the running game held (its scene, a shown object) is gone.
+TEST_F(ScriptRunnerTest, RestartKeepsTheStoreAndNothingElse) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"pref int coins 7\npref string gun_1_Scope_2 true\nrestart\nexpect pref int coins == 7\n"
+       "expect pref string gun_1_Scope_2 == true\n",
+       0, ""},
+      {"scene Yard\nrestart\nexpect scene Yard\n", 1,
+       "line 3: expected scene Yard, got \"\" (build index -1)\n"},
+      {"scene Yard\nactivate Spare true\nrestart\nscene Yard\nexpect active Spare false\n", 0, ""},
+      {"restart now\n", 2, "line 1: restart now\n  wrong number of arguments for restart; usage: restart\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(run(c.script), c.code) << err_.str();
+    EXPECT_EQ(err_.str(), c.err.empty() ? "" : (dir_ / "s.txt").string() + ": " + c.err);
+  }
+}
+
+// The scene the game asked for last, also one the build list lacks, which the game only logs.
+TEST_F(ScriptRunnerTest, ExpectRequestedNamesTheSceneAskedFor) {
+  EXPECT_EQ(run("expect requested Yard\n"), 1);
+  EXPECT_NE(err_.str().find("expected requested scene Yard, got none requested"), std::string::npos)
+      << err_.str();
+  EXPECT_EQ(run("scene Yard\nexpect requested Yard\n"), 0) << err_.str();
+  EXPECT_EQ(run("scene Yard\nexpect requested Elsewhere\n"), 1);
+  EXPECT_NE(err_.str().find("got \"Yard\""), std::string::npos) << err_.str();
 }
 
 TEST_F(ScriptRunnerTest, PathsTagsClassesAndTaps) {

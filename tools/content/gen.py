@@ -15,6 +15,7 @@ import menu_armory
 import atmosphere
 import world
 import stages_menu
+import workshop_front
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -34,6 +35,8 @@ def main(argv=None):
     build_list = [{"name": "Splash", "file": "scenes/splash.json"},
                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                   {"name": "MyLevels", "file": "scenes/mission.json"},
+                  {"name": workshop_front.MENU_SCENE, "file": "scenes/workshop_menu.json"},
+                  {"name": workshop_front.RIFLES_SCENE, "file": "scenes/workshop_rifles.json"},
                   {"name": "menu", "file": "scenes/stage_menu.json"},
                   {"name": "Loading", "file": "scenes/stage_loading.json"}]
     out("build.json", {"scenes": build_list})
@@ -56,6 +59,8 @@ def main(argv=None):
     stage_loading = stages_menu.loading_scene(target)
     stage_loading["objects"].append(ads_objects.ads_manager())
     out("scenes/stage_loading.json", stage_loading)
+    out("scenes/workshop_menu.json", workshop_front.workshop_menu_scene())
+    out("scenes/workshop_rifles.json", workshop_front.rifles_scene())
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))

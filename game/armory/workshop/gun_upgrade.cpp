@@ -48,11 +48,17 @@ void gun_upgrade::start() {
     if (auto* text = label->get_component<Text>()) text->text = std::to_string(prefs.get_int(keys::coins));
   // A gun chosen on the newer screens (4 to 6) has no model here: the workshop shows the first.
   if (shown_gun() < 0 || shown_gun() >= static_cast<int>(guns.size())) prefs.set_int(keys::gun, 0);
+  // The name over the model follows IDi every frame: it starts on the gun shown, not on gun 0,
+  // or a workshop opened on the DSR 50 would call it the hunting rifle.
+  IDi = shown_gun();
   WorkshopStats::fill(shown_gun(), {&Damage, &Range, &Zoom, &Stability}, Name);
   if (!guns.empty()) set_active(guns[static_cast<size_t>(shown_gun())], true);
   gunn = app().find_with_tag(tags::gun_in);
   for (int g = 0; g < 4; ++g) prefs.set_int(keys::Gun_money_(g), kGunPrices[g]);
   gather_parts();
+  // Browsing stores the gun on show, owned or not: a workshop opened on a gun not owned offers it
+  // for sale at once, rather than letting it be taken on a mission unbought.
+  show_buy_state(shown_gun());
   if (int kind = viewed_kind(); kind >= 0) {
     IDii = static_cast<int>(items_of(kind).size());
     parts = IDii;

@@ -1,6 +1,7 @@
 #include "game/armory/workshop/start_script.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "engine/audio/AudioListener.h"
@@ -10,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/Services.h"  // the store and developer pages
+#include "engine/services/Services.h"  // the store and developer pages, the quit
 #include "engine/store/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -227,7 +228,15 @@ void start_script::quit_panel() {
   set_active(quit, true);
 }
 
-void start_script::quit_yes() {}
+// The quit panel's confirm ends the game: one that leaves the player on the panel would read as a
+// broken button. A failure to end is ignored.
+void start_script::quit_yes() {
+  try {
+    app().system<Services>().platform().quit();
+  } catch (const std::exception&) {
+    // The player stays on the quit panel; nothing else depends on the quit.
+  }
+}
 
 void start_script::quit_no() {
   set_active(level_select, false);

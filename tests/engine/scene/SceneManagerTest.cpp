@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,29 @@ TEST_F(SceneManagerTest, ASceneThatCannotLoadLogsOneLineAndTheGameStaysWhereItIs
   frames(2);
   EXPECT_TRUE(op->is_done);
   EXPECT_TRUE(op->failed);
+}
+
+// What the game last asked for is kept, also a scene the build list lacks: a front end can be
+// checked up to its request before the scene it opens exists.
+TEST_F(SceneManagerTest, TheLastRequestIsKeptWhetherOrNotTheListHasIt) {
+  SceneManager& s = app_->scenes();
+  EXPECT_EQ(s.last_requested(), "") << "load_now is not a request of the game";
+  struct Case {
+    std::function<void()> ask;
+    std::string requested;
+  };
+  const Case cases[] = {
+      {[&] { EXPECT_FALSE(s.load("Nowhere")); }, "Nowhere"},
+      {[&] { EXPECT_TRUE(s.load(1)); }, "Good"},
+      {[&] { EXPECT_FALSE(s.load(9)); }, "9"},
+      {[&] { EXPECT_FALSE(s.load_async("Missing")->failed); }, "Missing"},
+      {[&] { EXPECT_TRUE(s.load_async(7)->failed); }, "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.requested);
+    c.ask();
+    EXPECT_EQ(s.last_requested(), c.requested);
+  }
 }
 
 }  // namespace

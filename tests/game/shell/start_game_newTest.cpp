@@ -136,5 +136,18 @@ TEST(start_game_newTest, TheMissionListStartsAfterTheClearedMissions) {
   EXPECT_FALSE(s.m->main_screen->active_self());
 }
 
+// The quit panel's confirm ends the game; its cancel only closes the panel.
+TEST(start_game_newTest, TheQuitConfirmEndsTheGameAndCancelOnlyClosesThePanel) {
+  OlderMenu s;
+  s.step();
+  s.m->Quit_show_panel();
+  s.m->Quit_No();
+  EXPECT_FALSE(s.m->quit_panel->active_self());
+  EXPECT_FALSE(s.app().quit_requested());
+  s.m->Quit_show_panel();
+  s.m->Quit_Yes();
+  EXPECT_TRUE(s.app().quit_requested());
+}
+
 }  // namespace
 }  // namespace game::testing

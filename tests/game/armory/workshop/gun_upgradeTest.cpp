@@ -74,7 +74,7 @@ TEST(gun_upgradeTest, StartWritesThePricesMarksGunZeroOwnedAndShowsTheStoredItem
   EXPECT_EQ(shown(s.w->muzzle), std::vector<int>{1});
   EXPECT_EQ(shown(s.w->ammo), std::vector<int>{2});
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s.prefs().get_int(keys::gun_scope_child(2, i), -1), i);
-  EXPECT_EQ(s.w->Name->text, "HUNTING RIFLE");  // the name follows IDi, which starts at 0
+  EXPECT_EQ(s.w->Name->text, "KM50");  // the name of the gun on show from the first frame
 }
 
 TEST(gun_upgradeTest, BuyingAGunNeedsItsFullPrice) {
@@ -224,6 +224,28 @@ TEST(sniper_purchaseTest, EachKindShowsTheItemItsKeyNames) {
   s.prefs().set_int(keys::gun_part_("scope", 1), 7);
   p.Scope_m(0);  // past the list: nothing more
   EXPECT_EQ(shown(p.scope), std::vector<int>{2});
+}
+
+// Browsing stores the gun on show whether it is owned or not, so the workshop may open on a gun
+// not bought: it is offered for sale from the first frame and cannot be taken along before.
+TEST(gun_upgradeTest, OpeningOnAGunNotOwnedOffersItAtOnce) {
+  struct Case {
+    int gun;
+    int owned;
+    bool buy_shown;
+  };
+  for (Case c : {Case{2, 0, true}, Case{2, 1, false}, Case{0, 0, false}}) {
+    SCOPED_TRACE(c.gun * 10 + c.owned);
+    Workshop s;
+    s.prefs().set_int(keys::gun, c.gun);
+    if (c.gun != 0) s.prefs().set_int(keys::gun_purchase_(c.gun), c.owned);
+    s.step();
+    EXPECT_EQ(s.w->buy_btn->active_self(), c.buy_shown);
+    EXPECT_EQ(s.upgrade->interactable, !c.buy_shown);
+    if (c.buy_shown) {
+      EXPECT_EQ(s.price_text(), "10000");
+    }
+  }
 }
 
 }  // namespace

@@ -328,5 +328,20 @@ TEST(start_scriptTest, PlayStoresTheChosenMission) {
   EXPECT_TRUE(f.s->is_active_and_enabled());
 }
 
+// The quit panel's confirm ends the game; its cancel goes back to the start panel.
+TEST(start_scriptTest, TheQuitConfirmEndsTheGameAndCancelGoesBackToTheStart) {
+  FrontEnd f;
+  f.step();
+  f.s->quit_panel();
+  EXPECT_TRUE(f.s->quit->active_self());
+  f.s->quit_no();
+  EXPECT_FALSE(f.s->quit->active_self());
+  EXPECT_TRUE(f.s->Start_game->active_self());
+  EXPECT_FALSE(f.app().quit_requested());
+  f.s->quit_panel();
+  f.s->quit_yes();
+  EXPECT_TRUE(f.app().quit_requested());
+}
+
 }  // namespace
 }  // namespace game::testing
