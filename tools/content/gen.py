@@ -14,6 +14,7 @@ import ads_objects
 import menu_armory
 import atmosphere
 import world
+import stages_main
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -32,7 +33,8 @@ def main(argv=None):
     ASSETS = args.parse_args(argv).out
     out("build.json", {"scenes": [{"name": "Splash", "file": "scenes/splash.json"},
                                   {"name": "Menu Scene", "file": "scenes/menu.json"},
-                                  {"name": "MyLevels", "file": "scenes/mission.json"}]})
+                                  {"name": "MyLevels", "file": "scenes/mission.json"},
+                                  {"name": "main", "file": "scenes/stages_main.json"}]})
     # The ads manager lives across scenes and a second one removes itself: each scene brings one, so
     # that whichever scene the game starts in has it.
     splash_scene = splash.splash_scene()
@@ -44,6 +46,12 @@ def main(argv=None):
     mission = scene.mission_scene()
     mission["objects"] += [ads_objects.ads_manager(), ads_objects.mission_analytics()]
     out("scenes/mission.json", mission)
+    stages = stages_main.stages_main_scene()
+    stages["objects"].append(ads_objects.ads_manager())
+    out("scenes/stages_main.json", stages)
+    out("templates/stage_bullet.json", stages_main.stage_bullet())
+    for rel, data in stages_main.templates().items():
+        out(rel, data)
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))
