@@ -88,6 +88,11 @@ TEST_F(StageShot, AHitOnTheBodyOrTheHeadKillsTheGuardOnceAndCountsHimDown) {
     step(20);
     EXPECT_EQ(play->CurrentEnemies, 2);
     EXPECT_FALSE(body) << "the dead guard is still on the field";
+    // The bullet that killed him passed his eyes' volume too: a dead guard does not fire.
+    int fired = 0;
+    app().for_each_object(
+        [&](GameObject& o) { fired += o.name() == "Guard Bullet(Clone)" && !o.removing(); });
+    EXPECT_EQ(fired, 0);
   }
 }
 
