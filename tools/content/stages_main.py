@@ -31,13 +31,13 @@ SIGHT_RANGE = 100
 # A bullet passing this close to a guard's head alerts him.
 ALERT_RADIUS = 2.0
 
-# Uniform of each group: jacket, trousers, helmet.
+# Uniform of each group: jacket and trousers; each carries a rifle.
 UNIFORMS = [
-    {"jacket": "#56613A", "trousers": "#3E4630", "skin": "#D2A07A", "hat": "#4A5232", "gun": "#151515"},
-    {"jacket": "#A8956A", "trousers": "#7E6E4E", "skin": "#C68E62", "hat": "#8E7C56", "gun": "#151515"},
-    {"jacket": "#2E3E5E", "trousers": "#232D40", "skin": "#E0B090", "hat": "#1E283A", "gun": "#101010"},
-    {"jacket": "#1E1E22", "trousers": "#2A2A2E", "skin": "#B88060", "hat": "#141416", "gun": "#0C0C0C"},
-    {"jacket": "#6E7278", "trousers": "#4E5258", "skin": "#D9A47C", "hat": "#5A5E64", "gun": "#121212"},
+    {"jacket": "#56613A", "trousers": "#3E4630", "skin": "#D2A07A", "gun": "#151515"},
+    {"jacket": "#A8956A", "trousers": "#7E6E4E", "skin": "#C68E62", "gun": "#151515"},
+    {"jacket": "#2E3E5E", "trousers": "#232D40", "skin": "#E0B090", "gun": "#101010"},
+    {"jacket": "#1E1E22", "trousers": "#2A2A2E", "skin": "#B88060", "gun": "#0C0C0C"},
+    {"jacket": "#6E7278", "trousers": "#4E5258", "skin": "#D9A47C", "gun": "#121212"},
 ]
 
 # Guard animation: walking is the patrol, "Idle" the pause at a waypoint, "Fire" the alert, "Run"
@@ -248,11 +248,14 @@ def sentry_tower():
     floor = EYE[1] - 1.6
     legs = [obj(f"Leg {i}", [T.vis("cylinder", [0.35, floor, 0.35], "#5A4A36")], pos=(x, -floor / 2, z))
             for i, (x, z) in enumerate([(-1.6, -1.6), (1.6, -1.6), (-1.6, 1.6), (1.6, 1.6)])]
-    return obj("Sentry Tower", [T.vis("box", [4.2, 0.3, 4.2], "#6E5A40")], legs + [
-        obj("Rail Front", [T.vis("box", [4.2, 1.0, 0.12], "#5A4A36")], pos=(0, 0.65, 2.05)),
-        obj("Rail West", [T.vis("box", [0.12, 1.0, 4.2], "#5A4A36")], pos=(-2.05, 0.65, 0)),
-        obj("Rail East", [T.vis("box", [0.12, 1.0, 4.2], "#5A4A36")], pos=(2.05, 0.65, 0)),
-    ], pos=(0, floor - 0.15, -0.6))
+    # A hand rail on posts round the platform: a thin bar at the foot of the view.
+    rails = [obj("Rail Front", [T.vis("box", [4.2, 0.08, 0.08], "#5A4A36")], pos=(0, 1.0, 2.05)),
+             obj("Rail West", [T.vis("box", [0.08, 0.08, 4.2], "#5A4A36")], pos=(-2.05, 1.0, 0)),
+             obj("Rail East", [T.vis("box", [0.08, 0.08, 4.2], "#5A4A36")], pos=(2.05, 1.0, 0))]
+    posts = [obj(f"Post {i}", [T.vis("box", [0.08, 1.0, 0.08], "#5A4A36")], pos=(x, 0.55, z))
+             for i, (x, z) in enumerate([(-2.05, 2.05), (2.05, 2.05), (-2.05, -2.05), (2.05, -2.05), (0, 2.05)])]
+    return obj("Sentry Tower", [T.vis("box", [4.2, 0.3, 4.2], "#6E5A40")], legs + rails + posts,
+               pos=(0, floor - 0.15, -0.6))
 
 
 # ---------------------------------------------------------------- the player
@@ -275,7 +278,7 @@ def player():
          "minimumX": -80, "maximumX": 80, "minimumY": -40, "maximumY": 25, "rotationY": -7, "rotationYtemp": -7},
         {"type": "FPSInputController", "FPSmotor": "Player", "s": "Touch Canvas/ZoomSlider",
          "FireButton": "Touch Canvas/FireButton"},
-        {"type": "StageRifle", "NormalCamera": P, "slide": "Touch Canvas/ZoomSlider",
+        {"type": "StageRifle", "NormalCamera": P, "GunCamera": f"{P}/GunView", "slide": "Touch Canvas/ZoomSlider",
          "ZoomFOVLists": [60, 30, 15, 8, 4], "MyScope": "HUD Canvas/PlayPanel/MyScope",
          "Bullet": "templates/stage_bullet", "BulletSpeed": 600, "FireRate": 0.8, "FPSmotor": "Player",
          "SoundGunFire": "rifle_shot"},
@@ -311,7 +314,8 @@ def hud_canvas():
     play = obj("PlayPanel", [stretch()], [
         # The scope picture: the front end draws the dark surround, the lens rim and the reticle.
         obj("MyScope", [stretch(), img("#000000", "scope")], active=False),
-        obj("TimerBox", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(170, 76)), img("#000000A0")], [
+        # Beside the pause button: the top centre is the health bar's.
+        obj("TimerBox", [rect((0, 1), pivot=(0, 1), pos=(120, -20), size=(170, 80)), img("#000000A0")], [
             obj("Label", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -4), size=(160, 24)), txt("时间", 20, "#C8C8C8")]),
             obj("TimerText", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 4), size=(160, 46)), txt("20", 40, "#FFD040")]),
         ]),
@@ -319,8 +323,6 @@ def hud_canvas():
             obj("Label", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -4), size=(210, 24)), txt("剩余敌人", 20, "#C8C8C8")]),
             obj("EnemiesLeft", [rect((0.5, 0), pivot=(0.5, 0), pos=(0, 4), size=(210, 46)), txt("", 38, "#FFFFFF")]),
         ]),
-        obj("Instruction", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(520, 40)), img("#00000070")],
-            [obj("Text", [stretch(), txt("20秒内消灭全部敌人", 24, "#FFFFFF")])]),
     ])
     return obj("HUD Canvas", [{"type": "Canvas", "sorting_order": 5}], [play])
 
@@ -378,13 +380,12 @@ def stage_script():
         # First: a bad "Level" is mended before the play controller reads it.
         {"type": "StageLevelCheck"},
         {"type": "GamePlay",
-         "InstructionPanel": "HUD Canvas/PlayPanel/Instruction", "CanvasPlayPanel": "Touch Canvas",
+         "CanvasPlayPanel": "Touch Canvas",
          "PlayPanel": "HUD Canvas/PlayPanel", "LevelCompletePanel": f"{pc}/LevelCompletePanel",
          "GameOverPanel": f"{pc}/GameOverPanel", "NextBtn": f"{pc}/LevelCompletePanel/NextButton",
          "Player": "Player", "EnemySoldiersLeftText": "HUD Canvas/PlayPanel/EnemiesBox/EnemiesLeft",
          "TimerText": "HUD Canvas/PlayPanel/TimerBox/TimerText",
          "GameOverText": f"{pc}/GameOverPanel/GameOverText",
-         "InstructionText": "HUD Canvas/PlayPanel/Instruction/Text",
          "Mission": [f"Guards/Group {g + 1}" for g in range(GROUPS)], "Enemy": guard_paths(),
          "Directlght": "Sun"},
         {"type": "PauseGame", "Paused": f"{pc}/PausePanel", "P": "Touch Canvas/PauseButton"},

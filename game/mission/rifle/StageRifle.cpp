@@ -40,6 +40,7 @@ float StageRifle::flight_time(float distance) const { return BulletSpeed > 0 ? d
 void StageRifle::update() {
   const int step = zoom_step();
   set_active(MyScope, step > 0);
+  if (Camera* hands = GunCamera.get()) hands->set_enabled(step == 0);
   if (NormalCamera && !ZoomFOVLists.empty()) {
     float& fov = NormalCamera->field_of_view;
     const float target = ZoomFOVLists[static_cast<size_t>(step)];
@@ -71,6 +72,7 @@ bool StageRifle::fire() {
 
 void StageRifle::describe(ClassBuilder<StageRifle>& c) {
   c.field("NormalCamera", &StageRifle::NormalCamera)
+      .field("GunCamera", &StageRifle::GunCamera)
       .field("slide", &StageRifle::slide)
       .field("ZoomFOVLists", &StageRifle::ZoomFOVLists)
       .field("MyScope", &StageRifle::MyScope)

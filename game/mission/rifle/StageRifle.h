@@ -23,6 +23,7 @@ class FPSController;
 class StageRifle : public eng::Component {
  public:
   eng::Ref<eng::Camera> NormalCamera;  // the view the bullet leaves from
+  eng::Ref<eng::Camera> GunCamera;     // draws the rifle in the hands; off behind the scope
   eng::Ref<eng::Slider> slide;         // the zoom slider; step 0 is the open sight
   // Field of view of each zoom step; the first is the open sight's.
   std::vector<float> ZoomFOVLists = {60, 30, 15, 8, 4};

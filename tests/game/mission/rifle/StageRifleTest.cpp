@@ -1,4 +1,5 @@
-// The timed stages' rifle: the zoom slider's step opens the scope and narrows the view, "Fire1"
+// The timed stages' rifle: the zoom slider's step opens the scope (the rifle in the hands is put
+// away) and narrows the view, "Fire1"
 // fires only through the scope and only with the bolt home, and the bullet leaves from the view's
 // centre along the view at the rifle's speed.
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ class StageRifleTest : public ::testing::Test {
     eye.set_position({3, 10, -2});
     eye.look_at({13, 8, 40});
     camera = &eye.add_component<Camera>();
+    hands = &app_->create_object("Hands", &eye).add_component<Camera>();
     GameObject& s = app_->create_object("Zoom");
     slider = &s.add_component<Slider>();
     slider->set_max_value(4);
@@ -40,6 +42,7 @@ class StageRifleTest : public ::testing::Test {
     scope = &app_->create_object("Scope");
     rifle = &app_->create_object("Rifle").add_component<game::StageRifle>();
     rifle->NormalCamera = camera;
+    rifle->GunCamera = hands;
     rifle->slide = slider;
     rifle->MyScope = scope;
     rifle->Bullet = {"templates/stage_bullet"};
@@ -69,6 +72,7 @@ class StageRifleTest : public ::testing::Test {
 
   App& app() { return *app_; }
   Camera* camera = nullptr;
+  Camera* hands = nullptr;  // the rifle in the hands
   Slider* slider = nullptr;
   GameObject* scope = nullptr;
   game::StageRifle* rifle = nullptr;
@@ -88,6 +92,7 @@ TEST_F(StageRifleTest, TheZoomStepOpensTheScopeNarrowsTheViewAndAllowsTheShot) {
     slider->set_value(c.step);
     step(90);
     EXPECT_EQ(scope->active_self(), c.scope);
+    EXPECT_EQ(hands->enabled(), !c.scope) << "the rifle in the hands shows through the scope";
     EXPECT_NEAR(camera->field_of_view, c.fov, 0.1f);
     const size_t before = bullets().size();
     step(40);  // the bolt is home again
