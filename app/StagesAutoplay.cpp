@@ -34,22 +34,22 @@ using namespace eng;
 
 namespace {
 
-constexpr int kFirstStage = 1;
-constexpr int kLastStage = game::GamePlay::kLastStage;
+constexpr int kStagesFirst = 1;
+constexpr int kStagesLast = game::GamePlay::kLastStage;
 // The zoom step the bot shoots through: close enough to see a man, wide enough to find the next.
-constexpr float kZoomStep = 2;
+constexpr float kStageZoomStep = 2;
 // Where on a guard the bot aims (above his feet), and how near the aim line must pass that point.
-constexpr float kChestHeight = 1.0f;
-constexpr float kAimToleranceAcross = 0.14f;
-constexpr float kAimToleranceUp = 0.35f;
+constexpr float kGuardChestHeight = 1.0f;
+constexpr float kStageAimAcross = 0.14f;
+constexpr float kStageAimUp = 0.35f;
 
-GameObject* eye_of(App& app) {
+GameObject* stage_eye(App& app) {
   Camera* cam = Camera::main(app);
   return cam ? &cam->game_object() : nullptr;
 }
 
 // The guard still standing: on the field and not yet struck down.
-bool standing(GameObject* guard) {
+bool guard_standing(GameObject* guard) {
   if (!guard || guard->removing() || !guard->active_in_hierarchy()) return false;
   auto* health = guard->get_component<game::DamageManager>();
   return !health || (!health->dead() && health->hp > 0);
@@ -57,8 +57,8 @@ bool standing(GameObject* guard) {
 
 // Where the guard's chest will be `t` seconds from now: along his walk, but not beyond where he
 // stops (the waypoint he heads for).
-Vec3 chest_in(GameObject& guard, float t) {
-  Vec3 at = guard.position() + Vec3{0, kChestHeight, 0};
+Vec3 guard_chest_in(GameObject& guard, float t) {
+  Vec3 at = guard.position() + Vec3{0, kGuardChestHeight, 0};
   auto* agent = guard.get_component<NavAgent>();
   if (!agent || !agent->enabled()) return at;
   Vec3 v = agent->velocity();
@@ -84,20 +84,20 @@ class StageBot {
       return false;
     }
     driver_.frames(2);
-    return driver_.zoom(kZoomStep, why);
+    return driver_.zoom(kStageZoomStep, why);
   }
 
   // The standing guard the view turns to soonest.
   GameObject* next_target() {
-    GameObject* eye = eye_of(app_);
+    GameObject* eye = stage_eye(app_);
     if (!eye) return nullptr;
     GameObject* best = nullptr;
     float best_turn = 1e9f;
     for (auto& ref : play_->Enemy) {
       GameObject* guard = ref.get();
-      if (!standing(guard)) continue;
+      if (!guard_standing(guard)) continue;
       float yaw = 0, pitch = 0;
-      if (!driver_.view_angles_to(chest_in(*guard, 0), yaw, pitch)) continue;
+      if (!driver_.view_angles_to(guard_chest_in(*guard, 0), yaw, pitch)) continue;
       float turn = std::abs(delta_angle(view_->rotationX, yaw)) + std::abs(pitch - view_->rotationY);
       if (turn < best_turn) {
         best_turn = turn;
@@ -110,7 +110,7 @@ class StageBot {
   // Seconds until a bullet fired now reaches `point`: the frame the fire control is pressed in,
   // then the flight.
   float lead_time(Vec3 point) {
-    GameObject* eye = eye_of(app_);
+    GameObject* eye = stage_eye(app_);
     float d = eye ? (point - eye->position()).length() : 0;
     return static_cast<float>(Driver::kFrame) + rifle_->flight_time(d) + time_step_slack();
   }
@@ -120,21 +120,21 @@ class StageBot {
   // Whether the view's centre line passes close enough to `point` for a hit on a man standing
   // there: narrowly across (his body is 0.6 m wide), more loosely up and down.
   bool on_line(Vec3 point) {
-    GameObject* eye = eye_of(app_);
+    GameObject* eye = stage_eye(app_);
     if (!eye) return false;
     Vec3 to = point - eye->position();
     Vec3 f = eye->forward().normalized();
     float along = dot(to, f);
     if (along <= 0) return false;
     Vec3 off = to - f * along;
-    return std::abs(off.y) < kAimToleranceUp && Vec3{off.x, 0, off.z}.length() < kAimToleranceAcross;
+    return std::abs(off.y) < kStageAimUp && Vec3{off.x, 0, off.z}.length() < kStageAimAcross;
   }
 
   // Nothing stands between the eye and the guard's chest.
   bool in_sight(GameObject& guard) {
-    GameObject* eye = eye_of(app_);
+    GameObject* eye = stage_eye(app_);
     if (!eye) return false;
-    Vec3 chest = guard.position() + Vec3{0, kChestHeight, 0};
+    Vec3 chest = guard.position() + Vec3{0, kGuardChestHeight, 0};
     Vec3 d = chest - eye->position();
     auto hit = app_.system<PhysicsWorld>().raycast(Ray{eye->position(), d.normalized()}, d.length() + 1);
     return hit && hit->object().is_child_of(guard);
@@ -149,9 +149,9 @@ class StageBot {
         why = "the stage ended while aiming";
         return false;
       }
-      if (!standing(&guard)) return true;
-      Vec3 now = chest_in(guard, 0);
-      Vec3 aim = chest_in(guard, lead_time(now));
+      if (!guard_standing(&guard)) return true;
+      Vec3 now = guard_chest_in(guard, 0);
+      Vec3 aim = guard_chest_in(guard, lead_time(now));
       float yaw = 0, pitch = 0;
       if (!driver_.view_angles_to(aim, yaw, pitch)) {
         why = "no view to aim with";
@@ -186,7 +186,7 @@ class StageBot {
 
   // Frames until the guard falls or the bullet must have gone by.
   void see_shot(GameObject& guard) {
-    for (int i = 0; i < 30 && standing(&guard) && !over(); ++i) driver_.frame();
+    for (int i = 0; i < 30 && guard_standing(&guard) && !over(); ++i) driver_.frame();
   }
 
   App& app_;
@@ -237,7 +237,7 @@ StageResult play_stage(const std::filesystem::path& assets_dir, int stage, uint3
       continue;
     }
     bot.see_shot(*guard);
-    if (standing(guard)) ++misses;
+    if (guard_standing(guard)) ++misses;
   }
   // The complete panel comes a second after the last guard falls.
   for (int i = 0; i < 60 * 3 && !bot.over(); ++i) bot.driver_.frame();
@@ -253,7 +253,7 @@ int run_stages_autoplay(const StagesAutoplayOptions& options, std::ostream& out,
   std::filesystem::path assets = options.assets_dir.empty() ? default_assets_dir() : options.assets_dir;
   std::vector<int> stages = options.stages;
   if (stages.empty())
-    for (int s = kFirstStage; s <= kLastStage; ++s) stages.push_back(s);
+    for (int s = kStagesFirst; s <= kStagesLast; ++s) stages.push_back(s);
   std::vector<StageResult> results(stages.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {
@@ -313,7 +313,7 @@ int run_stages_autoplay_cmd(const std::filesystem::path& assets_dir, const std::
     } else if (f == "--all") {
       all = true;
     } else if (f == "--mission" && has_value) {
-      if (v < kFirstStage || v > kLastStage) return stages_usage(err, "stages are 1 to 50");
+      if (v < kStagesFirst || v > kStagesLast) return stages_usage(err, "stages are 1 to 50");
       o.stages.push_back(v);
       ++i;
     } else if (f == "--jobs" && has_value) {

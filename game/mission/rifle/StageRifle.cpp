@@ -19,7 +19,7 @@ using namespace eng;
 
 namespace {
 // How quickly the view's field of view closes on the zoom step's, per second.
-constexpr float kZoomRate = 10;
+constexpr float kStageZoomRate = 10;
 }  // namespace
 
 void StageRifle::start() {
@@ -44,7 +44,7 @@ void StageRifle::update() {
   if (NormalCamera && !ZoomFOVLists.empty()) {
     float& fov = NormalCamera->field_of_view;
     const float target = ZoomFOVLists[static_cast<size_t>(step)];
-    fov += (target - fov) * clamp01(time().delta * kZoomRate);
+    fov += (target - fov) * clamp01(time().delta * kStageZoomRate);
     if (FPSController* view = FPSmotor.get()) {
       const float open = ZoomFOVLists.front();
       view->sensitivityXMult = view->sensitivityYMult = open > 0 ? fov / open : 1.0f;
