@@ -253,7 +253,7 @@ def sentry_tower():
              obj("Rail West", [T.vis("box", [0.08, 0.08, 4.2], "#5A4A36")], pos=(-2.05, 1.0, 0)),
              obj("Rail East", [T.vis("box", [0.08, 0.08, 4.2], "#5A4A36")], pos=(2.05, 1.0, 0))]
     posts = [obj(f"Post {i}", [T.vis("box", [0.08, 1.0, 0.08], "#5A4A36")], pos=(x, 0.55, z))
-             for i, (x, z) in enumerate([(-2.05, 2.05), (2.05, 2.05), (-2.05, -2.05), (2.05, -2.05), (0, 2.05)])]
+             for i, (x, z) in enumerate([(-2.05, 2.05), (2.05, 2.05), (-2.05, -2.05), (2.05, -2.05)])]
     return obj("Sentry Tower", [T.vis("box", [4.2, 0.3, 4.2], "#6E5A40")], legs + rails + posts,
                pos=(0, floor - 0.15, -0.6))
 
