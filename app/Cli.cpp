@@ -16,6 +16,7 @@
 #include "app/Paths.h"
 #include "app/Registry.h"
 #include "app/ScriptRunner.h"
+#include "app/StagesAutoplay.h"
 #include "app/window/RenderScaleGovernor.h"  // the --render-scale setting
 #include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
@@ -32,7 +33,7 @@ constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | run --scene NAME [--frames F] | script FILE | analytics | "
-    "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
+    "autoplay [--scheme missions|stages] [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
     "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
     "[--script FILE]] [--stats] "
     "(the window)";
@@ -360,6 +361,17 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
+  // --scheme NAME: the 49 missions ("missions", the default) or the timed stages ("stages").
+  for (size_t i = 1; i < o.rest.size(); ++i) {
+    if (o.rest[i] != "--scheme") continue;
+    const std::string scheme = i + 1 < o.rest.size() ? o.rest[i + 1] : "";
+    if (scheme == "stages")
+      return run_stages_autoplay_cmd(o.assets_dir, {o.rest.begin() + 1, o.rest.end()}, out, err);
+    if (scheme != "missions") {
+      err << "sniper: autoplay: unknown scheme \"" << scheme << "\" (missions or stages)\n";
+      return 2;
+    }
+  }
   AutoplayOptions a;
   a.assets_dir = o.assets_dir;
   a.data_dir = o.data_dir;
@@ -379,6 +391,8 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     } else if (f == "--jobs" && has_value) {
       if (v < 1) return usage_error(err, "--jobs needs at least 1");
       a.jobs = v;
+      ++i;
+    } else if (f == "--scheme" && i + 1 < o.rest.size()) {
       ++i;
     } else if (f == "--seed" && i + 1 < o.rest.size()) {
       if (!parse_seed(o.rest[i + 1], a.seed))

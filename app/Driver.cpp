@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widget.h"
 #include "game/mission/rifle/FPSController.h"
+#include "game/mission/rifle/StageRifle.h"
 #include "game/mission/setup/level_loading.h"
 #include "game/rules/mission_briefing_script.h"
 
@@ -116,6 +117,9 @@ bool Driver::zoom(float step, std::string& why) {
     if (!loading) loading = o.get_component<game::level_loading>();
   });
   Slider* s = loading ? loading->ZoomSlider.get() : nullptr;
+  // The timed stages' rifle keeps its slider itself.
+  if (!s)
+    if (auto* rifle = app_.find_object_of_type<game::StageRifle>()) s = rifle->slide.get();
   if (!s) {
     why = "there is no zoom slider in this scene";
     return false;

@@ -20,6 +20,7 @@
 #include "game/rules/PauseGame.h"
 #include "game/rules/PlayerHealthDisplay.h"
 #include "game/rules/ShowingTargerText.h"
+#include "game/rules/StageLevelCheck.h"
 #include "game/rules/TutorialLevel.h"
 #include "game/rules/UITextTypeWriter.h"
 #include "game/rules/level_failed_complete.h"
@@ -52,6 +53,7 @@ void register_rules_classes(eng::ClassRegistry& reg) {
   reg.add<DecreaseCounter>("DecreaseCounter");
   reg.add<GameStat>("GameStat");
   reg.add<GamePlay>("GamePlay");
+  reg.add<StageLevelCheck>("StageLevelCheck");
   reg.add<AnimatedUVs>("AnimatedUVs");
   reg.add<MyTween>("MyTween");
   reg.add<sample>("sample");

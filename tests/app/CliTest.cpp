@@ -109,6 +109,25 @@ TEST_F(CliTest, BadCommandLinesPrintOneUsageLineAndExit2) {
   EXPECT_EQ(sniper("--help").code, 0);
 }
 
+TEST_F(CliTest, AutoplayPlaysTheMissionsOrTheTimedStagesAndRefusesAnyOtherScheme) {
+  for (const char* scheme : {"arcade", "\"\""}) {
+    Outcome r = sniper(std::string("autoplay --scheme ") + scheme + " --mission 1");
+    EXPECT_EQ(r.code, 2) << scheme;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("unknown scheme"), std::string::npos) << r.err;
+  }
+  // The stages count from 1 to 50.
+  for (const char* args : {"--mission 0", "--mission 51", "--mission 3 --all", "--frames 3"}) {
+    Outcome r = sniper(std::string("autoplay --scheme stages ") + args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.err.find("usage: sniper autoplay --scheme stages"), std::string::npos) << args;
+  }
+  Outcome r = sniper(data() + " autoplay --scheme stages --mission 3");
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("stage 3: won"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n1 won, 0 lost\n"), std::string::npos) << r.out;
+}
+
 TEST_F(CliTest, DamagedStoreIsSetAsideAndTheGameStartsFromDefaults) {
   {
     std::ofstream f(dir_ / "data/prefs.db");

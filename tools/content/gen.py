@@ -15,6 +15,7 @@ import menu_armory
 import atmosphere
 import world
 import stages_menu
+import stages_main
 import workshop_front
 from missions import MISSIONS, LOOKS
 
@@ -38,7 +39,8 @@ def main(argv=None):
                   {"name": workshop_front.MENU_SCENE, "file": "scenes/workshop_menu.json"},
                   {"name": workshop_front.RIFLES_SCENE, "file": "scenes/workshop_rifles.json"},
                   {"name": "menu", "file": "scenes/stage_menu.json"},
-                  {"name": "Loading", "file": "scenes/stage_loading.json"}]
+                  {"name": "Loading", "file": "scenes/stage_loading.json"},
+                  {"name": "main", "file": "scenes/stages_main.json"}]
     out("build.json", {"scenes": build_list})
     # The ads manager lives across scenes and a second one removes itself: each scene brings one, so
     # that whichever scene the game starts in has it.
@@ -61,6 +63,12 @@ def main(argv=None):
     out("scenes/stage_loading.json", stage_loading)
     out("scenes/workshop_menu.json", workshop_front.workshop_menu_scene())
     out("scenes/workshop_rifles.json", workshop_front.rifles_scene())
+    stages = stages_main.stages_main_scene()
+    stages["objects"].append(ads_objects.ads_manager())
+    out("scenes/stages_main.json", stages)
+    out("templates/stage_bullet.json", stages_main.stage_bullet())
+    for rel, data in stages_main.templates().items():
+        out(rel, data)
 
     out("templates/person.json", T.person())
     out("templates/dead_person.json", T.dead_body("back"))

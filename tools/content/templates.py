@@ -416,7 +416,8 @@ def guard_bullet():
         "name": "Guard Bullet",
         "comment": "A guard's bullet in the timed stages: flies straight on and hurts the player it enters.",
         "components": [
-            {"type": "GuardBullet"},
+            # Four hits and the sentry is down.
+            {"type": "GuardBullet", "damage": 25},
             {"type": "BoxCollider", "is_trigger": True, "size": [0.05, 0.05, 0.5]},
             vis("box", [0.03, 0.03, 0.6], "#FFB060", "tracer"),
         ],

@@ -44,6 +44,7 @@ void Enemy::update() {
 }
 
 void Enemy::AlertEnemy() {
+  if (dead_) return;
   set_agent_enabled(true);
   face(app().find_with_tag(tags::Player));
   FireBullet();
@@ -51,6 +52,7 @@ void Enemy::AlertEnemy() {
 }
 
 void Enemy::FireBullet() {
+  if (dead_) return;
   GameObject& self = game_object();
   face(app().find_with_tag(tags::Player));
   const float r = random().value();
@@ -73,6 +75,8 @@ void Enemy::FireBullet() {
 }
 
 void Enemy::EnemyHit() {
+  if (dead_) return;
+  dead_ = true;
   stop_sequence("StopAndMOveToNextPoint");
   FollowPlayer = false;
   if (Animator* a = EnemyAnim.get()) a->set_enabled(false);

@@ -36,6 +36,11 @@ class Enemy : public PatrolWalker {
   static std::optional<float> miss_offset(float r);
 
   static void describe(eng::ClassBuilder<Enemy>& c);
+
+ protected:
+  // Fallen: a bullet that killed him may still pass his eyes' volume in the same step; a dead guard
+  // neither turns, fires nor chases, and he is counted down once.
+  bool dead_ = false;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ using namespace eng;
 std::string_view Enemy_2::chase_tag() const { return tags::Terrorist; }
 
 void Enemy_2::AlertEnemy() {
+  if (dead_) return;
   set_agent_enabled(true);
   face(app().find_with_tag(tags::Player));
   FollowPlayer = true;

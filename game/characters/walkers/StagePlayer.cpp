@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/scene/GameObject.h"
 #include "game/rules/GamePlay.h"
+#include "game/rules/PlayerHealthDisplay.h"  // the health bar the window draws
 
 namespace game {
 
@@ -13,6 +14,7 @@ using namespace eng;
 
 void StagePlayer::start() {
   if (!game) game = app().find_object_of_type<GamePlay>();
+  PlayerHealthDisplay::track(app(), *this, health);
 }
 
 void StagePlayer::take_damage(float amount) {

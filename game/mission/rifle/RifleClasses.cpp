@@ -8,6 +8,7 @@
 #include "game/mission/rifle/Gun_modyfying.h"
 #include "game/mission/rifle/MyZoomScript.h"
 #include "game/mission/rifle/SetTimeScaleToOneOnSlider.h"
+#include "game/mission/rifle/StageRifle.h"
 #include "game/mission/rifle/gunNewBehaviourScript.h"
 #include "game/mission/rifle/gun_rotatation.h"
 
@@ -24,6 +25,7 @@ void register_rifle_classes(eng::ClassRegistry& reg) {
   reg.add<Gun_modyfying>("Gun_modyfying");
   reg.add<gun_rotatation>("gun_rotatation");
   reg.add<gunNewBehaviourScript>("gunNewBehaviourScript");
+  reg.add<StageRifle>("StageRifle");
 }
 
 }  // namespace game

@@ -4,11 +4,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Bindings.h"
 #include "game/mission/shot/ScoreKeeper.h"
 
 namespace game {
 
 using namespace eng;
+
+void DamageReceiver::on_create() { check_bindings(*this, "on_death", on_death_targets, on_death_calls); }
 
 void DamageReceiver::update() {
   if (dead_ || hp > 0) return;
@@ -42,6 +45,7 @@ void DamageReceiver::Die(int index) {
       }
     }
   }
+  fire_bindings(*this, "on_death", on_death_targets, on_death_calls);
   remove_character();
   if (auto* keeper = app().find_object_of_type<ScoreKeeper>()) {
     keeper->AddScore(index == kHeadShotBody ? Score * 5 : Score, distancedamage);
@@ -65,7 +69,9 @@ void DamageReceiver::describe(ClassBuilder<DamageReceiver>& c) {
       .field("hitsound", &DamageReceiver::hitsound)
       .field("hp", &DamageReceiver::hp)
       .field("Score", &DamageReceiver::Score)
-      .field("distancedamage", &DamageReceiver::distancedamage);
+      .field("distancedamage", &DamageReceiver::distancedamage)
+      .field("on_death_targets", &DamageReceiver::on_death_targets)
+      .field("on_death_calls", &DamageReceiver::on_death_calls);
 }
 
 }  // namespace game

@@ -22,7 +22,12 @@ class DamageReceiver : public eng::Component {
   int Score = 10;
   // Distance of the last damaging hit, handed to the score keeper with the death.
   float distancedamage = 0;
+  // Called once when the character dies, as the layout wires them: a stage guard's death is told to
+  // its walker (its EnemyHit), which counts it down with the stage.
+  std::vector<eng::Ref<eng::GameObject>> on_death_targets;
+  std::vector<std::string> on_death_calls;
 
+  void on_create() override;
   void update() override;
 
   void ApplyDamage(int damage, eng::Vec3 velocity, float distance);

@@ -3,6 +3,9 @@
 // persons also kill the character outright when the bullet camera's bullet reaches them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -23,10 +26,16 @@ class HitPartReceiver : public eng::Component {
   float DamageMult = 1;
   // The bullet camera's bullet has been handled (the receivers of persons react to it once).
   bool temp = false;
+  // Called on every kit bullet's hit, as the layout wires them, with the damage the hit deals when
+  // the operation takes a number: a walker that keeps its own health (a stage's civilian) takes it
+  // there.
+  std::vector<eng::Ref<eng::GameObject>> on_hit_targets;
+  std::vector<std::string> on_hit_calls;
 
   // A kit bullet hit this receiver's collider.
   void OnHit(const eng::RaycastHit& hit, KitProjectile& bullet);
 
+  void on_create() override;
   void start() override;
   void on_trigger_enter(eng::Collider& other) override;
   void on_collision_enter(const eng::Collision& collision) override;

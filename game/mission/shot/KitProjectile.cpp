@@ -27,6 +27,8 @@ void KitProjectile::fixed_update() {
   }
   spent_ = true;
   self.set_position(hit->point);
+  // A spent bullet touches nothing more: no volume hears it pass after it struck.
+  if (auto* volume = get_component<Collider>()) volume->set_enabled(false);
   if (auto* receiver = hit->object().get_component<HitPartReceiver>()) {
     receiver->OnHit(*hit, *this);
   } else {

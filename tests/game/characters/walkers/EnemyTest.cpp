@@ -49,6 +49,22 @@ TEST_F(EnemyTest, AGuardStartingAtPointTwoGoesThereThenPausesAndWalksOnToPointZe
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(EnemyTest, AFallenGuardIsCountedOnceAndAnswersNoAlert) {
+  Enemy& guard = walker<Enemy>();
+  guard.Bullet = {"templates/guard_bullet"};
+  guard.OwnFirePoint = &guard.game_object();
+  guard.game = play;
+  const int before = play->CurrentEnemies;
+  guard.EnemyHit();
+  guard.EnemyHit();
+  EXPECT_EQ(play->CurrentEnemies, before - 1);
+  guard.AlertEnemy();
+  guard.FireBullet();
+  EXPECT_FALSE(guard.FollowPlayer);
+  EXPECT_EQ(spawned("Guard Bullet(Clone)"), 0);
+  EXPECT_FALSE(guard.naveagent->enabled());
+}
+
 TEST_F(EnemyTest, AChasingGuardDoesNotPauseAtAWaypoint) {
   Enemy& guard = walker<Enemy>(1);
   guard.FollowPlayer = true;
