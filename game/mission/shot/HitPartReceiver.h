@@ -24,8 +24,9 @@ class HitPartReceiver : public eng::Component {
   // The bullet camera's bullet has been handled (the receivers of persons react to it once).
   bool temp = false;
 
-  // A kit bullet hit this receiver's collider.
-  void OnHit(const eng::RaycastHit& hit, KitProjectile& bullet);
+  // A kit bullet hit this receiver's collider. Receivers whose hit also decides the mission add
+  // their result after the damage.
+  virtual void OnHit(const eng::RaycastHit& hit, KitProjectile& bullet);
 
   void start() override;
   void on_trigger_enter(eng::Collider& other) override;
