@@ -15,6 +15,7 @@
 #include "app/Paths.h"
 #include "app/Registry.h"
 #include "app/ScriptRunner.h"
+#include "app/WorkshopAutoplay.h"
 #include "app/window/RenderScaleGovernor.h"  // the --render-scale setting
 #include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
@@ -30,7 +31,7 @@ constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | script FILE | analytics | "
-    "autoplay [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
+    "autoplay [--scheme missions|workshop] [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
     "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
     "[--script FILE]] [--stats] "
     "(the window)";
@@ -349,16 +350,18 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   a.assets_dir = o.assets_dir;
   a.data_dir = o.data_dir;
   bool all = false;
+  std::string scheme = "missions";
   for (size_t i = 1; i < o.rest.size(); ++i) {
     const std::string& f = o.rest[i];
     int v = 0;
     bool has_value = i + 1 < o.rest.size() && parse_int(o.rest[i + 1], v);
-    if (f == "--all") {
+    if (f == "--scheme" && i + 1 < o.rest.size()) {
+      scheme = o.rest[++i];
+    } else if (f == "--all") {
       all = true;
     } else if (f == "--new-player") {
       a.new_player = true;
     } else if (f == "--mission" && has_value) {
-      if (v < 0 || v > 48) return usage_error(err, "missions are 0 to 48");
       a.missions.push_back(v);
       ++i;
     } else if (f == "--jobs" && has_value) {
@@ -374,6 +377,16 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   if (all && !a.missions.empty()) return usage_error(err, "autoplay takes --mission N or --all, not both");
+  if (scheme == "workshop") {
+    for (int m : a.missions)
+      if (m < 1 || m > kWorkshopMissions) return usage_error(err, "workshop missions are 1 to 22");
+    if (a.new_player) return usage_error(err, "autoplay --scheme workshop has no --new-player");
+    return run_workshop_autoplay(a.assets_dir, a.data_dir, a.missions, a.jobs, a.seed, out, err);
+  }
+  if (scheme != "missions")
+    return usage_error(err, "autoplay: unknown scheme \"" + scheme + "\" (missions or workshop)");
+  for (int m : a.missions)
+    if (m < 0 || m > 48) return usage_error(err, "missions are 0 to 48");
   return run_autoplay(a, out, err);
 }
 
