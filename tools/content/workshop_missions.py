@@ -286,7 +286,9 @@ MISSIONS = [
             blast("Blast 1", (82, -18), 15), blast("Blast 2", (86, -22), 16), blast("Blast 3", (84, -20), 19, size=9),
             blast("Fire 1", (81, -19), 13, size=3, colour="#FF5A10", loop=True),
             blast("Fire 2", (87, -21), 13, size=3, colour="#FF5A10", loop=True),
-            {"name": "Blast Camera", "active": False, "position": [60, 30, 5], "rotation": [22, 136, 0],
+            # Shown for the four seconds after the blast; it outranks the player's camera meanwhile.
+            {"name": "Blast Camera", "tag": "MainCamera", "active": False, "position": [60, 30, 5],
+             "rotation": [22, 136, 0],
              "components": [{"type": "Camera", "field_of_view": 50, "near_clip": 0.1, "far_clip": 800, "depth": 8}]}],
         "watcher": ("level_10_failed", None, {"civil": "Watchman"}),
         "shots": [{"target": "Watchman", "part": "body"}],
@@ -564,11 +566,13 @@ def build_person(c, extra_children, bomber):
         ov["Body>active"] = False
         children += [
             {"name": "Bomb", "position": [0, 1.15, 0.2], "components": [
-                T.vis("box", [0.46, 0.36, 0.16], "#7A6A3A", "torso"),
+                T.vis("box", [0.46, 0.36, 0.16], "#2E2A24", "torso"),
                 {"type": "SphereCollider", "radius": 0.17},
                 {"type": "level_12_failed", "damageManage": c["name"]}],
-             "children": [{"name": "Wires", "position": [0.08, 0.1, 0.09],
-                           "components": [T.vis("box", [0.2, 0.03, 0.02], "#D01010")]}]},
+             "children": [{"name": "Wires", "position": [0, 0.06, 0.09],
+                           "components": [T.vis("box", [0.36, 0.05, 0.02], "#E01010", "torso")]},
+                          {"name": "Timer", "position": [0, -0.08, 0.09],
+                           "components": [T.vis("box", [0.14, 0.08, 0.02], "#30E030", "torso")]}]},
             {"name": "Detonator", "active": False, "position": [0.32, 1.45, 0.35],
              "components": [T.vis("box", [0.06, 0.14, 0.06], "#D01010")]},
             {"name": "Bomber Body", "tag": "floor", "components": [

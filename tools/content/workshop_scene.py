@@ -103,9 +103,14 @@ def result_canvas():
     return obj("Result Canvas", [{"type": "Canvas", "sorting_order": 120}], [
         obj("CompleteCanvas", [stretch(), img("#0B2A12E0", catches=True)], [
             obj("Title", [rect((0.5, 1), pivot=(0.5, 1), pos=(0, -100), size=(700, 70)), txt("任务完成", 52, "#FFD040")]),
-            obj("Headshot", [rect((0.5, 0.5), pos=(0, 70), size=(500, 50)), txt("", 30)]),
-            obj("Bodyshot", [rect((0.5, 0.5), pos=(0, 15), size=(500, 50)), txt("", 30)]),
-            obj("Total", [rect((0.5, 0.5), pos=(0, -50), size=(500, 60)), txt("", 38, "#FFD040")]),
+            # The bonus rows: a caption on the left, the amount the screen writes on the right.
+            obj("Rows", [rect((0.5, 0.5), pos=(0, 20), size=(520, 200)), img("#00000060")]),
+            obj("HeadshotLabel", [rect((0.5, 0.5), pos=(-110, 70), size=(260, 50)), txt("爆头奖励", 28, "#E0E0E0", S.ML)]),
+            obj("Headshot", [rect((0.5, 0.5), pos=(110, 70), size=(220, 50)), txt("", 30, "#FFFFFF", S.MR)]),
+            obj("BodyshotLabel", [rect((0.5, 0.5), pos=(-110, 15), size=(260, 50)), txt("击中奖励", 28, "#E0E0E0", S.ML)]),
+            obj("Bodyshot", [rect((0.5, 0.5), pos=(110, 15), size=(220, 50)), txt("", 30, "#FFFFFF", S.MR)]),
+            obj("TotalLabel", [rect((0.5, 0.5), pos=(-110, -50), size=(260, 60)), txt("总计", 32, "#FFD040", S.ML)]),
+            obj("Total", [rect((0.5, 0.5), pos=(110, -50), size=(220, 60)), txt("", 38, "#FFD040", S.MR)]),
             button("HomeButton", "主页", rect((0.5, 0), pivot=(0.5, 0), pos=(-250, 60), size=(200, 70)), lv,
                    ["main_scene_levels.home"], color="#455A64"),
             button("RestartButton", "重新开始", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 60), size=(220, 70)), lv,
