@@ -87,12 +87,14 @@ def blast(name, pos, y, size=6, colour="#FF8C1A", kind="explosion", loop=False):
 
 
 def P(name, look, role, pos, yaw=0, to=None, sensors=(), y=Y, children=(), components=(), override=None,
-      active=True, walk=None):
+      active=True, walk=None, held=False):
     """One person. `to`: the waypoints he walks (he stays at the last of one); `sensors`: the tags of
-    the triggers he carries into volumes."""
+    the triggers he carries into volumes. A `held` walker stands facing `yaw` until the mission's
+    watcher or script lets his navigation go: the briefing leaves him alone."""
     return {"name": name, "look": look, "role": role, "pos": pos, "yaw": yaw, "to": list(to or []),
             "sensors": list(sensors), "y": y, "children": list(children), "components": list(components),
-            "override": dict(override or {}), "active": active, "walk": bool(to) if walk is None else walk}
+            "override": dict(override or {}), "active": active, "walk": bool(to) if walk is None else walk,
+            "held": held}
 
 
 # The helicopter some missions race against: it flies at `height` to its pad.
@@ -177,9 +179,10 @@ MISSIONS = [
         "people": [
             P("Gunman", "ws_gunman", "target", (22, 8.2), to=[(40, 8.2)], sensors=["civil_enemy"],
               override={"Rig/Gun>active": True, "Rig/Gun>Visual.color": "#101010"}),
-            P("Talker 1", "ws_blue", "bystander", (42, 8.6), yaw=-90, to=[(70, 8.6)], walk=False),
-            P("Talker 2", "ws_red", "innocent", (43, 9.2), yaw=-120, to=[(72, 9.2)], walk=False),
-            P("Talker 3", "ws_green", "innocent", (43.2, 8.0), yaw=-60, to=[(74, 8.0)], walk=False),
+            # They stand talking, held by the watcher, until the gunman arrives; then they flee east.
+            P("Talker 1", "ws_blue", "bystander", (42, 8.6), yaw=-90, to=[(70, 8.6)], held=True),
+            P("Talker 2", "ws_red", "innocent", (43, 9.2), yaw=-120, to=[(72, 9.2)], held=True),
+            P("Talker 3", "ws_green", "innocent", (43.2, 8.0), yaw=-60, to=[(74, 8.0)], held=True),
         ],
         "objects": [volume("Group", (40.5, 8.4), (3, 3, 2.5), [
             {"type": "level_4_failed", "civil": ["Talker 1", "Talker 2", "Talker 3"], "civil_enemy": "Gunman",
@@ -553,7 +556,7 @@ def build_person(c, extra_children, bomber):
         ov[".>Behaviour_AI.points"] = points
     if c["walk"]:
         ov[".>Behaviour_AI.walk"] = True
-        face = yaw_to((c["pos"][0], 0, c["pos"][1]), (c["to"][0][0], 0, c["to"][0][1]))
+        face = c["yaw"] if c["held"] else yaw_to((c["pos"][0], 0, c["pos"][1]), (c["to"][0][0], 0, c["to"][0][1]))
     else:
         face = c["yaw"]
     obj = {"instance": "templates/person", "name": c["name"], "tag": tag, "position": v3(c["pos"], c["y"]),
@@ -653,9 +656,10 @@ def build(m, problems):
     targets = [c for c in m["people"] if c["role"] in ("target", "group")]
     innocents = [c for c in m["people"] if c["role"] in ("innocent", "bystander")]
     heli = m.get("heli", [])
+    free = lambda cs: [c["name"] for c in cs if not c["held"]]
     rules = {"type": "mission_initial_work",
-             "humans": [c["name"] for c in targets] + [c["name"] for c in innocents] + heli,
-             "indicator_bool": True, "indicator": [None] * len(targets),
+             "humans": free(targets) + free(innocents) + heli,
+             "indicator_bool": True, "indicator": [None] * len(free(targets)),
              "pedestrians": [c["name"] for c in innocents], "enemy": [c["name"] for c in targets],
              "all_humans": [c["name"] for c in m["people"]] + heli}
     root_components = [rules]
