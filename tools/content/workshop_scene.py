@@ -91,9 +91,12 @@ def cameras():
 
 
 def touch_canvas():
-    # The MyLevels controls without the pause button: this scheme has no pause menu of its own.
+    # The MyLevels controls, with a way home in place of the pause button: this scheme has no pause
+    # menu of its own.
     canvas = S.touch_canvas()
     canvas["children"] = [c for c in canvas["children"] if c["name"] not in ("PauseButton", "Countdown")]
+    canvas["children"].append(button("HomeButton", "主页", rect((0, 1), pivot=(0, 1), pos=(20, -20), size=(110, 64)),
+                                     [LEVELS], ["main_scene_levels.home"], color="#455A64C0", size=26))
     return canvas
 
 
