@@ -17,6 +17,7 @@
 #include "app/Registry.h"
 #include "app/ScriptRunner.h"
 #include "app/StagesAutoplay.h"
+#include "app/WorkshopAutoplay.h"
 #include "app/window/RenderScaleGovernor.h"  // the --render-scale setting
 #include "app/window/WindowFrontEnd.h"
 #include "engine/core/App.h"
@@ -33,7 +34,7 @@ constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | run --scene NAME [--frames F] | script FILE | analytics | "
-    "autoplay [--scheme missions|stages] [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
+    "autoplay [--scheme missions|workshop|stages] [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
     "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
     "[--script FILE]] [--stats] "
     "(the window)";
@@ -361,14 +362,15 @@ int run_window_cmd(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
-  // --scheme NAME: the 49 missions ("missions", the default) or the timed stages ("stages").
+  // --scheme NAME: the 49 missions ("missions", the default), the 22 of the workshop scheme
+  // ("workshop") or the timed stages ("stages").
   for (size_t i = 1; i < o.rest.size(); ++i) {
     if (o.rest[i] != "--scheme") continue;
     const std::string scheme = i + 1 < o.rest.size() ? o.rest[i + 1] : "";
     if (scheme == "stages")
       return run_stages_autoplay_cmd(o.assets_dir, {o.rest.begin() + 1, o.rest.end()}, out, err);
-    if (scheme != "missions") {
-      err << "sniper: autoplay: unknown scheme \"" << scheme << "\" (missions or stages)\n";
+    if (scheme != "missions" && scheme != "workshop") {
+      err << "sniper: autoplay: unknown scheme \"" << scheme << "\" (missions, workshop or stages)\n";
       return 2;
     }
   }
@@ -376,23 +378,23 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
   a.assets_dir = o.assets_dir;
   a.data_dir = o.data_dir;
   bool all = false;
+  std::string scheme = "missions";
   for (size_t i = 1; i < o.rest.size(); ++i) {
     const std::string& f = o.rest[i];
     int v = 0;
     bool has_value = i + 1 < o.rest.size() && parse_int(o.rest[i + 1], v);
-    if (f == "--all") {
+    if (f == "--scheme" && i + 1 < o.rest.size()) {
+      scheme = o.rest[++i];
+    } else if (f == "--all") {
       all = true;
     } else if (f == "--new-player") {
       a.new_player = true;
     } else if (f == "--mission" && has_value) {
-      if (v < 0 || v > 48) return usage_error(err, "missions are 0 to 48");
       a.missions.push_back(v);
       ++i;
     } else if (f == "--jobs" && has_value) {
       if (v < 1) return usage_error(err, "--jobs needs at least 1");
       a.jobs = v;
-      ++i;
-    } else if (f == "--scheme" && i + 1 < o.rest.size()) {
       ++i;
     } else if (f == "--seed" && i + 1 < o.rest.size()) {
       if (!parse_seed(o.rest[i + 1], a.seed))
@@ -403,6 +405,16 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     }
   }
   if (all && !a.missions.empty()) return usage_error(err, "autoplay takes --mission N or --all, not both");
+  if (scheme == "workshop") {
+    for (int m : a.missions)
+      if (m < 1 || m > kWorkshopMissions) return usage_error(err, "workshop missions are 1 to 22");
+    if (a.new_player) return usage_error(err, "autoplay --scheme workshop has no --new-player");
+    return run_workshop_autoplay(a.assets_dir, a.data_dir, a.missions, a.jobs, a.seed, out, err);
+  }
+  if (scheme != "missions")
+    return usage_error(err, "autoplay: unknown scheme \"" + scheme + "\" (missions, workshop or stages)");
+  for (int m : a.missions)
+    if (m < 0 || m > 48) return usage_error(err, "missions are 0 to 48");
   return run_autoplay(a, out, err);
 }
 

@@ -143,7 +143,8 @@ void mission_briefing_script::briefing_panel_off() {
   show(GunViewCamera, true);
 
   Slider* slider = ZoomSlider ? ZoomSlider->get_component<Slider>() : nullptr;
-  if (level != 0 || user != 0) {
+  const bool tutorial = tutorial_mission && level == 0 && user == 0;
+  if (!tutorial) {
     show(ZoomSlider, true);
     if (slider) slider->interactable = true;
     block_pad(look_touch_pad, false);
@@ -159,8 +160,8 @@ void mission_briefing_script::briefing_panel_off() {
   if (mylevel)
     if (auto* rules = mylevel->get_component<mission_initial_work>()) rules->indicator_work_fun();
   gun_cross_hair_bool = true;
-  if (user == 0 && prefs.get_int(keys::Tutorial_lvl1, 0) == 0)
-    if (auto* tutorial = get_component<TutorialLevel>()) tutorial->set_enabled(true);
+  if (tutorial_mission && user == 0 && prefs.get_int(keys::Tutorial_lvl1, 0) == 0)
+    if (auto* cues = get_component<TutorialLevel>()) cues->set_enabled(true);
   briefing_bool = false;
   cancel_invoke("mission_init_work");
   mission_init_work_redo();
@@ -220,7 +221,7 @@ void mission_briefing_script::describe(ClassBuilder<mission_briefing_script>& c)
   c.field("cross_promo_init_links", &M::cross_promo_init_links);
   c.field("tutorial_gameobject", &M::tutorial_gameobject).field("Levels", &M::Levels);
   c.field("mylevel", &M::mylevel).field("bullet_lost_img", &M::bullet_lost_img);
-  c.field("minX", &M::minX).field("maxX", &M::maxX);
+  c.field("minX", &M::minX).field("maxX", &M::maxX).field("tutorial_mission", &M::tutorial_mission);
   c.static_field("instance", &mission_briefing_scriptStatics::instance);
   c.op("camera_single_double_fun", &M::camera_single_double_fun)
       .op("mission_init_work", &M::mission_init_work);

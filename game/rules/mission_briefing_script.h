@@ -62,6 +62,9 @@ class mission_briefing_script : public eng::Component {
   // Horizontal view limits of each mission (by "level_num"), which the view controller takes.
   std::vector<float> minX;
   std::vector<float> maxX;
+  // The scene's first mission is the tutorial of a first-time player (MyLevels' is; the workshop
+  // scheme has none).
+  bool tutorial_mission = true;
 
   static mission_briefing_script* instance(eng::App& app);
 

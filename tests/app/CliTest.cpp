@@ -100,7 +100,14 @@ TEST_F(CliTest, BadCommandLinesPrintOneUsageLineAndExit2) {
                            "--assets= lint",
                            "autoplay --seed -1",
                            "autoplay --seed 4294967296",
-                           "autoplay --seed 12x"}) {
+                           "autoplay --seed 12x",
+                           "autoplay --scheme",
+                           "autoplay --scheme arcade --all",
+                           "autoplay --mission 49",
+                           "autoplay --scheme workshop --mission 0",
+                           "autoplay --scheme workshop --mission 23",
+                           "autoplay --mission 23 --scheme workshop",
+                           "autoplay --scheme workshop --new-player"}) {
     Outcome r = sniper(args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.err.find("usage: sniper"), std::string::npos) << args;

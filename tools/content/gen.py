@@ -17,6 +17,8 @@ import world
 import stages_menu
 import stages_main
 import workshop_front
+import workshop_missions
+import workshop_scene
 from missions import MISSIONS, LOOKS
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -28,6 +30,20 @@ def out(rel, data):
     jsonfmt.write(path, data)
 
 
+def write_workshop(dead_looks):
+    """The workshop scheme's mission scene and its 22 mission templates; their people fall as
+    dressed dead bodies too."""
+    problems = mission_gen.Problems()
+    main_scene = workshop_scene.main_scene()
+    main_scene["objects"].append(ads_objects.ads_manager())
+    out("scenes/main_scene.json", main_scene)
+    out("templates/kit_bullet.json", workshop_scene.kit_bullet())
+    for m in workshop_missions.MISSIONS:
+        out(f"workshop/w{m['number']:02d}.json", workshop_missions.build(m, problems))
+    dead_looks.update(workshop_missions.looks_used())
+    return problems
+
+
 def main(argv=None):
     global ASSETS
     args = argparse.ArgumentParser(description=__doc__)
@@ -36,6 +52,7 @@ def main(argv=None):
     build_list = [{"name": "Splash", "file": "scenes/splash.json"},
                   {"name": "Menu Scene", "file": "scenes/menu.json"},
                   {"name": "MyLevels", "file": "scenes/mission.json"},
+                  {"name": "main_scene", "file": "scenes/main_scene.json"},
                   {"name": workshop_front.MENU_SCENE, "file": "scenes/workshop_menu.json"},
                   {"name": workshop_front.RIFLES_SCENE, "file": "scenes/workshop_rifles.json"},
                   {"name": "menu", "file": "scenes/stage_menu.json"},
@@ -101,6 +118,7 @@ def main(argv=None):
         for c in m["characters"]:
             if c["role"] != "innocent" or c.get("mortal"):
                 dead_looks.add(c["look"])
+    problems += write_workshop(dead_looks)
     for look in sorted(dead_looks):
         for base, suffix in (("dead_person", ""), ("dead_person_forward", "_forward"), ("dead_person_headshot", "_headshot")):
             name = "Dead " + look.replace("_", " ").title() + suffix.replace("_", " ").title()

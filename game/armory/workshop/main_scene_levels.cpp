@@ -34,7 +34,17 @@ void main_scene_levels::go(const std::string& scene) {
   app().scenes().load(scene);
 }
 
-void main_scene_levels::home() { go(front_end); }
+// The workshop's front end when the build has it, else the main menu: home never leaves the
+// player in a finished mission.
+void main_scene_levels::home() {
+  if (app().scenes().index_of(front_end) >= 0) {
+    go(front_end);
+    return;
+  }
+  log().warning("main_scene_levels: no scene \"" + front_end + "\" in the build; going to \"" +
+                std::string(names::Menu_Scene) + "\"");
+  go(std::string(names::Menu_Scene));
+}
 void main_scene_levels::restart() { go(std::string(names::main_scene)); }
 
 void main_scene_levels::next() {

@@ -3,7 +3,10 @@
 #include "game/GameClasses.h"
 #include "game/characters/scripts1/level_10.h"
 #include "game/characters/scripts1/level_11.h"
+#include "game/characters/scripts1/level_12.h"
 #include "game/characters/scripts1/level_13.h"
+#include "game/characters/scripts1/level_14.h"
+#include "game/characters/scripts1/level_14_1.h"
 #include "game/characters/scripts1/level_15.h"
 #include "game/characters/scripts1/level_17.h"
 #include "game/characters/scripts1/level_2.h"
@@ -17,7 +20,10 @@ namespace game {
 void register_scripts1_classes(eng::ClassRegistry& reg) {
   reg.add<level_10>("level_10");
   reg.add<level_11>("level_11");
+  reg.add<level_12>("level_12");
   reg.add<level_13>("level_13");
+  reg.add<level_14>("level_14");
+  reg.add<level_14_1>("level_14_1");
   reg.add<level_15>("level_15");
   reg.add<level_17>("level_17");
   reg.add<level_2>("level_2");

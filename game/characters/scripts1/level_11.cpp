@@ -41,6 +41,7 @@ Sequence level_11::wait() {
 Sequence level_11::wait1() {
   co_await eng::wait(kEscape);
   FirstGenerationWatcher::write_result(app(), false);
+  FirstGenerationWatcher::explain_failure(app(), FirstGenerationWatcher::kGotAway);
 }
 
 void level_11::describe(ClassBuilder<level_11>& c) {

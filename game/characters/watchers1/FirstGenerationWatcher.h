@@ -28,6 +28,10 @@ class FirstGenerationWatcher : public eng::Component {
   static bool gone(const eng::Ref<eng::GameObject>& person);
   // Puts the result in the store's result key.
   static void write_result(eng::App& app, bool complete);
+  // Tells the older result screen why the mission was lost, in place of the innocent-hurt text it
+  // gives otherwise (a target that got away hurt nobody).
+  static void explain_failure(eng::App& app, std::string_view reason);
+  static constexpr std::string_view kGotAway = "目标已逃离";
 
   static void describe(eng::ClassBuilder<FirstGenerationWatcher>& c);
 
@@ -43,6 +47,8 @@ class FirstGenerationWatcher : public eng::Component {
   virtual std::vector<Rule> rules() const { return {}; }
   // The tag whose entering the watcher's volume loses the mission, or empty.
   virtual std::string_view failing_entry() const { return {}; }
+  // What the result screen says when that entry loses it.
+  virtual std::string_view entry_reason() const { return kGotAway; }
 
   // Writes the result unless one was written: true when this one was.
   bool report(bool complete);

@@ -3,6 +3,8 @@
 #include "game/GameClasses.h"
 #include "game/characters/watchers1/level_10_failed.h"
 #include "game/characters/watchers1/level_11_failed.h"
+#include "game/characters/watchers1/level_12_failed.h"
+#include "game/characters/watchers1/level_12_failed1.h"
 #include "game/characters/watchers1/level_13_failed.h"
 #include "game/characters/watchers1/level_14_failed.h"
 #include "game/characters/watchers1/level_15_failed.h"
@@ -24,6 +26,8 @@ namespace game {
 void register_watchers1_classes(eng::ClassRegistry& reg) {
   reg.add<level_10_failed>("level_10_failed");
   reg.add<level_11_failed>("level_11_failed");
+  reg.add<level_12_failed>("level_12_failed");
+  reg.add<level_12_failed1>("level_12_failed1");
   reg.add<level_13_failed>("level_13_failed");
   reg.add<level_14_failed>("level_14_failed");
   reg.add<level_15_failed>("level_15_failed");

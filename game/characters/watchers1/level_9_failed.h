@@ -14,6 +14,7 @@ class level_9_failed : public FirstGenerationWatcher {
  protected:
   std::vector<Rule> rules() const override;
   std::string_view failing_entry() const override;
+  std::string_view entry_reason() const override { return "平民走到了士兵身边"; }
 };
 
 }  // namespace game

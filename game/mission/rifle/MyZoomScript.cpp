@@ -45,7 +45,8 @@ void MyZoomScript::update() {
     bool held = app().statics<LevelAIScriptStatics>().FireButtonOnFlag;
     if (FireButton && held)
       FireButton->set_active(false);
-    else if (app().prefs().get_int(keys::Tutorial_lvl1) == 1 && rifle_live && FireButton)
+    else if ((!fire_after_tutorial || app().prefs().get_int(keys::Tutorial_lvl1) == 1) && rifle_live &&
+             FireButton)
       FireButton->set_active(true);
   } else {
     if (FireButton) FireButton->set_active(false);
@@ -101,6 +102,7 @@ void MyZoomScript::describe(ClassBuilder<MyZoomScript>& c) {
       .field("Scr1", &MyZoomScript::Scr1)
       .field("Dummy", &MyZoomScript::Dummy)
       .field("FireButton", &MyZoomScript::FireButton)
+      .field("fire_after_tutorial", &MyZoomScript::fire_after_tutorial)
       .static_field("flag", &MyZoomScriptStatics::flag)
       .op("ZoomEffectOff", &MyZoomScript::ZoomEffectOff)
       .op("HideGunOn", &MyZoomScript::HideGunOn);

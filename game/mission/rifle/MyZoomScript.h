@@ -40,6 +40,9 @@ class MyZoomScript : public eng::Component {
   eng::Ref<CameraZoominEffect> Scr1;
   int Dummy = 0;
   eng::Ref<eng::GameObject> FireButton;
+  // The fire control waits for the first mission's tutorial to be done (MyLevels); a scene without
+  // that tutorial shows it whenever the scope is up.
+  bool fire_after_tutorial = true;
 
   static MyZoomScriptStatics& statics(eng::App& app) { return app.statics<MyZoomScriptStatics>(); }
 

@@ -32,8 +32,9 @@ class HitPartReceiver : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> on_hit_targets;
   std::vector<std::string> on_hit_calls;
 
-  // A kit bullet hit this receiver's collider.
-  void OnHit(const eng::RaycastHit& hit, KitProjectile& bullet);
+  // A kit bullet hit this receiver's collider. Receivers whose hit also decides the mission add
+  // their result after the damage.
+  virtual void OnHit(const eng::RaycastHit& hit, KitProjectile& bullet);
 
   void on_create() override;
   void start() override;

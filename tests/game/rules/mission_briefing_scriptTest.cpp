@@ -144,10 +144,13 @@ TEST_F(BriefingTest, ClosingHandsOverToPlay) {
   struct Case {
     int level, user;
     bool slider_shown, pad_blocked, pause_shown;
+    bool tutorial_mission = true;
   };
-  for (Case c :
-       {Case{0, 0, false, true, false}, Case{0, 1, true, false, true}, Case{5, 1, true, false, true}}) {
+  // A scene whose first mission is no tutorial (the workshop's) hands it over like any other.
+  for (Case c : {Case{0, 0, false, true, false}, Case{0, 1, true, false, true}, Case{5, 1, true, false, true},
+                 Case{0, 0, true, false, false, false}}) {
     auto& b = make(c.level, c.user);
+    b.tutorial_mission = c.tutorial_mission;
     frames(1);
     b.briefing_panel_off();
     EXPECT_FALSE(b.briefing_bool);

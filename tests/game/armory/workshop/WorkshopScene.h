@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +24,15 @@ namespace game::testing {
 
 class WorkshopScene {
  public:
-  WorkshopScene() {
+  // `assets`: where the scene's templates are read from, when it spawns any.
+  explicit WorkshopScene(const std::filesystem::path& assets = {}) {
     auto reg = std::make_shared<eng::ClassRegistry>();
     eng::register_engine_classes(*reg);
     register_game_classes(*reg);
     eng::AppOptions o;
     o.classes = reg;
     o.load_build_list = false;
+    if (!assets.empty()) o.assets_dir = assets;
     app_ = std::make_unique<eng::App>(o);
     app_->log().set_sink([this](eng::LogLevel level, std::string_view line) {
       if (level >= eng::LogLevel::Error) errors.emplace_back(line);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -21,7 +22,9 @@ namespace game::testing {
 
 class FirstGenerationScene : public WorkshopScene {
  public:
-  FirstGenerationScene() { prefs().set_string(keys::level_failed_complete, "null"); }
+  explicit FirstGenerationScene(const std::filesystem::path& assets = {}) : WorkshopScene(assets) {
+    prefs().set_string(keys::level_failed_complete, "null");
+  }
 
   eng::GameObject& person(const std::string& name) {
     eng::GameObject& p = make(name);

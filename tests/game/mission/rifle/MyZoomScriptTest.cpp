@@ -105,6 +105,18 @@ TEST_F(MyZoomScriptTest, DuringTheTutorialZoomingLeavesTheFireControlToTheTutori
   EXPECT_FALSE(fire_button->active_self());
 }
 
+TEST_F(MyZoomScriptTest, ASceneWithoutTheTutorialShowsTheFireControlThroughTheScopeAtOnce) {
+  prefs().set_int(keys::Tutorial_lvl1, 0);
+  zoom->fire_after_tutorial = false;
+  fire_button->set_active(false);
+  slider->set_value(2);
+  step();
+  EXPECT_TRUE(fire_button->active_self());
+  slider->set_value(0);
+  step();
+  EXPECT_FALSE(fire_button->active_self());
+}
+
 TEST_F(MyZoomScriptTest, NoZoomWhileAReloadRuns) {
   prefs().set_int(keys::Tutorial_lvl1, 1);
   scene->ReloadFlag = false;
