@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "usage: sniper [--data-dir DIR] [--assets DIR] [--version] [--help] "
     "[prefs list|get KEY|set int|float|string KEY VALUE|delete KEY | lint [PATH...] | "
     "run --mission N [--frames F] [--new-player] | run --scene NAME [--frames F] | script FILE | analytics | "
-    "autoplay [--scheme missions|workshop|stages] [--mission N | --all] [--new-player] [--jobs J] [--seed S]] | "
+    "autoplay [--scheme missions|workshop|stages] [--mission N | --all] [--new-player] [--jobs J] [--seed "
+    "S]] | "
     "[--mission N | --scene NAME] [--size WxH] [--render-scale auto|0.5-1] [--screenshot FILE.png --frames F "
     "[--script FILE]] [--stats] "
     "(the window)";
@@ -369,10 +370,8 @@ int run_autoplay_cmd(const Options& o, std::ostream& out, std::ostream& err) {
     const std::string scheme = i + 1 < o.rest.size() ? o.rest[i + 1] : "";
     if (scheme == "stages")
       return run_stages_autoplay_cmd(o.assets_dir, {o.rest.begin() + 1, o.rest.end()}, out, err);
-    if (scheme != "missions" && scheme != "workshop") {
-      err << "sniper: autoplay: unknown scheme \"" << scheme << "\" (missions, workshop or stages)\n";
-      return 2;
-    }
+    if (scheme != "missions" && scheme != "workshop")
+      return usage_error(err, "autoplay: unknown scheme \"" + scheme + "\" (missions, workshop or stages)");
   }
   AutoplayOptions a;
   a.assets_dir = o.assets_dir;

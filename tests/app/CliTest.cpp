@@ -120,8 +120,11 @@ TEST_F(CliTest, AutoplayPlaysTheMissionsOrTheTimedStagesAndRefusesAnyOtherScheme
   for (const char* scheme : {"arcade", "\"\""}) {
     Outcome r = sniper(std::string("autoplay --scheme ") + scheme + " --mission 1");
     EXPECT_EQ(r.code, 2) << scheme;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_NE(r.err.find("unknown scheme"), std::string::npos) << r.err;
+    // One line naming the schemes there are, then the usage.
+    const std::string first = r.err.substr(0, r.err.find('\n'));
+    EXPECT_NE(first.find("unknown scheme"), std::string::npos) << r.err;
+    EXPECT_NE(first.find("missions, workshop or stages"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("usage: sniper "), first.size() + 1) << r.err;
   }
   // The stages count from 1 to 50.
   for (const char* args : {"--mission 0", "--mission 51", "--mission 3 --all", "--frames 3"}) {
