@@ -828,15 +828,24 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
 
 std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem::path& file) {
   std::vector<ContentIssue> issues;
+  read_build_list(file, issues);
+  return issues;
+}
+
+std::vector<ContentLibrary::BuildEntry> ContentLibrary::read_build_list(const std::filesystem::path& file,
+                                                                        std::vector<ContentIssue>& issues,
+                                                                        bool parse_scenes) {
+  std::vector<BuildEntry> entries;
+  const size_t known = issues.size();
   const std::string shown = file.string();
   json j = read_json(file, shown, issues);
-  if (!issues.empty()) return issues;
+  if (issues.size() != known) return {};
   auto error = [&](const std::string& ptr, const std::string& msg) {
     issues.push_back({shown, ptr, msg, false});
   };
   if (!j.is_object()) {
     error("", "expected a build list object with \"scenes\", got " + json_kind(j));
-    return issues;
+    return {};
   }
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "scenes" && it.key() != "comment")
@@ -844,7 +853,7 @@ std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem
   auto scenes = j.find("scenes");
   if (scenes == j.end() || !scenes->is_array()) {
     error("/scenes", "expected a list of scenes");
-    return issues;
+    return {};
   }
   const std::filesystem::path folder = file.parent_path();
   std::map<std::string, std::string> seen;  // name -> pointer of its first entry
@@ -882,12 +891,15 @@ std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem
       continue;
     }
     try {
-      parse_scene(scene);
+      if (parse_scenes) parse_scene(scene);
+      if (name != e.end() && name->is_string()) entries.push_back({name->get<std::string>(), scene});
     } catch (const ContentError& refused) {
       error(ptr + "/file", "expected a scene that loads; " + refused.issues().front().line());
     }
   }
-  return issues;
+  for (size_t i = known; i < issues.size(); ++i)
+    if (!issues[i].warning) return {};
+  return entries;
 }
 
 std::shared_ptr<const TemplateDesc> ContentLibrary::load_template(std::string_view asset_path) {

@@ -373,6 +373,19 @@ TEST_F(WindowScreenshot, WithoutADisplayOneLinePointsToTheHeadlessCommandsAndThe
   EXPECT_EQ(std::count(why.begin(), why.end(), '\n'), 1) << why;
 }
 
+// The window refuses a broken build list as lint words it, in one line, before anything is shown.
+TEST_F(WindowScreenshot, ABrokenBuildListIsRefusedInOneLineAndTheExitIsOne) {
+  fs::path assets = scene(kBriefing);
+  std::ofstream(assets / "build.json", std::ios::trunc)
+      << R"({"scenes": [{"name": "Test", "file": "scenes/test.json"}, {"name": "Test", "file": "scenes/test.json"}]})";
+  Picture pic;
+  std::string why;
+  EXPECT_FALSE(shoot("--assets '" + assets.string() + "'", 1, pic, why));
+  EXPECT_EQ(why,
+            "exit 1: error: " + (assets / "build.json").string() +
+                ": /scenes/1/name: expected a name no other scene has; \"Test\" is also at /scenes/0/name\n");
+}
+
 // The real game: mission 1's briefing shows the red part of its statement where its label is.
 TEST_F(WindowScreenshot, MissionOneBriefingShowsItsRedStatementCharacters) {
   fs::path assets = SNIPER_SOURCE_ASSETS;
