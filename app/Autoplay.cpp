@@ -204,6 +204,8 @@ MissionResult play_mission(const std::filesystem::path& assets_dir, int mission,
   go.assets_dir = assets_dir;
   go.seed = seed;
   go.data_dir = data_dir;
+  // run_autoplay held the build list to the whole check once; each game only reads its entries.
+  go.check_scenes = false;
   auto app = make_game_app(go);
   app->log().set_sink([](LogLevel, std::string_view) {});
   // The result screen writes this at the scene's start; a game without it waits here.
@@ -266,6 +268,12 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
     // The bot's games say nothing; what is wrong with the store is said once, here.
     PrefsStore::open(options.data_dir / "prefs.db",
                      [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
+  }
+  {
+    // A refused build list stops the bot before any mission, in lint's words.
+    GameOptions go;
+    go.assets_dir = assets;
+    if (!build_list_accepted(*make_game_app(go), err)) return 1;
   }
   std::vector<MissionResult> results(missions.size());
   std::atomic<size_t> next{0};

@@ -69,6 +69,7 @@ int run_headless(const RunOptions& options, std::ostream& out, std::ostream& err
   // Without --data-dir a headless run never touches saved progress.
   go.data_dir = options.data_dir;
   auto app = make_game_app(go);
+  if (!build_list_accepted(*app, err)) return 1;
   app->log().set_sink([&err](eng::LogLevel level, std::string_view line) {
     if (level >= eng::LogLevel::Warning) err << line << "\n";
   });

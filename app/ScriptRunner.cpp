@@ -779,13 +779,17 @@ int run_script(const std::filesystem::path& file, const ScriptOptions& options, 
     go.data_dir = data;
     auto app = make_game_app(go);
     log_to(*app, err);
-    Runner runner(*app, out, [&app, &go, &err]() {
-      app.reset();
-      app = make_game_app(go);
-      log_to(*app, err);
-      return app.get();
-    });
-    code = play(runner, file, lines, err);
+    if (build_list_accepted(*app, err)) {
+      Runner runner(*app, out, [&app, &go, &err]() {
+        app.reset();
+        app = make_game_app(go);
+        log_to(*app, err);
+        return app.get();
+      });
+      code = play(runner, file, lines, err);
+    } else {
+      code = 1;
+    }
   }
   if (temporary) {
     std::error_code ec;

@@ -39,7 +39,15 @@ case "$target" in
   script) cp "$root"/tests/scenarios/*.txt "$seeds/" ;;
   store) "$build/fuzz_store_seeds" "$seeds" ;;
 esac
+# The words asset files and scripts are made of (keys, class names, commands, paths), taken from
+# the game's own files, so the fuzzer need not find them byte by byte. SNIPER_FUZZ_DICT=0 leaves
+# them out.
+dict=()
+if [ "${SNIPER_FUZZ_DICT:-1}" != 0 ] && [ "$target" != store ]; then
+  python3 "$root/tools/fuzz/make_dict.py" "$target" "$build/$target.dict"
+  dict=(-dict="$build/$target.dict")
+fi
 # A script that plays long missions takes seconds per input under the sanitizers.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 exec "$build/fuzz_$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 \
-  -artifact_prefix="$build/crashes/$target/" "$build/corpus/$target" "$seeds"
+  "${dict[@]}" -artifact_prefix="$build/crashes/$target/" "$build/corpus/$target" "$seeds"

@@ -40,6 +40,7 @@ bool GameView::start(const GameViewOptions& o, std::ostream& err, const Platform
   go.assets_dir = o.assets_dir;
   go.data_dir = o.data_dir;
   app_ = make_game_app(go);
+  if (!build_list_accepted(*app_, err)) return false;
   app_->log().set_sink([&err](eng::LogLevel level, std::string_view line) {
     if (level >= eng::LogLevel::Warning) err << line << "\n";
   });

@@ -16,6 +16,7 @@
 #include "app/window/FramePacer.h"
 #include "app/window/FrameStats.h"
 #include "app/window/GameView.h"
+#include "app/window/LibraryPin.h"
 #include "app/window/PadMapper.h"
 #include "app/window/PngWriter.h"
 #include "app/window/RenderScaleGovernor.h"
@@ -60,6 +61,7 @@ class WindowSession {
   const WindowOptions& o_;
   std::ostream& out_;
   std::ostream& err_;
+  LibraryPin libraries_;  // made before SDL starts: what SDL loads stays until the process ends
   bool sdl_video_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
@@ -82,6 +84,7 @@ void audio_callback(void* user, Uint8* stream, int bytes) {
 }
 
 WindowSession::~WindowSession() {
+  libraries_.pin_new_libraries();
   if (audio_device_) SDL_CloseAudioDevice(audio_device_);
   if (pad_) SDL_GameControllerClose(pad_);
   // The game goes before the context its renderers drew with.

@@ -1,8 +1,6 @@
 #include "engine/core/App.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -81,16 +79,18 @@ App::App(AppOptions options)
     std::filesystem::path list = options_->assets_dir / "build.json";
     std::error_code ec;
     if (std::filesystem::exists(list, ec)) {
+      // Held to lint's check of it: a list with any error is refused whole, with lint's first line.
+      std::vector<ContentIssue> issues;
+      std::vector<ContentLibrary::BuildEntry> entries;
       try {
-        std::ifstream in(list);
-        nlohmann::json j = nlohmann::json::parse(in);
-        for (const auto& e : j.at("scenes")) {
-          scenes_->add(e.at("name").get<std::string>(),
-                       options_->assets_dir / e.at("file").get<std::string>());
-        }
+        entries = content_->read_build_list(list, issues, options_->check_build_list_scenes);
       } catch (const std::exception& e) {
-        log_.error(list.string() + ": cannot read the build list: " + e.what());
+        issues.push_back({list.string(), "", std::string("cannot read the build list: ") + e.what(), false});
       }
+      for (const ContentIssue& issue : issues)
+        if (!issue.warning && build_list_refusal_.empty()) build_list_refusal_ = issue.line();
+      if (build_list_refusal_.empty())
+        for (auto& e : entries) scenes_->add(std::move(e.name), std::move(e.file));
     }
   }
 }

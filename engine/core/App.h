@@ -60,6 +60,9 @@ class App {
   ObjectTable& objects() { return objects_; }
   const ClassRegistry& classes() const { return *classes_; }
   const AppOptions& options() const { return *options_; }
+  // Why the build list (assets/build.json) was refused, as lint words its first error; empty when
+  // it was read (or there is none). A refused list adds no scene.
+  const std::string& build_list_refusal() const { return build_list_refusal_; }
   Scene& active_scene() { return *active_; }
   Scene& persistent_scene() { return *persistent_; }
 
@@ -176,6 +179,7 @@ class App {
   bool hook_lists_dirty_ = false;
   PlayerNotice notice_;
   bool told_cannot_save_ = false;  // once per run, however often commits fail
+  std::string build_list_refusal_;
 };
 
 // ---- templates ----

@@ -17,6 +17,9 @@ struct AppOptions {
   std::shared_ptr<const ClassRegistry> classes;
   // Reads the build list from assets/build.json when present.
   bool load_build_list = true;
+  // Holds each scene file of the list to lint's check at start too (the list is refused when one
+  // does not load). Off only where the same list was checked just before in this process.
+  bool check_build_list_scenes = true;
 };
 
 }  // namespace eng

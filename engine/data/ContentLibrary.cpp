@@ -257,23 +257,31 @@ class ContentLibrary::Parser {
       } else if (!it->is_object()) {
         error(ptr + "/override", "expected an object of \"path>Class.field\": value, got " + json_kind(*it));
       } else {
+        std::vector<ComponentDesc*> changed;
         for (auto ov = it->begin(); ov != it->end(); ++ov)
-          apply_override(out, ov.key(), ov.value(), ptr + "/override/" + escape_pointer(ov.key()));
+          if (ComponentDesc* c =
+                  apply_override(out, ov.key(), ov.value(), ptr + "/override/" + escape_pointer(ov.key()));
+              c && c->cls->check && std::find(changed.begin(), changed.end(), c) == changed.end())
+            changed.push_back(c);
+        // The template passed its classes' own checks; the values the instance changed must too.
+        for (const ComponentDesc* c : changed) check_overridden(*c, out.name, ptr + "/override");
       }
     }
     return true;
   }
 
-  void apply_override(ObjectDesc& root, const std::string& key, const json& value, const std::string& ptr) {
+  // The component whose field the override set, or null (another key, or an error).
+  ComponentDesc* apply_override(ObjectDesc& root, const std::string& key, const json& value,
+                                const std::string& ptr) {
     size_t gt = key.find('>');
     if (gt == std::string::npos) {
       error(ptr, "expected a key \"path>Class.field\" or \"path>active\"");
-      return;
+      return nullptr;
     }
     ObjectDesc* target = find_desc_mut(root, split_path(key.substr(0, gt)));
     if (!target) {
       error(ptr, "no object \"" + key.substr(0, gt) + "\" inside the instance");
-      return;
+      return nullptr;
     }
     std::string rest = key.substr(gt + 1);
     if (rest == "active") {
@@ -281,15 +289,15 @@ class ContentLibrary::Parser {
         target->active = value.get<bool>();
       else
         error(ptr, "expected true or false, got " + json_kind(value));
-      return;
+      return nullptr;
     }
     if (rest == "tag" || rest == "name") {
       if (!value.is_string()) {
         error(ptr, "expected a string, got " + json_kind(value));
-        return;
+        return nullptr;
       }
       (rest == "tag" ? target->tag : target->name) = value.get<std::string>();
-      return;
+      return nullptr;
     }
     if (rest == "position" || rest == "rotation" || rest == "scale") {
       Value v = convert(value, rest == "rotation" ? type_desc_of<Quat>() : type_desc_of<Vec3>(), ptr);
@@ -298,12 +306,12 @@ class ContentLibrary::Parser {
           sane_pose(v.as<Vec3>(), is_pos ? kMaxPosition : kMaxScale, ptr, is_pos ? "a position" : "a scale"))
         (is_pos ? target->position : target->scale) = v.as<Vec3>();
       if (v.is<Quat>()) target->rotation = v.as<Quat>();
-      return;
+      return nullptr;
     }
     size_t dot = rest.find('.');
     if (dot == std::string::npos) {
       error(ptr, "expected \"Class.field\" after '>'");
-      return;
+      return nullptr;
     }
     std::string cls = rest.substr(0, dot), field = rest.substr(dot + 1);
     for (auto& c : target->components) {
@@ -311,7 +319,7 @@ class ContentLibrary::Parser {
       const FieldInfo* f = c.cls->field(field);
       if (!f) {
         error(ptr, cls + " has no field \"" + field + "\"");
-        return;
+        return nullptr;
       }
       FieldDesc fd;
       fd.field = f;
@@ -321,12 +329,13 @@ class ContentLibrary::Parser {
       for (auto& existing : c.fields)
         if (existing.field == f) {
           existing = std::move(fd);
-          return;
+          return &c;
         }
       c.fields.push_back(std::move(fd));
-      return;
+      return &c;
     }
     error(ptr, "no " + cls + " on \"" + key.substr(0, gt) + "\" inside the instance");
+    return nullptr;
   }
 
   bool parse_component(const json& j, const std::string& ptr, ComponentDesc& out) {
@@ -378,6 +387,38 @@ class ContentLibrary::Parser {
         if (f.field->name == p.field) ptr = f.pointer;
       if (p.item >= 0) ptr += "/" + std::to_string(p.item);
       error(ptr, p.message);
+    }
+  }
+
+  // The class's own rules again for a component an instance changed: each problem points at the
+  // override entry of its field, or at the first entry that changed the component when its field
+  // comes unchanged from the template, and names the instance.
+  void check_overridden(const ComponentDesc& c, const std::string& instance,
+                        const std::string& override_ptr) {
+    auto lookup = [&c](std::string_view name) -> const Value* {
+      for (const auto& f : c.fields)
+        if (f.field->name == name) return f.value.empty() ? nullptr : &f.value;
+      return nullptr;
+    };
+    auto overridden = [&](const FieldDesc& f) { return f.pointer.rfind(override_ptr + "/", 0) == 0; };
+    std::string anchor = override_ptr;
+    for (const auto& f : c.fields)
+      if (overridden(f)) {
+        anchor = f.pointer;
+        break;
+      }
+    for (const FieldProblem& p : c.cls->check(lookup)) {
+      std::string ptr;
+      for (const auto& f : c.fields)
+        if (f.field->name == p.field && overridden(f)) ptr = f.pointer;
+      const std::string field = c.cls->name + "." + p.field;
+      if (ptr.empty()) {
+        error(anchor, "with what the instance \"" + instance + "\" changed, " + field +
+                          " from its template: " + p.message);
+      } else {
+        if (p.item >= 0) ptr += "/" + std::to_string(p.item);
+        error(ptr, "the instance \"" + instance + "\" sets " + field + ": " + p.message);
+      }
     }
   }
 
@@ -828,15 +869,24 @@ std::vector<ContentIssue> ContentLibrary::check_file(const std::filesystem::path
 
 std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem::path& file) {
   std::vector<ContentIssue> issues;
+  read_build_list(file, issues);
+  return issues;
+}
+
+std::vector<ContentLibrary::BuildEntry> ContentLibrary::read_build_list(const std::filesystem::path& file,
+                                                                        std::vector<ContentIssue>& issues,
+                                                                        bool parse_scenes) {
+  std::vector<BuildEntry> entries;
+  const size_t known = issues.size();
   const std::string shown = file.string();
   json j = read_json(file, shown, issues);
-  if (!issues.empty()) return issues;
+  if (issues.size() != known) return {};
   auto error = [&](const std::string& ptr, const std::string& msg) {
     issues.push_back({shown, ptr, msg, false});
   };
   if (!j.is_object()) {
     error("", "expected a build list object with \"scenes\", got " + json_kind(j));
-    return issues;
+    return {};
   }
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "scenes" && it.key() != "comment")
@@ -844,7 +894,7 @@ std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem
   auto scenes = j.find("scenes");
   if (scenes == j.end() || !scenes->is_array()) {
     error("/scenes", "expected a list of scenes");
-    return issues;
+    return {};
   }
   const std::filesystem::path folder = file.parent_path();
   std::map<std::string, std::string> seen;  // name -> pointer of its first entry
@@ -882,12 +932,15 @@ std::vector<ContentIssue> ContentLibrary::check_build_list(const std::filesystem
       continue;
     }
     try {
-      parse_scene(scene);
+      if (parse_scenes) parse_scene(scene);
+      if (name != e.end() && name->is_string()) entries.push_back({name->get<std::string>(), scene});
     } catch (const ContentError& refused) {
       error(ptr + "/file", "expected a scene that loads; " + refused.issues().front().line());
     }
   }
-  return issues;
+  for (size_t i = known; i < issues.size(); ++i)
+    if (!issues[i].warning) return {};
+  return entries;
 }
 
 std::shared_ptr<const TemplateDesc> ContentLibrary::load_template(std::string_view asset_path) {

@@ -95,6 +95,15 @@ class ContentLibrary {
   // The build list (build.json): every entry has a unique name and a scene file under the list's
   // folder that loads.
   std::vector<ContentIssue> check_build_list(const std::filesystem::path& file);
+  // The same check, for the game's start: the scenes in build order, or none when the list has an
+  // error (every problem goes to `issues`). Without `parse_scenes` the scene files are only
+  // required to exist.
+  struct BuildEntry {
+    std::string name;
+    std::filesystem::path file;
+  };
+  std::vector<BuildEntry> read_build_list(const std::filesystem::path& file,
+                                          std::vector<ContentIssue>& issues, bool parse_scenes = true);
 
   // The same, reporting a refusal as one log line and returning null.
   std::shared_ptr<const TemplateDesc> load_template(std::string_view asset_path);

@@ -332,6 +332,53 @@ TEST_F(CliTest, LintChecksTheBuildList) {
   EXPECT_NE(r.err.find("build.json: /scenes/1/name"), std::string::npos) << r.err;
 }
 
+// The game reads its build list through lint's check: a broken list stops each front end that
+// starts a game before anything plays, with lint's own line for it and exit 1.
+TEST_F(CliTest, ABrokenBuildListIsRefusedAtStartInLintsWords) {
+  const std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::create_directories(assets / "scenes");
+  std::filesystem::create_directories(assets / "templates");
+  std::ofstream(assets / "scenes/a.json") << R"({"scene": "A", "objects": []})";
+  std::ofstream(assets / "templates/t.json") << R"({"root": {"name": "T"}})";
+  std::ofstream(dir_ / "outside.json") << R"({"scene": "Out", "objects": []})";
+  const std::string a = R"({"name": "A", "file": "scenes/a.json"})";
+  struct Case {
+    std::string list;
+    const char* pointer;  // of lint's first error
+  };
+  const Case cases[] = {
+      {R"({"scenes": {"name": "A"}})", "/scenes"},
+      {R"({"scenes": [)" + a + R"(], "extras": []})", "/extras"},
+      {R"({"scenes": [{"name": "", "file": "scenes/a.json"}]})", "/scenes/0/name"},
+      {R"({"scenes": [)" + a + ", " + a + "]}", "/scenes/1/name"},
+      {R"({"scenes": [{"name": "A", "file": "scenes/gone.json"}]})", "/scenes/0/file"},
+      {R"({"scenes": [{"name": "A", "file": "../outside.json"}]})", "/scenes/0/file"},
+      {R"({"scenes": [{"name": "A", "file": "templates/t.json"}]})", "/scenes/0/file"},
+  };
+  const std::string at = "--assets '" + assets.string() + "' " + data();
+  std::string line;
+  for (const Case& c : cases) {
+    std::ofstream(assets / "build.json", std::ios::trunc) << c.list;
+    const Outcome lint = sniper(at + " lint");
+    ASSERT_EQ(lint.code, 1) << c.list;
+    line = lint.err.substr(0, lint.err.find('\n') + 1);
+    ASSERT_EQ(line.rfind("error: " + (assets / "build.json").string() + ": " + c.pointer + ": ", 0), 0u)
+        << c.list << "\n"
+        << lint.err;
+    const Outcome run = sniper(at + " run --mission 0 --frames 1");
+    EXPECT_EQ(run.code, 1) << c.list;
+    EXPECT_EQ(run.err, line) << c.list;
+  }
+  // The scenario runner and the bot refuse it the same way (the last list above).
+  std::ofstream(dir_ / "wait.txt") << "wait 0.1\n";
+  const Outcome script = sniper(at + " script '" + (dir_ / "wait.txt").string() + "'");
+  EXPECT_EQ(script.code, 1);
+  EXPECT_EQ(script.err, line);
+  const Outcome bot = sniper(at + " autoplay --mission 0");
+  EXPECT_EQ(bot.code, 1);
+  EXPECT_EQ(bot.err, line);
+}
+
 // A file linted on its own resolves its templates in the assets folder it sits in (the one holding
 // build.json), not in the game's default folder.
 TEST_F(CliTest, LintOfOneFileUsesTheAssetsFolderItIsIn) {

@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::filesystem::path file = folder.path() / "input.txt";
   fuzz::FuzzFolder::write(file, data, size);
   app::GameOptions go;  // progress in memory: no store to clean between inputs
+  // The game's own build list passes lint; parsing every scene again for each input would spend
+  // the fuzzer's time on the same files.
+  go.check_scenes = false;
   auto game = app::make_game_app(go);
   std::ostringstream out, err;
   int frames = 0;

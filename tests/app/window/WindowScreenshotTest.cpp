@@ -135,15 +135,23 @@ class WindowScreenshot : public ::testing::Test {
     return dir_ / "assets";
   }
 
+  // A window run of a sanitizer build fails on a leak of the game's own; the third-party leaks of
+  // the GL driver and the X libraries are skipped by name (tests/lsan.supp), and not counted on
+  // the error output.
+  static std::string leak_check() {
+    fs::path supp = fs::path(SNIPER_SOURCE_ASSETS).parent_path() / "tests" / "lsan.supp";
+    return "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS='suppressions=" + supp.string() +
+           ":print_suppressions=0'";
+  }
+
   // Runs the window and reads its screenshot; the exit code and error output go to `why`.
   bool shoot(const std::string& args, int frames, Picture& pic, std::string& why,
              const char* display = nullptr) {
     fs::path png = dir_ / "shot.png", err = dir_ / "err.txt";
-    std::string cmd = std::string("DISPLAY=") + (display ? display : display_.c_str()) +
-                      " ASAN_OPTIONS=detect_leaks=0 '" + SNIPER_BINARY + "' --data-dir '" +
-                      (dir_ / "data").string() + "' " + args + " --screenshot '" + png.string() +
-                      "' --frames " + std::to_string(frames) + " >/dev/null 2>'" + err.string() +
-                      "' </dev/null";
+    std::string cmd = std::string("DISPLAY=") + (display ? display : display_.c_str()) + " " + leak_check() +
+                      " '" + SNIPER_BINARY + "' --data-dir '" + (dir_ / "data").string() + "' " + args +
+                      " --screenshot '" + png.string() + "' --frames " + std::to_string(frames) +
+                      " >/dev/null 2>'" + err.string() + "' </dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream e(err);
     std::stringstream ss;
@@ -363,6 +371,19 @@ TEST_F(WindowScreenshot, WithoutADisplayOneLinePointsToTheHeadlessCommandsAndThe
   EXPECT_NE(why.find("sniper run --mission N"), std::string::npos) << why;
   EXPECT_NE(why.find("sniper script FILE"), std::string::npos) << why;
   EXPECT_EQ(std::count(why.begin(), why.end(), '\n'), 1) << why;
+}
+
+// The window refuses a broken build list as lint words it, in one line, before anything is shown.
+TEST_F(WindowScreenshot, ABrokenBuildListIsRefusedInOneLineAndTheExitIsOne) {
+  fs::path assets = scene(kBriefing);
+  std::ofstream(assets / "build.json", std::ios::trunc)
+      << R"({"scenes": [{"name": "Test", "file": "scenes/test.json"}, {"name": "Test", "file": "scenes/test.json"}]})";
+  Picture pic;
+  std::string why;
+  EXPECT_FALSE(shoot("--assets '" + assets.string() + "'", 1, pic, why));
+  EXPECT_EQ(why,
+            "exit 1: error: " + (assets / "build.json").string() +
+                ": /scenes/1/name: expected a name no other scene has; \"Test\" is also at /scenes/0/name\n");
 }
 
 // The real game: mission 1's briefing shows the red part of its statement where its label is.

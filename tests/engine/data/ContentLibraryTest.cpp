@@ -367,6 +367,55 @@ TEST_F(ContentTest, AnimatorTablesAreCheckedWithTheContent) {
   }
 }
 
+// A template's animator passed its table check; an instance that changes the table through
+// "override" is held to the same check, and the refusal names the instance.
+TEST_F(ContentTest, AnAnimatorChangedByAnOverrideIsCheckedAgain) {
+  write("templates/walker.json", R"({"root": {"name": "Walker", "children": [{"name": "Body", "components": [
+      {"type": "Animator", "default_state": "Idle",
+       "transitions": ["Idle -> Walk when Walk", "Walk -> Idle when !Walk"]}]}]}})");
+  struct Case {
+    const char* override_;
+    const char* pointer;  // null: the instance loads
+    const char* words;
+  };
+  for (const Case& c : {
+           Case{R"("Body>Animator.transitions": ["Idle -> Run when Run"])", nullptr, nullptr},
+           Case{R"("Body>Animator.default_state": "Walk")", nullptr, nullptr},
+           Case{R"("Body>Animator.speed": 2)", nullptr, nullptr},
+           Case{R"("Body>Animator.transitions": ["Idle -> Walk when Walk", "Walk Idle"])",
+                "/objects/0/override/Body>Animator.transitions/1", "\"Guard 1\" sets Animator.transitions"},
+           Case{R"("Body>Animator.transitions": ["Idle -> Walk when level >= lots"])",
+                "/objects/0/override/Body>Animator.transitions/0", "level >= lots"},
+           Case{R"("Body>Animator.default_state": "Sleep")",
+                "/objects/0/override/Body>Animator.default_state", "\"Sleep\""},
+           // The template's own "Idle" is no longer in the table the instance gives it.
+           Case{R"("Body>Animator.transitions": ["Run -> Walk when Walk"])",
+                "/objects/0/override/Body>Animator.transitions", "Animator.default_state from its template"},
+       }) {
+    auto reg = std::make_shared<ClassRegistry>();
+    reg->add<Animator>("Animator");
+    AppOptions o;
+    o.classes = reg;
+    o.assets_dir = dir_;
+    o.load_build_list = false;
+    App fresh(o);
+    write("scenes/street.json",
+          std::string(
+              R"({"scene": "Street", "objects": [{"instance": "templates/walker", "name": "Guard 1", )") +
+              R"("override": {)" + c.override_ + "}}]}");
+    auto issues = fresh.content().check_file(dir_ / "scenes/street.json");
+    if (!c.pointer) {
+      EXPECT_TRUE(issues.empty()) << issues.front().line();
+      continue;
+    }
+    ASSERT_FALSE(issues.empty()) << c.override_;
+    EXPECT_NE(issues.front().file.find("street.json"), std::string::npos) << issues.front().line();
+    EXPECT_EQ(issues.front().pointer, c.pointer) << issues.front().line();
+    EXPECT_NE(issues.front().message.find(c.words), std::string::npos) << issues.front().line();
+    EXPECT_NE(issues.front().message.find("\"Guard 1\""), std::string::npos) << issues.front().line();
+  }
+}
+
 // Instances of templates that are not there, or that lead back to themselves, are refused with the
 // template named and the whole loop spelled out.
 TEST_F(ContentTest, UnknownAndLoopingInstancesNameTheTemplates) {
