@@ -213,6 +213,8 @@ StageResult play_stage(const std::filesystem::path& assets_dir, int stage, uint3
   GameOptions go;
   go.assets_dir = assets_dir;
   go.seed = seed;
+  // The run held the build list to the whole check once; each game only reads its entries.
+  go.check_scenes = false;
   auto app = make_game_app(go);
   app->log().set_sink([](LogLevel, std::string_view) {});
   // As the stage list leaves it: the stage chosen, and unlocked.
@@ -254,6 +256,12 @@ int run_stages_autoplay(const StagesAutoplayOptions& options, std::ostream& out,
   std::vector<int> stages = options.stages;
   if (stages.empty())
     for (int s = kStagesFirst; s <= kStagesLast; ++s) stages.push_back(s);
+  {
+    // A refused build list stops the bot before any game, in lint's words.
+    GameOptions go;
+    go.assets_dir = assets;
+    if (!build_list_accepted(*make_game_app(go), err)) return 1;
+  }
   std::vector<StageResult> results(stages.size());
   std::atomic<size_t> next{0};
   auto worker = [&] {

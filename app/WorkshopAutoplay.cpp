@@ -184,6 +184,8 @@ WorkshopResult play_workshop_mission(const std::filesystem::path& assets_dir, in
   go.assets_dir = assets_dir;
   go.seed = seed;
   go.data_dir = data_dir;
+  // The run held the build list to the whole check once; each game only reads its entries.
+  go.check_scenes = false;
   auto app = make_game_app(go);
   app->log().set_sink([](LogLevel, std::string_view) {});
   // As the workshop's front end leaves it: the mission to play, then its scene.
@@ -244,6 +246,12 @@ int run_workshop_autoplay(const std::filesystem::path& assets_dir, const std::fi
   if (!data_dir.empty()) {
     PrefsStore::open(data_dir / "prefs.db",
                      [&err](const std::string& line) { err << "sniper: " << line << "\n"; });
+  }
+  {
+    // A refused build list stops the bot before any game, in lint's words.
+    GameOptions go;
+    go.assets_dir = assets;
+    if (!build_list_accepted(*make_game_app(go), err)) return 1;
   }
   std::vector<WorkshopResult> results(missions.size());
   std::atomic<size_t> next{0};
