@@ -15,6 +15,7 @@
 #include "app/GameApp.h"
 #include "app/MissionStart.h"
 #include "app/Paths.h"
+#include "app/RifleHands.h"
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -77,109 +78,10 @@ bool read_solution(const std::filesystem::path& assets, int mission, std::vector
 }
 
 // The bot's hands and eyes: it reads what a player could see and works the controls.
-class Bot {
+class Bot : public RifleHands {
  public:
-  Bot(App& app) : app_(app), driver_(app) {}
-
-  Driver& driver() { return driver_; }
-  bool over() { return std::string(mission_outcome(app_)) != "playing"; }
-
-  // Frames until `done` holds or `seconds` of game time pass; false on time-out.
-  template <class F>
-  bool wait_for(double seconds, F&& done) {
-    double until = app_.clock().time + seconds;
-    int guard = static_cast<int>(seconds * 60 * 20) + 600;  // real frames, for a stopped clock
-    while (!done()) {
-      if (app_.clock().time >= until || --guard < 0) return false;
-      driver_.frame();
-    }
-    return true;
-  }
-  void wait_game(double seconds) {
-    wait_for(seconds, [] { return false; });
-  }
-
-  bool close_briefing(std::string& why) {
-    // The close button appears with the panel; give the briefing a moment to come up.
-    driver_.frames(30);
-    return driver_.close_briefing(why);
-  }
-
-  Slider* zoom_slider() {
-    auto* loading = app_.find_object_of_type<game::level_loading>(true);
-    return loading ? loading->ZoomSlider.get() : nullptr;
-  }
-
-  bool zoom_in(std::string& why) {
-    Slider* s = zoom_slider();
-    if (!s) {
-      why = "no zoom slider";
-      return false;
-    }
-    UiSystem& ui = app_.system<UiSystem>();
-    bool ready = wait_for(8, [&] { return s->interactable && ui.receives_input(*s); });
-    if (!ready) {
-      why = "the zoom slider never took a touch";
-      return false;
-    }
-    if (s->value() >= s->max_value() - 1e-3f) return true;
-    // As a player does: the first step opens the scope, then the slider goes to the top.
-    if (s->value() < 1 && !driver_.zoom(1, why)) return false;
-    driver_.frames(2);
-    return driver_.zoom(s->max_value(), why);
-  }
-
-  // Turns the view with the look axes until the centre ray rests on the target's part.
-  bool turn_to(GameObject& target, bool head, std::string& why) {
-    auto* view = app_.find_object_of_type<game::FPSController>();
-    if (!view) {
-      why = "no view controller";
-      return false;
-    }
-    int on_target = 0;
-    for (int frame = 0; frame < 60 * 6; ++frame) {
-      Vec3 point;
-      if (!Driver::aim_point(target, head, point)) {
-        why = "\"" + target.path() + "\" has no " + (head ? "head" : "body") + " to aim at";
-        return false;
-      }
-      float yaw = 0, pitch = 0;
-      if (!driver_.view_angles_to(point, yaw, pitch)) {
-        why = "no main camera";
-        return false;
-      }
-      float dx = delta_angle(view->rotationXtemp, yaw);
-      float dy = pitch - view->rotationYtemp;
-      float per_x = std::max(1e-4f, view->sensitivityX * view->sensitivityXMult);
-      float per_y = std::max(1e-4f, view->sensitivityY * view->sensitivityYMult);
-      // Fire once the centre has rested on the target (on his head, for a head shot) for a few frames
-      // (walkers keep moving).
-      on_target = driver_.centre_ray_hits(target, nullptr, head) ? on_target + 1 : 0;
-      if (on_target >= 3) return true;
-      // A drag of this frame: the look pad's axes, as a finger gives them. A part of the way each
-      // frame, as a hand does: the view answers a drag over more than one frame.
-      constexpr float kGain = 0.35f;
-      app_.input().feed_axis("Mouse X", kGain * dx / per_x);
-      app_.input().feed_axis("Mouse Y", kGain * dy / per_y);
-      driver_.frame();
-      if (over()) {
-        why = "the mission ended while aiming";
-        return false;
-      }
-    }
-    std::string first;
-    driver_.centre_ray_hits(target, &first);
-    why = "could not bring the view onto \"" + target.path() + "\" (the centre ray hits " + first + ")";
-    return false;
-  }
-
-  bool fire_ready() {
-    auto* fc = app_.find_object_of_type<FireControl>();
-    return fc && fc->is_active_and_enabled() && app_.statics<game::GunStatics>().Active;
-  }
-
-  App& app_;
-  Driver driver_;
+  explicit Bot(App& app) : RifleHands(app) {}
+  bool over() override { return std::string(mission_outcome(app_)) != "playing"; }
 };
 
 }  // namespace

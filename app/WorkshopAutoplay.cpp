@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "app/GameApp.h"
 #include "app/Paths.h"
+#include "app/RifleHands.h"
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
@@ -86,90 +87,10 @@ std::string workshop_outcome(App& app) {
 }
 
 // The bot's hands: the same controls the MyLevels bot works, on this scene.
-class WorkshopBot {
+class WorkshopBot : public RifleHands {
  public:
-  explicit WorkshopBot(App& app) : app_(app), driver_(app) {}
-
-  Driver& driver() { return driver_; }
-  bool over() { return workshop_outcome(app_) != "playing"; }
-
-  template <class F>
-  bool wait_for(double seconds, F&& done) {
-    double until = app_.clock().time + seconds;
-    int guard = static_cast<int>(seconds * 60 * 20) + 600;  // real frames, for a stopped clock
-    while (!done()) {
-      if (app_.clock().time >= until || --guard < 0) return false;
-      driver_.frame();
-    }
-    return true;
-  }
-
-  bool zoom_in(std::string& why) {
-    auto* loading = app_.find_object_of_type<game::level_loading>(true);
-    Slider* s = loading ? loading->ZoomSlider.get() : nullptr;
-    if (!s) {
-      why = "no zoom slider";
-      return false;
-    }
-    UiSystem& ui = app_.system<UiSystem>();
-    if (!wait_for(8, [&] { return s->interactable && ui.receives_input(*s); })) {
-      why = "the zoom slider never took a touch";
-      return false;
-    }
-    if (s->value() >= s->max_value() - 1e-3f) return true;
-    if (s->value() < 1 && !driver_.zoom(1, why)) return false;
-    driver_.frames(2);
-    return driver_.zoom(s->max_value(), why);
-  }
-
-  // Drags the view onto the target's head or body until the centre ray has rested on it a few frames.
-  bool turn_to(GameObject& target, bool head, std::string& why) {
-    auto* view = app_.find_object_of_type<game::FPSController>();
-    if (!view) {
-      why = "no view controller";
-      return false;
-    }
-    int on_target = 0;
-    for (int frame = 0; frame < 60 * 6; ++frame) {
-      Vec3 point;
-      if (!Driver::aim_point(target, head, point)) {
-        why = "\"" + target.path() + "\" has no " + (head ? "head" : "body") + " to aim at";
-        return false;
-      }
-      float yaw = 0, pitch = 0;
-      if (!driver_.view_angles_to(point, yaw, pitch)) {
-        why = "no main camera";
-        return false;
-      }
-      float dx = delta_angle(view->rotationXtemp, yaw);
-      float dy = pitch - view->rotationYtemp;
-      float per_x = std::max(1e-4f, view->sensitivityX * view->sensitivityXMult);
-      float per_y = std::max(1e-4f, view->sensitivityY * view->sensitivityYMult);
-      on_target = driver_.centre_ray_hits(target, nullptr, head) ? on_target + 1 : 0;
-      if (on_target >= 3) return true;
-      constexpr float kGain = 0.35f;
-      app_.input().feed_axis("Mouse X", kGain * dx / per_x);
-      app_.input().feed_axis("Mouse Y", kGain * dy / per_y);
-      driver_.frame();
-      if (over()) {
-        why = "the mission ended while aiming";
-        return false;
-      }
-    }
-    std::string first;
-    driver_.centre_ray_hits(target, &first);
-    why = "could not bring the view onto \"" + target.path() + "\" (the centre ray hits " + first + ")";
-    return false;
-  }
-
-  bool fire_ready() {
-    auto* fc = app_.find_object_of_type<FireControl>();
-    return fc && fc->is_active_and_enabled() && app_.statics<game::GunStatics>().Active;
-  }
-
- private:
-  App& app_;
-  Driver driver_;
+  explicit WorkshopBot(App& app) : RifleHands(app) {}
+  bool over() override { return workshop_outcome(app_) != "playing"; }
 };
 
 }  // namespace
@@ -196,8 +117,7 @@ WorkshopResult play_workshop_mission(const std::filesystem::path& assets_dir, in
   }
   int coins_before = app->prefs().get_int(keys::coins, 0);
   WorkshopBot bot(*app);
-  bot.driver().frames(30);
-  if (!bot.driver().close_briefing(r.why)) return r;
+  if (!bot.close_briefing(r.why)) return r;
   auto* briefing = game::mission_briefing_script::instance(*app);
   GameObject* level = briefing ? briefing->mylevel.get() : nullptr;
   if (!level) {
