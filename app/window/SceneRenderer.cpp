@@ -330,8 +330,10 @@ void SceneRenderer::gather(eng::App& app) {
   for (eng::Effect* e : world->effects()) {
     if (!e->is_active_and_enabled() || !e->is_playing()) continue;
     const eng::GameObject& o = e->game_object();
-    EffectMoment m{e->kind, o.position(), o.rotation(),        e->color,
-                   e->size, e->age(),     e->normalized_age(), e->slot() * 7919u + e->generation()};
+    // Blood from a wound on a body part sprays from where the part is drawn.
+    Vec3 origin = poser_.attached_matrix(o, t, frame).transform_point({});
+    EffectMoment m{e->kind, origin,   o.rotation(),        e->color,
+                   e->size, e->age(), e->normalized_age(), e->slot() * 7919u + e->generation()};
     for (const Particle& p : effect_particles(m)) {
       if (p.color.a <= 0.003f) continue;
       add(translucent_, p.round ? Primitive::Sphere : Primitive::Box,
