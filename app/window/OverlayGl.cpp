@@ -99,6 +99,22 @@ void OverlayGl::upload(GlyphAtlas& atlas) {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void OverlayGl::warm_up(int screen_w, int screen_h) {
+  // The glyphs' texture takes its size and levels now, as upload() gives them, so the glyph
+  // program's code is made for the texture it will sample; upload() fills it.
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  if (!texture_filled_) {
+    const int side = GlyphAtlas::kSide;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  Batch2D dots;
+  dots.triangle({0, 0}, {1, 0}, {0, 1}, eng::Color(0, 0, 0, 1));
+  dots.triangle({0, 0}, {1, 0}, {0, 1}, eng::Color(0, 0, 0, 0.5f));
+  dots.glyph({0, 0, 1, 1}, 0, 0, 0, 0, eng::Color(0, 0, 0, 1));
+  draw(dots, screen_w, screen_h);
+}
+
 void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {
   const auto& v = batch.vertices();
   if (v.empty()) return;

@@ -22,6 +22,10 @@ class OverlayGl {
   bool init(std::string& why);
   void upload(GlyphAtlas& atlas);
   void draw(const Batch2D& batch, int screen_w, int screen_h);
+  // Draws a dot of each kind the overlay draws (flat opaque, flat see-through, glyph) into the
+  // bottom-left pixel, so that the driver makes its code for them before the first frame; that
+  // frame clears the pixel again.
+  void warm_up(int screen_w, int screen_h);
 
  private:
   GlProgram flat_, glyphs_;
