@@ -138,7 +138,11 @@ void main() {
 }
 )";
 
-constexpr int kSkyGrid = 24;
+// The sky's grid: its colours are worked out at the corners, so rows follow the haze and the
+// gradient up from the horizon closely, while across the view they change little (a 24 by 24
+// grid drew no different a sky at 1280x720 and 800x600, to two levels of 255).
+constexpr int kSkyColumns = 8;
+constexpr int kSkyRows = 24;
 
 // Spheres smaller than this (the radius around their corners, metres) are drawn coarse: hands,
 // shoes and the round ends of arms and legs.
@@ -239,10 +243,10 @@ bool SceneRenderer::init(std::string& why) {
   }
   glBindVertexArray(0);
   std::vector<float> grid;
-  for (int j = 0; j < kSkyGrid; ++j)
-    for (int i = 0; i < kSkyGrid; ++i) {
-      float x0 = -1 + 2.0f * i / kSkyGrid, x1 = -1 + 2.0f * (i + 1) / kSkyGrid;
-      float y0 = -1 + 2.0f * j / kSkyGrid, y1 = -1 + 2.0f * (j + 1) / kSkyGrid;
+  for (int j = 0; j < kSkyRows; ++j)
+    for (int i = 0; i < kSkyColumns; ++i) {
+      float x0 = -1 + 2.0f * i / kSkyColumns, x1 = -1 + 2.0f * (i + 1) / kSkyColumns;
+      float y0 = -1 + 2.0f * j / kSkyRows, y1 = -1 + 2.0f * (j + 1) / kSkyRows;
       for (float v : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) grid.push_back(v);
     }
   glGenVertexArrays(1, &sky_vao_);
@@ -445,7 +449,7 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glUniform3f(sky_.uniform("u_sun_glow"), glow.x, glow.y, glow.z);
     glUniform4f(sky_.uniform("u_veil"), veil_.r, veil_.g, veil_.b, veil_.a);
     glBindVertexArray(sky_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, kSkyGrid * kSkyGrid * 6);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   }
 
   begin_translucent();
