@@ -2,7 +2,8 @@
 # Frame rate of the window side by side for two builds, in one run: mission 48 at 1280x720 under
 # Mesa's software renderer on two cores, at its briefing, live (briefing closed) and through the
 # scope, RUNS runs of each interleaved so both builds see the same machine. Also the first frame
-# (launch to a written one-frame screenshot) and screenshots of both builds compared pixel by pixel.
+# (launch to a one-frame screenshot on disk, and to the end of that run) and screenshots of both
+# builds compared pixel by pixel.
 #
 #   bench/frame_compare.sh BASE_SNIPER NEW_SNIPER [RUNS] [FRAMES] [NEW_FLAGS...]
 #
@@ -72,18 +73,24 @@ run_one() {
   sed -E 's/^frames [0-9]+, median ([0-9.]+) ms, p95 ([0-9.]+) ms, ([0-9.]+) fps$/\1 \2 \3/' <<<"$line"
 }
 
-# Wall time in ms of launching, drawing one frame and writing it.
+# "shown exited" wall times in ms of launching, drawing one frame and writing it: until its PNG is
+# on disk (the first frame, watched for every millisecond or so), and until the program has ended.
 first_frame() {
   local exe=$1
   shift
   local dir=$assets
   [[ $exe == "$base" ]] && dir=$base_assets
-  local t0 t1
+  local t0 t1 t2 pid png="$out/first-$RANDOM.png"
   t0=$(date +%s%N)
-  taskset -c 0,1 "$exe" --assets "$dir" --data-dir "$out/data-$RANDOM" --mission 48 --screenshot "$out/first.png" \
-    --frames 1 "$@" >/dev/null 2>>"$out/errors.log"
+  taskset -c 0,1 "$exe" --assets "$dir" --data-dir "$out/data-$RANDOM" --mission 48 --screenshot "$png" \
+    --frames 1 "$@" >/dev/null 2>>"$out/errors.log" &
+  pid=$!
+  while [[ ! -s $png ]] && kill -0 "$pid" 2>/dev/null; do sleep 0.001; done
   t1=$(date +%s%N)
-  echo $(((t1 - t0) / 1000000))
+  wait "$pid" || true
+  t2=$(date +%s%N)
+  rm -f "$png"
+  echo "$(((t1 - t0) / 1000000)) $(((t2 - t0) / 1000000))"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
@@ -110,7 +117,10 @@ for scene in "${scenes[@]}"; do
   np=$(cut -d' ' -f3 "$out/new-$scene.txt" | median)
   printf '%-10s %12.1f %12.1f %12.2f %12.2f %7.2fx\n' "$scene" "$bf" "$nf" "$bp" "$np" "$(awk -v a="$nf" -v b="$bf" 'BEGIN {print a / b}')"
 done
-printf '%-10s %12s %12s\n' "first ms" "$(median <"$out/base-first.txt")" "$(median <"$out/new-first.txt")"
+printf '%-10s %12s %12s   (launch to the first frame on disk)\n' "first ms" \
+  "$(cut -d' ' -f1 "$out/base-first.txt" | median)" "$(cut -d' ' -f1 "$out/new-first.txt" | median)"
+printf '%-10s %12s %12s   (launch to the end of the one-frame run)\n' "exit ms" \
+  "$(cut -d' ' -f2 "$out/base-first.txt" | median)" "$(cut -d' ' -f2 "$out/new-first.txt" | median)"
 printf '\nscreenshots (base against new, last run):\n'
 for scene in "${scenes[@]}"; do
   printf '%-10s %s\n' "$scene" "$("$out/png_diff" "$out/base-$scene.png" "$out/new-$scene.png")"

@@ -7,7 +7,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
-          libsdl2-dev libgles-dev libegl-dev libstb-dev fontconfig fonts-wqy-microhei xvfb xauth
+          libsdl2-dev libgles-dev libegl-dev libstb-dev zlib1g-dev fontconfig fonts-wqy-microhei xvfb xauth
           python3 clang-format
           emscripten chromium python3-fonttools)
 # Node may come from elsewhere than Debian (its own npm then comes with it).

@@ -127,7 +127,7 @@ float BodyPoser::fall_angle(float seconds) {
 
 Mat4 BodyPoser::object_matrix(const eng::Visual& v, float game_time, int64_t frame) {
   const eng::GameObject& obj = v.game_object();
-  if (v.part.empty()) return obj.local_to_world();
+  if (v.part.empty()) return attached_matrix(obj, game_time, frame);
 
   std::string part = lower(v.part);
   if (has(part, "rotor") || has(part, "propeller")) {
@@ -196,6 +196,14 @@ Mat4 BodyPoser::object_matrix(const eng::Visual& v, float game_time, int64_t fra
     posed = fall * posed;
   }
   return posed;
+}
+
+Mat4 BodyPoser::attached_matrix(const eng::GameObject& obj, float game_time, int64_t frame) {
+  const eng::GameObject* parent = obj.parent();
+  const eng::Visual* part = parent ? parent->get_component<eng::Visual>() : nullptr;
+  if (!part || part->part.empty() || limb_for_part(part->part) == Limb::None) return obj.local_to_world();
+  // The part's pose moves what hangs on it as one piece with the part.
+  return object_matrix(*part, game_time, frame) * parent->world_to_local() * obj.local_to_world();
 }
 
 void BodyPoser::forget_unseen(int64_t frame) {

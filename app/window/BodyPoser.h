@@ -5,7 +5,8 @@
 // the shoulders ("hand_*", "foot_*", "shoe_*", "hair", "hat", "torso_shoulders") turn with their
 // limb about their own object's origin, where that limb's joint stands; what a person holds
 // ("gun", "pistol", "briefcase", "phone") goes with the right hand and keeps its heading; "wheel*"
-// rolls, "rotor*" / "propeller*" spins, each about the visual's thinnest side.
+// rolls, "rotor*" / "propeller*" spins, each about the visual's thinnest side. A piece with no part
+// of its own on a child of a body part (a wound on the head) goes where that part's pose takes it.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,9 @@
 #include "engine/core/Math.h"
 
 namespace eng {
+class GameObject;
 class Visual;
-}
+}  // namespace eng
 
 namespace app {
 
@@ -38,6 +40,10 @@ class BodyPoser {
   // The visual's object space to world with its pose this frame (the visual's offset and size
   // come after). `frame` tells frames apart for rolling wheels.
   eng::Mat4 object_matrix(const eng::Visual& visual, float game_time, int64_t frame);
+  // An object's space to world with the pose of the body part it hangs on (its parent's visual),
+  // or its own world matrix when its parent is no body part: where a wound, or the blood an effect
+  // on it sprays, is this frame.
+  eng::Mat4 attached_matrix(const eng::GameObject& object, float game_time, int64_t frame);
   // Forgets wheels that were not drawn for a while.
   void forget_unseen(int64_t frame);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace app {
 
@@ -22,6 +23,18 @@ std::string FrameStats::line() const {
   std::snprintf(buf, sizeof buf, "frames %zu, median %.2f ms, p95 %.2f ms, %.1f fps", frames_.size(), med,
                 percentile(0.95), fps);
   return buf;
+}
+
+std::string FrameStats::spread() const {
+  std::map<long, int> counts;
+  for (double ms : frames_) ++counts[static_cast<long>(std::floor(std::max(ms, 0.0)))];
+  std::string out;
+  char part[48];
+  for (const auto& [ms, n] : counts) {
+    std::snprintf(part, sizeof part, "%s%ld ms %d", out.empty() ? "" : ", ", ms, n);
+    out += part;
+  }
+  return out;
 }
 
 }  // namespace app

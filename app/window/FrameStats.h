@@ -17,6 +17,10 @@ class FrameStats {
   double percentile(double fraction) const;
   // "frames N, median X ms, p95 Y ms, Z fps" with the rate from the median.
   std::string line() const;
+  // How the frames spread over whole milliseconds, "7 ms 12, 8 ms 40, 12 ms 31": each millisecond
+  // a frame took (rounded down) with the number of frames that took it, fastest first. A frame
+  // rate with two humps shows as two clusters.
+  std::string spread() const;
 
  private:
   std::vector<double> frames_;

@@ -1,5 +1,7 @@
 #include "app/window/GameView.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <ostream>
 
@@ -33,6 +35,13 @@ bool GameView::init_gl(std::string& why) {
   scene_ = std::make_unique<SceneRenderer>();
   overlay_ = std::make_unique<OverlayGl>();
   return scene_->init(why) && overlay_->init(why);
+}
+
+void GameView::warm_up_gl(int width, int height) {
+  scene_->warm_up(width, height);
+  overlay_->warm_up(width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 bool GameView::start(const GameViewOptions& o, std::ostream& err, const PlatformMaker& make_platform) {

@@ -49,6 +49,9 @@ class GameView {
 
   // Makes the renderers; needs the GL context current. False with the reason.
   bool init_gl(std::string& why);
+  // Has the driver make the code of every way a frame draws, before the game is there; the first
+  // frame is drawn sooner then. Needs the GL context current; touches nothing of the game.
+  void warm_up_gl(int width, int height);
   using PlatformMaker = std::function<std::unique_ptr<eng::Platform>(eng::App&)>;
   // Makes the game and loads its first scene; warnings of its log go to `err`. `make_platform`,
   // when set, makes the device the game talks to instead of the desktop's. False after a line to

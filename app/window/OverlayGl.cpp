@@ -82,21 +82,47 @@ bool OverlayGl::init(std::string& why) {
   return true;
 }
 
+void OverlayGl::allocate_texture() {
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  for (int level = 0; level < mips_.levels(); ++level) {
+    const int s = mips_.side_of(level);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_R8, s, s, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+  }
+  texture_allocated_ = true;
+}
+
 void OverlayGl::upload(GlyphAtlas& atlas) {
   int first = 0, end = 0;
   bool dirty = atlas.take_dirty_rows(first, end);
   if (texture_filled_ && !dirty) return;
+  if (!texture_allocated_) allocate_texture();
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const int side = GlyphAtlas::kSide;
-  if (!texture_filled_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
-    texture_filled_ = true;
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, side, end - first, GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.pixels().data() + static_cast<size_t>(first) * side);
+  // The smaller levels are made here for the changed rows only; the first upload sends every
+  // row of every level, as nothing of the texture is defined before it.
+  if (!dirty) first = end = 0;
+  mips_.update(atlas.pixels().data(), first, end, rows_first_, rows_end_);
+  for (int level = 0; level < mips_.levels(); ++level) {
+    const int s = mips_.side_of(level);
+    const int f = texture_filled_ ? rows_first_[static_cast<size_t>(level)] : 0;
+    const int e = texture_filled_ ? rows_end_[static_cast<size_t>(level)] : s;
+    if (e <= f) continue;
+    const uint8_t* px = level == 0 ? atlas.pixels().data() : mips_.pixels(level).data();
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, f, s, e - f, GL_RED, GL_UNSIGNED_BYTE,
+                    px + static_cast<size_t>(f) * static_cast<size_t>(s));
   }
-  glGenerateMipmap(GL_TEXTURE_2D);
+  texture_filled_ = true;
+}
+
+void OverlayGl::warm_up(int screen_w, int screen_h) {
+  // The glyphs' texture takes its size and levels now, so the glyph program's code is made for
+  // the texture it will sample; upload() fills it.
+  if (!texture_allocated_) allocate_texture();
+  Batch2D dots;
+  dots.triangle({0, 0}, {1, 0}, {0, 1}, eng::Color(0, 0, 0, 1));
+  dots.triangle({0, 0}, {1, 0}, {0, 1}, eng::Color(0, 0, 0, 0.5f));
+  dots.glyph({0, 0, 1, 1}, 0, 0, 0, 0, eng::Color(0, 0, 0, 1));
+  draw(dots, screen_w, screen_h);
 }
 
 void OverlayGl::draw(const Batch2D& batch, int screen_w, int screen_h) {

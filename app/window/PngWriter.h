@@ -1,4 +1,4 @@
-// Writes a screenshot: RGBA pixels, top row first, as a PNG file.
+// Writes a screenshot: RGBA pixels, top row first, as an opaque PNG file (the alpha is left out).
 #pragma once
 
 #include <cstdint>

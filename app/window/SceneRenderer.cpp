@@ -138,7 +138,11 @@ void main() {
 }
 )";
 
-constexpr int kSkyGrid = 24;
+// The sky's grid: its colours are worked out at the corners, so rows follow the haze and the
+// gradient up from the horizon closely, while across the view they change little (a 24 by 24
+// grid drew no different a sky at 1280x720 and 800x600, to two levels of 255).
+constexpr int kSkyColumns = 8;
+constexpr int kSkyRows = 24;
 
 // Spheres smaller than this (the radius around their corners, metres) are drawn coarse: hands,
 // shoes and the round ends of arms and legs.
@@ -239,10 +243,10 @@ bool SceneRenderer::init(std::string& why) {
   }
   glBindVertexArray(0);
   std::vector<float> grid;
-  for (int j = 0; j < kSkyGrid; ++j)
-    for (int i = 0; i < kSkyGrid; ++i) {
-      float x0 = -1 + 2.0f * i / kSkyGrid, x1 = -1 + 2.0f * (i + 1) / kSkyGrid;
-      float y0 = -1 + 2.0f * j / kSkyGrid, y1 = -1 + 2.0f * (j + 1) / kSkyGrid;
+  for (int j = 0; j < kSkyRows; ++j)
+    for (int i = 0; i < kSkyColumns; ++i) {
+      float x0 = -1 + 2.0f * i / kSkyColumns, x1 = -1 + 2.0f * (i + 1) / kSkyColumns;
+      float y0 = -1 + 2.0f * j / kSkyRows, y1 = -1 + 2.0f * (j + 1) / kSkyRows;
       for (float v : {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1}) grid.push_back(v);
     }
   glGenVertexArrays(1, &sky_vao_);
@@ -330,8 +334,10 @@ void SceneRenderer::gather(eng::App& app) {
   for (eng::Effect* e : world->effects()) {
     if (!e->is_active_and_enabled() || !e->is_playing()) continue;
     const eng::GameObject& o = e->game_object();
-    EffectMoment m{e->kind, o.position(), o.rotation(),        e->color,
-                   e->size, e->age(),     e->normalized_age(), e->slot() * 7919u + e->generation()};
+    // Blood from a wound on a body part sprays from where the part is drawn.
+    Vec3 origin = poser_.attached_matrix(o, t, frame).transform_point({});
+    EffectMoment m{e->kind, origin,   o.rotation(),        e->color,
+                   e->size, e->age(), e->normalized_age(), e->slot() * 7919u + e->generation()};
     for (const Particle& p : effect_particles(m)) {
       if (p.color.a <= 0.003f) continue;
       add(translucent_, p.round ? Primitive::Sphere : Primitive::Box,
@@ -403,13 +409,7 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glClear(GL_DEPTH_BUFFER_BIT);
   }
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  // The engine's space is left-handed: outward faces turn clockwise on screen.
-  glFrontFace(GL_CW);
-  glUseProgram(lit_.id());
+  begin_opaque();
 
   glUniformMatrix4fv(lit_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
   glUniform3f(lit_.uniform("u_sun_dir"), sun_dir_.x, sun_dir_.y, sun_dir_.z);
@@ -424,13 +424,12 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
   glUniform4fv(lit_.uniform("u_points"), 4, points_.data());
   glUniform4fv(lit_.uniform("u_point_colors"), 4, point_colors_.data());
   glUniform4f(lit_.uniform("u_veil"), veil_.r, veil_.g, veil_.b, veil_.a);
-  glDisable(GL_BLEND);
   draw_batch(opaque_, view_proj, cam);
 
   // The sky goes behind what was drawn, at the far plane: the depth test leaves it only the pixels
   // the geometry left empty, so each pixel is painted once.
   if (cam.clear_flags == eng::ClearFlags::Skybox) {
-    glUseProgram(sky_.id());
+    begin_sky();
     Mat4 rot = Mat4::trs({}, cam.game_object().rotation(), Vec3::one());
     const float rotation[9] = {rot.m[0], rot.m[1], rot.m[2], rot.m[4], rot.m[5],
                                rot.m[6], rot.m[8], rot.m[9], rot.m[10]};
@@ -449,22 +448,75 @@ void SceneRenderer::draw_camera(const eng::Camera& cam, const ViewportPlacement&
     glUniform3f(sky_.uniform("u_sun"), -sun_dir_.x, -sun_dir_.y, -sun_dir_.z);
     glUniform3f(sky_.uniform("u_sun_glow"), glow.x, glow.y, glow.z);
     glUniform4f(sky_.uniform("u_veil"), veil_.r, veil_.g, veil_.b, veil_.a);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     glBindVertexArray(sky_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, kSkyGrid * kSkyGrid * 6);
-    glEnable(GL_CULL_FACE);
-    glUseProgram(lit_.id());
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   }
 
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  begin_translucent();
   draw_batch(translucent_, view_proj, cam);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
+}
+
+void SceneRenderer::begin_opaque() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The engine's space is left-handed: outward faces turn clockwise on screen.
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  glUseProgram(lit_.id());
+}
+
+void SceneRenderer::begin_sky() {
+  glUseProgram(sky_.id());
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+}
+
+void SceneRenderer::begin_translucent() {
+  glUseProgram(lit_.id());
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
+void SceneRenderer::warm_up(int screen_w, int screen_h) {
+  // One instance far behind the eye: with the programs' uniforms still zero nothing reaches a
+  // pixel, but the driver builds its code for each pass's states all the same.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screen_w, screen_h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  Instance one{};
+  const size_t box = static_cast<size_t>(Primitive::Box);
+  glBindBuffer(GL_ARRAY_BUFFER, inst_vbo_[box]);
+  glBufferData(GL_ARRAY_BUFFER, sizeof one, &one, GL_STREAM_DRAW);
+  for (int pass = 0; pass < 3; ++pass) {
+    if (pass == 1) {
+      begin_sky();
+      glBindVertexArray(sky_vao_);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      continue;
+    }
+    if (pass == 0)
+      begin_opaque();
+    else
+      begin_translucent();
+    glBindVertexArray(vao_[box]);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::draw_batch(const Batch& batch, const Mat4& view_proj, const eng::Camera& cam) {

@@ -46,6 +46,9 @@ class SceneRenderer {
   // False with the reason when the shaders do not build.
   bool init(std::string& why);
   void draw(eng::App& app, int screen_w, int screen_h);
+  // Draws nothing visible in each of the ways a frame draws (opaque, sky, see-through), so that the
+  // driver makes the code it needs for them now rather than during the first frame.
+  void warm_up(int screen_w, int screen_h);
   // What the overlay leaves of the next frames: the rectangle (in the pixels drawn into) where the
   // view can show, empty for nowhere, and the veil laid over the view (colour times alpha, alpha).
   void set_overlay_cover(eng::Rect open, eng::Color veil) {
@@ -73,6 +76,10 @@ class SceneRenderer {
   void gather(eng::App& app);
   void add(Batch& batch, Primitive p, const eng::Mat4& m, eng::Color c, int layer);
   void draw_camera(const eng::Camera& cam, const ViewportPlacement& place);
+  // The pipeline states of a camera's three passes; the sky's leaves the sky's program in use.
+  void begin_opaque();
+  void begin_sky();
+  void begin_translucent();
   // Draws the instances whose bounds touch the view.
   void draw_batch(const Batch& batch, const eng::Mat4& view_proj, const eng::Camera& cam);
 

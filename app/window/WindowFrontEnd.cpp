@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/ScriptRunner.h"
 #include "app/window/FontLocator.h"
@@ -57,6 +61,9 @@ class WindowSession {
   void choose_render_scale();
   void read_pad(float dt);
   void print_stats();
+  void startup_step(const char* name) { window_steps_.step(name); }
+  void print_startup();
+  bool display_named();
 
   const WindowOptions& o_;
   std::ostream& out_;
@@ -73,6 +80,19 @@ class WindowSession {
   PadMapper pad_mapper_;
   AudioMixer& mixer_ = view_.mixer();
   FrameStats stats_;
+  FrameStats swap_stats_;  // the part of each frame spent handing it to the display
+  // How long each step of the start took, for `--stats`: the window's side (the driver's) and,
+  // beside it on a second thread, the game's.
+  struct Steps {
+    std::vector<std::pair<const char*, double>> done;
+    Clock::time_point last = Clock::now();
+    void step(const char* name);
+    std::string line() const;
+  };
+  Steps window_steps_, game_steps_;
+  Clock::time_point launched_ = window_steps_.last;
+  // What the window's side has to say while the game's side may be writing to `err_`.
+  std::ostringstream window_err_;
   int drawable_w_ = 0, drawable_h_ = 0;
   bool applied_fullscreen_ = false;
   eng::WindowSize applied_size_;
@@ -95,12 +115,12 @@ WindowSession::~WindowSession() {
 }
 
 bool WindowSession::no_display(const std::string& why) {
-  err_ << "sniper: no display to open the window on (" << why
-       << "); play without one with `sniper run --mission N` or `sniper script FILE`\n";
+  window_err_ << "sniper: no display to open the window on (" << why
+              << "); play without one with `sniper run --mission N` or `sniper script FILE`\n";
   return false;
 }
 
-bool WindowSession::open_window() {
+bool WindowSession::display_named() {
 #if defined(__linux__) && !defined(__ANDROID__)
   // On a desktop without a display SDL would fall back to drawing off screen, unasked.
   if (!std::getenv("SDL_VIDEODRIVER")) {
@@ -111,10 +131,16 @@ bool WindowSession::open_window() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
   }
 #endif
+  return true;
+}
+
+bool WindowSession::open_window() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
   sdl_video_ = true;
+  startup_step("video");
   // A game controller is welcome but not needed.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  startup_step("pads");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -123,12 +149,13 @@ bool WindowSession::open_window() {
   window_ = SDL_CreateWindow("Sniper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width, o_.height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
-    err_ << "sniper: cannot open a window: " << SDL_GetError() << "\n";
+    window_err_ << "sniper: cannot open a window: " << SDL_GetError() << "\n";
     return false;
   }
+  startup_step("window");
   gl_ = SDL_GL_CreateContext(window_);
   if (!gl_) {
-    err_ << "sniper: cannot get an OpenGL ES 3.0 context: " << SDL_GetError() << "\n";
+    window_err_ << "sniper: cannot get an OpenGL ES 3.0 context: " << SDL_GetError() << "\n";
     return false;
   }
   // Screenshots render as fast as they can; play waits for the display (adaptive when offered).
@@ -137,12 +164,17 @@ bool WindowSession::open_window() {
   } else if (SDL_GL_SetSwapInterval(-1) != 0) {
     SDL_GL_SetSwapInterval(1);
   }
+  startup_step("context");
   std::string why;
   if (!view_.init_gl(why)) {
-    err_ << "sniper: " << why << "\n";
+    window_err_ << "sniper: " << why << "\n";
     return false;
   }
-  update_metrics();
+  startup_step("programs");
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  view_.warm_up_gl(w, h);
+  startup_step("warm-up");
   return true;
 }
 
@@ -157,6 +189,7 @@ bool WindowSession::start_game() {
   if (!view_.start(go, err_)) return false;
   app_ = &view_.app();
   applied_size_ = app_->system<eng::Services>().platform().window_size();
+  game_steps_.step("game");
   return true;
 }
 
@@ -172,6 +205,7 @@ bool WindowSession::build_text_atlas() {
     err_ << "sniper: " << why << "\n";
     return false;
   }
+  game_steps_.step("text atlas");
   size_t added = view_.atlas().size();
   if (o_.stats) {
     char line[160];
@@ -304,8 +338,31 @@ bool WindowSession::save_screenshot() {
 }
 
 int WindowSession::run() {
-  if (!open_window()) return window_ ? 1 : 2;
-  if (!start_game() || !build_text_atlas()) return 1;
+  if (!display_named()) {
+    err_ << window_err_.str();
+    return 2;
+  }
+  // The game loads and its texts' glyphs are made on a second thread while the window opens and
+  // the driver makes its programs: each takes about as long as the other and neither needs the
+  // other before the first frame. The window's side writes to `window_err_` meanwhile.
+  bool game_started = false;
+  std::string game_failure;
+  std::thread loader([&] {
+    game_steps_.last = Clock::now();
+    try {
+      game_started = start_game() && build_text_atlas();
+    } catch (const std::exception& e) {
+      game_failure = e.what();
+    }
+  });
+  bool window_open = open_window();
+  loader.join();
+  err_ << window_err_.str();
+  if (!game_failure.empty()) err_ << "sniper: the game did not start: " << game_failure << "\n";
+  if (!window_open) return window_ ? 1 : 2;
+  if (!game_started) return 1;
+  update_metrics();
+  startup_step("both ready");
   choose_render_scale();
   open_sound();
   const bool shooting = !o_.screenshot.empty();
@@ -342,7 +399,9 @@ int WindowSession::run() {
     double dt = shooting ? 1.0 / 60.0 : std::chrono::duration<double>(frame_start - last).count();
     last = frame_start;
     read_pad(static_cast<float>(dt));
+    if (frames == 0) startup_step("before the first frame");
     app_->step(dt);
+    if (frames == 0) startup_step("first step");
     // F5 switches full screen; when no part of the game took the key this frame, the window does.
     if (f5 && platform.is_fullscreen() == fullscreen_before) platform.set_fullscreen(!fullscreen_before);
     apply_platform_window();
@@ -351,11 +410,22 @@ int WindowSession::run() {
     if (shooting && frames >= o_.frames) {
       glFinish();
       stats_.add(ms_since(frame_start));
+      if (frames == 1) startup_step("first frame drawn");
       bool ok = save_screenshot();
-      if (o_.stats) print_stats();
+      if (frames == 1) startup_step("png");
+      if (o_.stats) {
+        print_startup();
+        print_stats();
+      }
       return ok ? 0 : 1;
     }
+    auto swap_start = Clock::now();
     SDL_GL_SwapWindow(window_);
+    swap_stats_.add(ms_since(swap_start));
+    if (frames == 1) {
+      startup_step("first frame shown");
+      if (o_.stats) print_startup();
+    }
     double frame_ms = ms_since(frame_start);
     stats_.add(frame_ms);
     view_.add_frame_time(frame_ms, app_->target_frame_rate());
@@ -403,7 +473,37 @@ void WindowSession::choose_render_scale() {
   view_.set_render_scale(o_.screenshot.empty() ? 0 : 1);
 }
 
-void WindowSession::print_stats() { out_ << stats_.line() << "\n"; }
+void WindowSession::print_stats() {
+  out_ << stats_.line() << "\n";
+  if (stats_.count() < 2) return;
+  char swap[96];
+  std::snprintf(swap, sizeof swap, "swap: median %.2f ms, p95 %.2f ms", swap_stats_.median(),
+                swap_stats_.percentile(0.95));
+  out_ << swap << "\nspread: " << stats_.spread() << "\n";
+}
+
+void WindowSession::Steps::step(const char* name) {
+  auto now = Clock::now();
+  done.emplace_back(name, std::chrono::duration<double, std::milli>(now - last).count());
+  last = now;
+}
+
+std::string WindowSession::Steps::line() const {
+  std::string line;
+  char part[64];
+  for (const auto& [name, ms] : done) {
+    std::snprintf(part, sizeof part, "%s%s %.1f ms", line.empty() ? "" : ", ", name, ms);
+    line += part;
+  }
+  return line;
+}
+
+void WindowSession::print_startup() {
+  char all[48];
+  std::snprintf(all, sizeof all, "; in all %.1f ms",
+                std::chrono::duration<double, std::milli>(window_steps_.last - launched_).count());
+  out_ << "start: " << window_steps_.line() << " (beside it: " << game_steps_.line() << ")" << all << "\n";
+}
 
 }  // namespace
 

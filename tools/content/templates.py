@@ -202,7 +202,9 @@ def dead_body(kind):
     fall = {"back": [-86, 0, 0], "forward": [84, 0, 0], "headshot": [-86, 0, 0]}[kind]
     rig_children = rig_parts()
     if kind == "headshot":
-        rig_children.append({"name": "HeadWound", "position": [0, 1.76, 0.1], "components": [
+        # On the face of the head part, so it goes wherever the head goes as the body falls.
+        head = next(p for p in rig_children if p["name"] == "HeadMesh")
+        head.setdefault("children", []).append({"name": "HeadWound", "position": [0, 0.01, 0.1], "components": [
             vis("sphere", [0.16, 0.16, 0.1], "#8A0000"),
             {"type": "Effect", "kind": "blood", "color": "#9A0000", "duration": 1.5, "size": 0.6}]})
     pool_z = -1.4 if fall[0] < 0 else 1.4

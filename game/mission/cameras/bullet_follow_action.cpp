@@ -47,6 +47,18 @@ void silence(GameObject* obj) {
   if (auto* sound = obj->get_component<AudioSource>()) sound->stop();
 }
 
+// The part of a fallen body (an object of its rig with a visual) nearest to `at`, within `best_d`.
+void nearest_body_part(GameObject& o, Vec3 at, GameObject*& best, float& best_d) {
+  if (o.get_component<Visual>()) {
+    float d = (o.position() - at).length();
+    if (d < best_d) {
+      best_d = d;
+      best = &o;
+    }
+  }
+  for (GameObject* child : o.children()) nearest_body_part(*child, at, best, best_d);
+}
+
 void hide_mesh(GameObject* obj) {
   if (!obj) return;
   if (auto* mesh = obj->get_component<Visual>()) mesh->set_enabled(false);
@@ -120,7 +132,10 @@ void bullet_follow_action::strike_target(Collider& other) {
   if (auto* anim = get_component<Animator>()) anim->set_enabled(false);
   end_flight();
   other.set_enabled(false);
-  if (DamageManager* target = damage_of(other)) target->hp -= kTargetDamage;
+  if (DamageManager* target = damage_of(other)) {
+    target->hp -= kTargetDamage;
+    invoke("Set_Clot", 0);
+  }
 }
 
 void bullet_follow_action::strike_criminal(Collider& other) {
@@ -134,7 +149,10 @@ void bullet_follow_action::strike_criminal(Collider& other) {
   if (left == 1 || score_reached) end_flight();
   silence(&game_object());
   other.set_enabled(false);
-  if (DamageManager* target = damage_of(other)) target->hp -= kCriminalDamage;
+  if (DamageManager* target = damage_of(other)) {
+    target->hp -= kCriminalDamage;
+    invoke("Set_Clot", 0);
+  }
   if (other.kind() == ShapeKind::Box) show_head_shot_badge();
 }
 
@@ -190,7 +208,14 @@ void bullet_follow_action::CameraOff() {
 
 void bullet_follow_action::Set_Clot() {
   if (!Clot) return;
-  if (GameObject* ragdoll = app().find_with_tag(tags::Ragdoll)) Clot->set_parent(ragdoll);
+  // The clot is the wound the bullet left: it goes onto the part of the fallen body it struck (the
+  // head on a head shot) and stays on it as the body falls, rather than hanging where the bullet
+  // stopped. A body farther off than a person's reach is some earlier kill's.
+  GameObject* part = nullptr;
+  float reach = kClotReach;
+  for (GameObject* ragdoll : app().find_all_with_tag(tags::Ragdoll))
+    nearest_body_part(*ragdoll, Clot->position(), part, reach);
+  if (part) Clot->set_parent(part);
 }
 
 void bullet_follow_action::everyone_runs() {

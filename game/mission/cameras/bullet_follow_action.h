@@ -27,6 +27,8 @@ class bullet_follow_action : public eng::Component {
   static constexpr int kCriminalDamage = 201;
   // The bullet's child shown on arrival (the impact).
   static constexpr int kArrivalChild = 3;
+  // How far from the clot the part of the fallen body it goes onto may be.
+  static constexpr float kClotReach = 1.0f;
 
   // Where the bullet flies: the marker the decisive shot left at the hit point.
   eng::Ref<eng::GameObject> muzzle;
@@ -56,6 +58,7 @@ class bullet_follow_action : public eng::Component {
   // One step of the camera's glide, every 0.02 s.
   void CameraGlide();
   void CameraOff();
+  // Puts the clot (the wound) on the part of the struck body nearest to it, once the body is down.
   void Set_Clot();
 
   // The mission's reaction to the kill, `DoThis` + mission number (index + 1); missions without

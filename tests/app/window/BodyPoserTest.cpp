@@ -1,6 +1,10 @@
 // People posed from their animator's state, wheels rolled by the distance their car covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "app/GameApp.h"  // the shipped dead bodies
 #include "app/window/BodyPoser.h"
 #include "engine/EngineClasses.h"
 #include "engine/anim/Animator.h"
@@ -174,6 +178,67 @@ TEST(BodyPoser, HandsAndShoesStayAtTheEndsOfTheirLimbsAndHeldThingsKeepTheirHead
     EXPECT_NEAR(heading.z, 1.0f, 1e-4f) << c.t;
     EXPECT_NEAR(heading.y, 0.0f, 1e-4f) << c.t;
   }
+}
+
+// A wound hangs on the head part: wherever the head's pose takes the head (a nod, a fall), the
+// wound goes along and stays on the face; under a part that is no body part it stays put.
+TEST(BodyPoser, AWoundOnTheHeadGoesWhereTheHeadsPoseTakesIt) {
+  struct Case {
+    const char* state;
+    const char* parent_part;
+    bool moved;  // the pose takes the wound away from where its object stands
+  };
+  for (Case c : {Case{"Panic", "head", true}, Case{"Talk", "head", true}, Case{"Die", "head", true},
+                 Case{"Idle", "head", false}, Case{"Die", "", false}}) {
+    SCOPED_TRACE(std::string(c.state) + " on \"" + c.parent_part + "\"");
+    PersonScene s;
+    eng::GameObject& root = s.app->create_object("Person");
+    root.add_component<eng::Animator>().default_state = c.state;
+    eng::GameObject& head = s.app->create_object("HeadMesh", &root);
+    head.set_local_position({0, 1.75f, 0});
+    auto& h = head.add_component<eng::Visual>();
+    h.part = c.parent_part;
+    h.size = {0.24f, 0.29f, 0.26f};
+    eng::GameObject& wound = s.app->create_object("HeadWound", &head);
+    wound.set_local_position({0, 0.01f, 0.1f});
+    auto& w = wound.add_component<eng::Visual>();
+    w.size = {0.16f, 0.16f, 0.1f};
+    for (int i = 0; i < 60; ++i) s.app->step(1.0 / 60);
+    BodyPoser poser;
+    float farthest = 0;
+    for (int k = 0; k < 20; ++k) {
+      float t = 0.05f * static_cast<float>(k);
+      Vec3 on_face = poser.object_matrix(h, t, 1).transform_point({0, 0.01f, 0.1f});
+      Vec3 drawn = poser.object_matrix(w, t, 1).transform_point({});
+      EXPECT_LT((drawn - on_face).length(), 1e-4f) << t;
+      // The effect an object on the wound plays sprays from the same place.
+      EXPECT_LT((poser.attached_matrix(wound, t, 1).transform_point({}) - drawn).length(), 1e-4f) << t;
+      farthest = std::max(farthest, (drawn - wound.position()).length());
+    }
+    EXPECT_EQ(farthest > 0.01f, c.moved) << farthest;
+  }
+}
+
+// The head-shot dead body the game ships: once it has fallen, its wound lies on its head, on the
+// ground, not where the standing head was.
+TEST(BodyPoser, TheHeadShotBodysWoundLiesOnItsFallenHead) {
+  app::GameOptions o;
+  o.assets_dir = SNIPER_SOURCE_ASSETS;
+  auto game = app::make_game_app(o);
+  eng::GameObject* body =
+      game->spawn("templates/dead_person_headshot", {3, 0, 7}, eng::Quat::euler(0, 90, 0));
+  ASSERT_NE(body, nullptr);
+  for (int i = 0; i < 90; ++i) game->step(1.0 / 60);
+  eng::GameObject* head = body->find("Rig/HeadMesh");
+  eng::GameObject* wound = body->find("Rig/HeadMesh/HeadWound");
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(wound, nullptr);
+  BodyPoser poser;
+  Vec3 head_at = poser.object_matrix(*head->get_component<eng::Visual>(), 1.5f, 1).transform_point({});
+  Vec3 wound_at = poser.object_matrix(*wound->get_component<eng::Visual>(), 1.5f, 1).transform_point({});
+  EXPECT_LT(head_at.y, 0.4f);
+  EXPECT_LT((wound_at - head_at).length(), 0.16f);
+  EXPECT_LT(wound_at.y, 0.5f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/window/FrameStats.h"
 
 namespace {
@@ -25,6 +27,23 @@ TEST(FrameStats, ClearingForgetsTheEarlierFramesSoOnlyLaterOnesCount) {
   for (int i = 1; i <= 3; ++i) s.add(i * 4);
   EXPECT_EQ(s.median(), 8);
   EXPECT_EQ(s.line(), "frames 3, median 8.00 ms, p95 12.00 ms, 125.0 fps");
+}
+
+TEST(FrameStats, TheSpreadCountsFramesPerWholeMillisecondSoTwoHumpsShow) {
+  struct Case {
+    std::vector<double> frames;
+    const char* spread;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{8.2, 12.9, 8.7, 12.1, 8.0}, "8 ms 3, 12 ms 2"},
+      {{0.4, 150.0, 9.99}, "0 ms 1, 9 ms 1, 150 ms 1"},
+  };
+  for (const Case& c : cases) {
+    app::FrameStats s;
+    for (double ms : c.frames) s.add(ms);
+    EXPECT_EQ(s.spread(), c.spread);
+  }
 }
 
 }  // namespace

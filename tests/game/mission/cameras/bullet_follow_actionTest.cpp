@@ -361,5 +361,37 @@ TEST_F(bullet_follow_actionTest, TheBulletFliesIntoTheTargetWhichFallsAsARagdoll
   EXPECT_EQ(count_named("Target"), 0u);
 }
 
+// The clot the bullet leaves is the wound: on a head shot it goes onto the fallen body's head and
+// lies with it on the ground, not in the air where the standing head was.
+TEST_F(bullet_follow_actionTest, TheClotGoesOntoTheStruckHeadAndFallsWithTheBody) {
+  write("templates/dead_fall.json", R"({"root": {"name": "dead_fall", "children": [
+      {"name": "Rig", "tag": "Ragdoll", "components": [
+        {"type": "RotationTween", "from": [0, 0, 0], "to": [-86, 0, 0], "duration": 0.5}], "children": [
+        {"name": "Torso", "position": [0, 1.2, 0], "components": [{"type": "Visual", "part": "torso"}]},
+        {"name": "HeadMesh", "position": [0, 1.75, 0], "components": [{"type": "Visual", "part": "head"}]}]}]}})");
+  // An earlier kill lying a few metres off must not take the clot.
+  write("templates/old_body.json", R"({"root": {"name": "old_body", "children": [
+      {"name": "Rig", "tag": "Ragdoll", "children": [
+        {"name": "HeadMesh", "position": [0, 0.2, 0], "components": [{"type": "Visual"}]}]}]}})");
+  build_mission(4, {0, 0, 8});
+  ASSERT_NE(app().spawn("templates/old_body", {0, 0, 5}, Quat::identity()), nullptr);
+  target->deadbody = {{"templates/dead_fall"}};
+  marker->set_parent(head->game_object().parent());
+  marker->set_position(head->game_object().position());
+  auto& f = spawn_bullet({0, 1, 0});
+  GameObject& clot = app().create_object("Clot", f.game_object().child(3));
+  f.Clot = &clot;
+  for (int i = 0; i < 1200 && f.a == 0; ++i) step();
+  ASSERT_EQ(f.a, 1);
+  step(2);
+  GameObject* fallen_head = app().find("dead_fall(Clone)/Rig/HeadMesh");
+  ASSERT_NE(fallen_head, nullptr);
+  EXPECT_EQ(clot.parent(), fallen_head);
+  Vec3 on_head = fallen_head->inverse_transform_point(clot.position());
+  run_game_time(1.0);
+  EXPECT_LT(clot.position().y, 0.6f);
+  expect_near(fallen_head->inverse_transform_point(clot.position()), on_head);
+}
+
 }  // namespace
 }  // namespace game::testing
