@@ -4,6 +4,7 @@
 // builds its drawing code too, which cost the first frame about 90 ms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
